@@ -1,0 +1,59 @@
+#include "compose/composition.h"
+
+#include <cmath>
+#include <string>
+
+#include "compose/icon_colors.h"
+#include "compose/rescaler/rescaler.h"
+#include "platform/error.h"
+#include "platform/fast_stretch.h"
+
+namespace orvane {
+namespace {
+
+// The bitmap size of a working dimension: truncated toward zero.
+int TruncatedDimension(float value, const char* what) {
+    if (!(value < 2147483648.0f)) throw Error(std::string("The wallpaper ") + what + " is too large");
+    const int pixels = static_cast<int>(value);
+    if (pixels < 1) throw Error(std::string("The wallpaper ") + what + " would be zero pixels");
+    return pixels;
+}
+
+Bitmap FillWallpaper(const Bitmap& picture, int width, int height, const CompositionRequest& request) {
+    if (!request.highQuality) return FastStretch(picture, width, height, request.displayBits);
+    Bitmap source = picture;
+    Bitmap target(width, height, PixelFormat::Device, request.displayBits);
+    ResampleBitmap(source, target);
+    return target;
+}
+
+}  // namespace
+
+DisplayMode ModeForPicture(const Bitmap& picture, const CompositionRequest& request) {
+    return request.autoMode ? AutoDisplayMode(picture.Width(), picture.Height()) : request.mode;
+}
+
+Composition ComposeWallpaper(const Bitmap& picture, const CompositionRequest& request) {
+    if (picture.Empty()) throw Error("The picture is empty");
+    Composition result;
+    result.mode = ModeForPicture(picture, request);
+
+    FittedSize size{static_cast<float>(picture.Width()), static_cast<float>(picture.Height())};
+    if (result.mode == DisplayMode::Centered)
+        size = FitToScreen(picture.Width(), picture.Height(), request.screenWidth, request.screenHeight,
+                           request.size);
+    result.previewWidth = size.previewWidth;
+    result.previewHeight = size.previewHeight;
+
+    const int width = TruncatedDimension(size.width, "width");
+    const int height = TruncatedDimension(size.height, "height");
+    result.wallpaper = FillWallpaper(picture, width, height, request);
+
+    result.iconBackgroundColor = result.wallpaper.PixelColor(0, 0);
+    result.iconTextColor = IconTextColorFor(result.iconBackgroundColor);
+    if (request.drawPreview)
+        result.preview = FastStretch(picture, result.previewWidth, result.previewHeight, request.displayBits);
+    return result;
+}
+
+}  // namespace orvane

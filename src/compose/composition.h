@@ -1,0 +1,38 @@
+#pragma once
+
+#include "compose/fit_rule.h"
+#include "platform/bitmap.h"
+
+namespace orvane {
+
+// What one wallpaper change needs to know besides the picture.
+struct CompositionRequest {
+    int screenWidth = 0;
+    int screenHeight = 0;
+    SizeOptions size;
+    bool autoMode = true;                      // choose the mode from the picture size
+    DisplayMode mode = DisplayMode::Centered;  // the mode when autoMode is off
+    bool highQuality = true;                   // area-averaging rescaler, else the fast stretch
+    bool drawPreview = true;
+    int displayBits = 32;
+};
+
+struct Composition {
+    Bitmap wallpaper;
+    Bitmap preview;  // empty when not drawn
+    int previewWidth = kPreviewBoxWidth;
+    int previewHeight = kPreviewBoxHeight;
+    DisplayMode mode = DisplayMode::Centered;
+    ColorRef iconBackgroundColor = 0;
+    ColorRef iconTextColor = 0;
+};
+
+// The display mode a change uses for this picture.
+DisplayMode ModeForPicture(const Bitmap& picture, const CompositionRequest& request);
+
+// The wallpaper bitmap, preview and label colours made from one picture:
+// fitted in centred mode, resampled or fast-stretched, colours taken from
+// the top-left pixel.
+Composition ComposeWallpaper(const Bitmap& picture, const CompositionRequest& request);
+
+}  // namespace orvane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace orvane {
+
+// Decodes a Windows BMP file held in memory. Every failure raises Error.
+Bitmap DecodeBmp(std::span<const uint8_t> file);
+
+// Encodes a bitmap as a Windows BMP file: 14-byte file header, 40-byte
+// information header, masks or colour table where the format has them,
+// uncompressed rows bottom row first, each padded to 4 bytes.
+std::vector<uint8_t> EncodeBmp(const Bitmap& bitmap);
+
+}  // namespace orvane

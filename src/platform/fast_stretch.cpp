@@ -1,0 +1,75 @@
+#include "platform/fast_stretch.h"
+
+#include <vector>
+
+#include "platform/error.h"
+
+namespace orvane {
+namespace {
+
+// Source index under the centre of target index `i` of `targetLength`.
+int SourceIndex(int i, int sourceLength, int targetLength) {
+    return static_cast<int>((uint64_t(2 * uint64_t(i) + 1) * uint64_t(sourceLength)) / (2 * uint64_t(targetLength)));
+}
+
+std::vector<int> SourceIndexes(int sourceLength, int targetLength) {
+    std::vector<int> indexes(static_cast<size_t>(targetLength));
+    for (int i = 0; i < targetLength; ++i) indexes[size_t(i)] = SourceIndex(i, sourceLength, targetLength);
+    return indexes;
+}
+
+void StoreColor(uint8_t* out, int displayBits, uint8_t blue, uint8_t green, uint8_t red) {
+    switch (displayBits) {
+        case 32: out[3] = 0; [[fallthrough]];
+        case 24:
+            out[0] = blue;
+            out[1] = green;
+            out[2] = red;
+            return;
+        case 16: {
+            const unsigned v = (unsigned(red >> 3) << 11) | (unsigned(green >> 2) << 5) | (blue >> 3);
+            out[0] = uint8_t(v);
+            out[1] = uint8_t(v >> 8);
+            return;
+        }
+        default: {
+            const unsigned v = (unsigned(red >> 3) << 10) | (unsigned(green >> 3) << 5) | (blue >> 3);
+            out[0] = uint8_t(v);
+            out[1] = uint8_t(v >> 8);
+            return;
+        }
+    }
+}
+
+int BytesPerPixel(int displayBits) { return displayBits == 15 ? 2 : displayBits / 8; }
+
+}  // namespace
+
+Bitmap FastStretch(const Bitmap& source, int width, int height, int displayBits) {
+    Bitmap target(width, height, PixelFormat::Device, displayBits);
+    if (target.Empty() || source.Empty()) return target;
+    const std::vector<int> columns = SourceIndexes(source.Width(), width);
+    const int outBytes = BytesPerPixel(displayBits);
+    const bool directBytes = source.Format() == PixelFormat::Bits24 || source.Format() == PixelFormat::Bits32 ||
+                             (source.Format() == PixelFormat::Device && source.BitsPerPixel() >= 24);
+    const int inBytes = source.BitsPerPixel() / 8;
+
+    for (int y = 0; y < height; ++y) {
+        const int sy = SourceIndex(y, source.Height(), height);
+        const uint8_t* in = source.Row(sy);
+        uint8_t* out = target.Row(y);
+        for (int x = 0; x < width; ++x, out += outBytes) {
+            const int sx = columns[size_t(x)];
+            if (directBytes) {
+                const uint8_t* p = in + size_t(sx) * size_t(inBytes);
+                StoreColor(out, displayBits, p[0], p[1], p[2]);
+            } else {
+                const ColorRef c = source.PixelColor(sx, sy);
+                StoreColor(out, displayBits, uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c));
+            }
+        }
+    }
+    return target;
+}
+
+}  // namespace orvane

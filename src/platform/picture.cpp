@@ -1,0 +1,45 @@
+#include "platform/picture.h"
+
+#include "platform/bmp_codec.h"
+#include "platform/error.h"
+#include "platform/file_io.h"
+#include "platform/jpeg_codec.h"
+
+namespace orvane {
+namespace {
+
+enum class PictureKind { None, Bmp, Jpeg };
+
+std::string LowerAsciiExtension(const std::string& path) {
+    const std::string name = FileNamePart(path);
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos) return {};
+    std::string extension = name.substr(dot);
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return extension;
+}
+
+PictureKind KindOf(const std::string& path) {
+    const std::string extension = LowerAsciiExtension(path);
+    if (extension == ".bmp") return PictureKind::Bmp;
+    if (extension == ".jpg" || extension == ".jpeg") return PictureKind::Jpeg;
+    return PictureKind::None;
+}
+
+}  // namespace
+
+bool HasPictureExtension(const std::string& path) { return KindOf(path) != PictureKind::None; }
+
+Bitmap LoadPicture(const std::string& path) {
+    const PictureKind kind = KindOf(path);
+    if (kind == PictureKind::None) throw Error("No picture decoder for " + path);
+    const std::vector<uint8_t> file = ReadWholeFile(path);
+    try {
+        return kind == PictureKind::Bmp ? DecodeBmp(file) : DecodeJpeg(file);
+    } catch (const Error& error) {
+        throw Error(path + ": " + error.what());
+    }
+}
+
+}  // namespace orvane

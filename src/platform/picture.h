@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "platform/bitmap.h"
+
+namespace orvane {
+
+// Loads a picture by its extension, in any letter case: ".bmp" as a Windows
+// BMP, ".jpg" and ".jpeg" as JPEG. Any failure raises Error.
+Bitmap LoadPicture(const std::string& path);
+
+// Whether the path names a kind of picture that LoadPicture decodes.
+bool HasPictureExtension(const std::string& path);
+
+}  // namespace orvane

@@ -1,0 +1,42 @@
+// orvane-compose: composes the wallpaper of one picture exactly as a change
+// of the program does, for a given screen and options, and writes its BMP.
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "compose/composition.h"
+#include "platform/bmp_codec.h"
+#include "platform/file_io.h"
+#include "platform/picture.h"
+#include "tools/command_line.h"
+#include "tools/compose_options.h"
+
+namespace {
+
+constexpr int kFailure = 2;
+
+int Run(const std::vector<std::string>& arguments) {
+    using namespace orvane;
+    const ComposeCommand command = ParseComposeArguments(arguments);
+    CompositionRequest request = command.request;
+    request.drawPreview = false;  // only its size is reported
+    const Bitmap picture = LoadPicture(command.picturePath);
+    const Composition composition = ComposeWallpaper(picture, request);
+    ReplaceFileContent(command.outputPath, EncodeBmp(composition.wallpaper));
+    std::printf("%s\n", DescribeComposition(composition).c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(orvane::CommandLineArguments(argc, argv));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "orvane-compose: %s\n", error.what());
+        if (argc < 2) std::fprintf(stderr, "%s\n", orvane::kComposeUsage);
+        return kFailure;
+    }
+}
