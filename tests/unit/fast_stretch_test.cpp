@@ -30,8 +30,9 @@ TEST_P(FastStretchPicks, TakeTheSourcePixelUnderEachTargetCentre) {
     const Bitmap stretched = FastStretch(CoordinateBitmap(c.sourceLength, c.sourceLength), c.targetLength,
                                          c.targetLength, 32);
     for (int i = 0; i < c.targetLength; ++i) {
-        EXPECT_EQ(stretched.PixelColor(i, 0), MakeColor(uint8_t(c.expected[i]), 0, 7)) << "column " << i;
-        EXPECT_EQ(stretched.PixelColor(0, i), MakeColor(0, uint8_t(c.expected[i]), 7)) << "row " << i;
+        const uint8_t first = uint8_t(c.expected[0]);
+        EXPECT_EQ(stretched.PixelColor(i, 0), MakeColor(uint8_t(c.expected[i]), first, 7)) << "column " << i;
+        EXPECT_EQ(stretched.PixelColor(0, i), MakeColor(first, uint8_t(c.expected[i]), 7)) << "row " << i;
     }
 }
 

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <string>
+
+#include "app/platform_services.h"
+#include "app/settings.h"
+#include "app/texts.h"
+#include "app/unit_state.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/control.h"
+#include "platform/ui/folder_monitor.h"
+#include "platform/ui/form.h"
+#include "platform/ui/image_list.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/notify_icon.h"
+#include "platform/ui/timer.h"
+
+namespace orvane {
+
+// Resource numbers of the program's pictures.
+enum ResourceId : int {
+    kIconMain = 1,
+    kIconTrayFirst = 10,  // four frames, 10 to 13
+    kIconTrayGreyed = 14,
+    kBitmapMonitor = 20,
+    kBitmapLogo = 21,
+};
+
+// The main window: its controls and components, the shared state and every
+// handler. Its logic runs on the platform services, so that it runs the
+// same headless in the tests as on Windows.
+class TFormMain {
+public:
+    explicit TFormMain(PlatformServices& platform);
+    TFormMain(const TFormMain&) = delete;
+    TFormMain& operator=(const TFormMain&) = delete;
+
+    PlatformServices& platform;
+    UnitState state;
+    Texts texts;
+    Settings settings;
+
+    Form form;
+    PictureControl& ImageMonitor;
+    PaintBox& PaintBoxMonitor;
+    PictureControl& WallPaperLogo;
+    Label& LabelFreeware;
+    Label& LabelCopyright;
+    Button& ButtonMinimize;
+    Button& ButtonQuit;
+    GroupBox& GroupBoxImageDisplay;
+    RadioButton& RadioButtonTiled;
+    RadioButton& RadioButtonCentered;
+    CheckBox& CheckBoxAuto;
+    GroupBox& GroupBoxImageChange;
+    Label& LabelMinutes;
+    CheckBox& CheckBoxChangeAtStartup;
+    CheckBox& CheckBoxChangeOnTimer;
+    Edit& EditMinutes;
+    UpDown& UpDownMinutes;
+    GroupBox& GroupBoxImageFolder;
+    Button& ButtonBrowse;
+    CheckBox& CheckBoxIncSubFolders;
+    ComboBox& ComboBoxImageFolder;
+    LinkText& StaticTextAuthor;
+    GroupBox& GroupBoxIconText;
+    RadioButton& RadioButtonIconTransparency;
+    RadioButton& RadioButtonAdaptativeColor;
+    GroupBox& GroupBoxImageSize;
+    CheckBox& CheckBoxEnlargeToScreen;
+    CheckBox& CheckBoxShrinkToScreen;
+    CheckBox& CheckBoxHQStretch;
+    CheckBox& CheckBoxNoBorders;
+    LinkText& StaticTextWebsite;
+    Button& ButtonHelp;
+    CheckBox& CheckBoxDisableThumbnail;
+
+    PopupMenu PopupMenuTray;
+    Timer TimerChangeWallPaper{180000};
+    orvane::NotifyIcon NotifyIcon;
+    ImageList ImageListTray;
+    ImageList ImageListTrayGreyed;
+    Timer TimerSetTransparency{1000};
+    FolderMonitor DiscMonitor;
+
+    std::string helpFile = "OrvaneBg.hlp";
+
+    // Start-up, window and shutdown.
+    void FormCreate();
+    bool FormClose();  // false: the close is refused
+    void FormDestroy();
+    void FormMinimize();
+    void FormRestore();
+    void HideToTray();
+    void RestoreFromTray();
+    void ButtonMinimizeClick();
+    void ButtonQuitClick();
+    void ButtonHelpClick();
+    void PopupMenuTrayHelp();
+    void CheckBoxAutoClick();
+    void CheckBoxShrinkToScreenClick();
+    void CheckBoxEnlargeToScreenClick();
+    void CheckBoxHQStretchClick();
+    void CheckBoxNoBordersClick();
+    void CheckBoxChangeAtStartupClick();
+    void WallPaperLogoClick() {}
+    void PaintBoxMonitorClick() {}
+    void ApplyInterfaceTexts();
+
+    // The picture collection.
+    void LoadImageFolder(const std::string& folder, bool includeSubfolders);
+    void DiscMonitorChange();
+    void CheckBoxIncSubFoldersClick();
+    void RestoreFolderHistory(RegistryKey& key);
+
+    // A wallpaper change.
+    void ChangeToRandomWallpaper(int applyNow);
+    void SetWallpaper(const std::string& path, bool applyNow);
+    void RefreshDesktopWallpaper();
+    bool HasActiveDesktop();
+
+    // Display mode and preview.
+    void RadioButtonCenteredClick();
+    void RadioButtonTiledClick();
+    void PaintBoxMonitorPaint(Canvas& canvas);
+    void CheckBoxDisableThumbnailClick();
+
+    // Tray menu and automatic change.
+    void RebuildTrayMenu();
+    void TimerChangeWallPaperTimer();
+    void CheckBoxChangeOnTimerClick();
+    void ToggleChangeOnTimer();
+    void EditMinutesChange();
+    void EditMinutesExit();
+    void RegisterHotKeys();
+    void HotKey(uint16_t id);
+    void EndSession();
+    void WriteStartupEntry();
+
+    // Icon label colours.
+    void SetIconTextTransparent(bool invalidate);
+    void ApplyIconColors();
+    void TimerSetTransparencyTimer();
+    void RadioButtonIconTransparencyClick();
+    void RadioButtonAdaptativeColorClick();
+
+    std::string FolderCaption(size_t count) const;
+
+private:
+    void BindEvents();
+    void ReadStoredSettings();
+    void ScanFolder(const std::string& folder, bool includeSubfolders, std::vector<std::string>& ancestors);
+    void EndChange(const ImageList* keptImages);
+    void SelectDisplayMode(bool tiled);
+    void WriteTileWallPaper(bool tiled);
+};
+
+}  // namespace orvane

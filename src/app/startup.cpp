@@ -1,0 +1,145 @@
+// Start-up of the main window: caption, language, texts, paths, settings,
+// desktop style, collection, tray icon and hot keys, in this order.
+
+#include <algorithm>
+#include <functional>
+
+#include "app/form_main.h"
+#include "platform/error.h"
+
+namespace orvane {
+namespace {
+
+constexpr const char* kDesktopKeyPath = "Control Panel\\desktop";
+
+std::string VersionCaption(const FileVersion& version) {
+    return "Orvane " + std::to_string(version.major) + "." + std::to_string(version.minor) + "." +
+           std::to_string(version.release) + "." + std::to_string(version.build);
+}
+
+std::string FolderWithSeparator(const std::string& path) {
+    const size_t separator = path.find_last_of("\\/:");
+    return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
+}
+
+}  // namespace
+
+void TFormMain::FormCreate() {
+    form.SetCaption(VersionCaption(platform.system.GetFileVersion(platform.system.ExecutablePath())));
+    texts.SelectLanguage(platform.system.UserDefaultLanguage());
+    state.languageBase = texts.LanguageBase();
+    ApplyInterfaceTexts();
+
+    state.windowsDir = platform.system.WindowsDirectory();
+    state.wallpaperBmpPath = state.windowsDir + "\\OrvaneBg.bmp";
+    state.imagesDir = state.windowsDir;
+
+    state.imageCaptions.clear();
+    state.imagePaths.clear();
+    state.scanEntries.clear();
+    state.thumbnailBitmap = Bitmap();
+    state.thumbnailShown = false;
+    state.changeInProgress = false;
+    state.randomPick = RandomPick(static_cast<uint32_t>(platform.system.ClockTicks()));
+
+    helpFile = FolderWithSeparator(platform.system.ExecutablePath()) + "OrvaneBg.hlp";
+
+    ReadStoredSettings();
+
+    bool tiled = false;
+    if (auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false))
+        if (desktop->ValueExists("TileWallPaper")) tiled = desktop->ReadString("TileWallPaper") != "0";
+    if (tiled) RadioButtonTiled.SetChecked(true);
+
+    LoadImageFolder(state.imagesDir, CheckBoxIncSubFolders.Checked());
+
+    NotifyIcon.SetActive(true);
+    NotifyIcon.SetHint(texts.Text(43));
+
+    RegisterHotKeys();
+    FormMinimize();
+}
+
+// Reads the settings in their table order. A value stored with the wrong
+// type is reported by name and skipped: its control keeps its state and the
+// start-up goes on, so that one bad value never leaves the program without
+// its tray icon and hot keys.
+void TFormMain::ReadStoredSettings() {
+    const std::unique_ptr<RegistryKey> key = settings.Open();
+    auto restore = [&](const char* name, const std::function<void()>& apply) {
+        try {
+            if (key->ValueExists(name)) apply();
+        } catch (const Error& error) {
+            platform.dialogs.ShowError(error.what());
+        }
+    };
+    auto restoreCheckBox = [&](CheckBox& box) {
+        restore(box.Name().c_str(), [&] { box.SetChecked(key->ReadBool(box.Name())); });
+    };
+
+    restore("ImagesDir", [&] {
+        const std::string folder = key->ReadString("ImagesDir");
+        if (platform.files.DirectoryExists(folder)) state.imagesDir = folder;
+    });
+    restore("ImagePath", [&] { state.imagePath = key->ReadString("ImagePath"); });
+    restore("IconTextColor", [&] { state.iconTextColor = ColorRef(key->ReadInteger("IconTextColor")); });
+    restore("IconBackgroundColor",
+            [&] { state.iconBackgroundColor = ColorRef(key->ReadInteger("IconBackgroundColor")); });
+    for (CheckBox* box : {&CheckBoxDisableThumbnail, &CheckBoxAuto, &CheckBoxShrinkToScreen,
+                          &CheckBoxEnlargeToScreen, &CheckBoxHQStretch, &CheckBoxNoBorders})
+        restoreCheckBox(*box);
+    restore("RadioButtonIconTransparency", [&] {
+        const bool transparent = key->ReadBool("RadioButtonIconTransparency");
+        RadioButtonIconTransparency.SetChecked(transparent);
+        RadioButtonAdaptativeColor.SetChecked(!transparent);
+        if (RadioButtonIconTransparency.Checked()) {
+            SetIconTextTransparent(true);
+            TimerSetTransparency.SetEnabled(true);
+        } else {
+            ApplyIconColors();
+        }
+    });
+    restoreCheckBox(CheckBoxChangeAtStartup);
+    restoreCheckBox(CheckBoxChangeOnTimer);
+    restore("EditMinutes", [&] { UpDownMinutes.SetPosition(key->ReadInteger("EditMinutes")); });
+    restoreCheckBox(CheckBoxIncSubFolders);
+    RestoreFolderHistory(*key);
+
+    EditMinutesChange();
+    CheckBoxChangeOnTimerClick();
+}
+
+void TFormMain::ApplyInterfaceTexts() {
+    const std::pair<Control*, int> captions[] = {
+        {&ButtonMinimize, 1},           {&ButtonQuit, 2},
+        {&GroupBoxImageDisplay, 3},     {&GroupBoxImageSize, 4},
+        {&GroupBoxImageChange, 5},      {&GroupBoxIconText, 6},
+        {&GroupBoxImageFolder, 7},      {&RadioButtonCentered, 8},
+        {&RadioButtonTiled, 9},         {&CheckBoxDisableThumbnail, 54},
+        {&CheckBoxAuto, 10},            {&CheckBoxShrinkToScreen, 11},
+        {&CheckBoxEnlargeToScreen, 12}, {&CheckBoxHQStretch, 13},
+        {&CheckBoxNoBorders, 52},       {&CheckBoxChangeOnTimer, 14},
+        {&CheckBoxChangeAtStartup, 15}, {&LabelMinutes, 16},
+        {&RadioButtonIconTransparency, 17}, {&RadioButtonAdaptativeColor, 18},
+        {&CheckBoxIncSubFolders, 19},   {&ButtonBrowse, 20},
+        {&LabelFreeware, 21},           {&LabelCopyright, 22},
+        {&StaticTextAuthor, 23},        {&StaticTextWebsite, 24},
+    };
+    for (const auto& [control, text] : captions) control->SetCaption(texts.Text(text));
+
+    const std::pair<Control*, int> hints[] = {
+        {&ButtonMinimize, 25},           {&ButtonQuit, 26},
+        {&RadioButtonCentered, 27},      {&RadioButtonTiled, 28},
+        {&CheckBoxDisableThumbnail, 55}, {&CheckBoxAuto, 29},
+        {&CheckBoxShrinkToScreen, 30},   {&CheckBoxEnlargeToScreen, 31},
+        {&CheckBoxHQStretch, 32},        {&CheckBoxNoBorders, 53},
+        {&EditMinutes, 33},              {&CheckBoxChangeOnTimer, 34},
+        {&CheckBoxChangeAtStartup, 35},  {&RadioButtonIconTransparency, 36},
+        {&RadioButtonAdaptativeColor, 37}, {&CheckBoxIncSubFolders, 38},
+        {&ComboBoxImageFolder, 39},      {&ButtonBrowse, 40},
+        {&StaticTextAuthor, 41},         {&StaticTextWebsite, 42},
+    };
+    for (const auto& [control, text] : hints) control->SetHint(texts.Text(text));
+}
+
+}  // namespace orvane

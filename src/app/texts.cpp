@@ -1,0 +1,20 @@
+#include "app/texts.h"
+
+#include "app/text_table.h"
+
+namespace orvane {
+
+void Texts::SelectLanguage(uint16_t languageId) {
+    languageBase_ = (languageId & 0x3FF) == 0x0C ? 0 : kEnglishBase;
+}
+
+std::string Texts::Text(int n) const { return Lookup(languageBase_ + n); }
+
+std::string Texts::Lookup(int number) {
+    if (number >= 1 && number <= kTextCount) return kTextTable[size_t(number)].french;
+    const int english = number - kEnglishBase;
+    if (english >= 1 && english <= kTextCount) return kTextTable[size_t(english)].english;
+    return {};
+}
+
+}  // namespace orvane

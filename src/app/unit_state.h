@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "compose/random_pick.h"
+#include "collection/scan_entry.h"
+#include "platform/bitmap.h"
+
+namespace orvane {
+
+// The state the whole program shares, created at start-up.
+struct UnitState {
+    std::string windowsDir;
+    std::string wallpaperBmpPath;
+    std::string imagesDir;
+    std::string imagePath;
+    ColorRef iconTextColor = 0;
+    ColorRef iconBackgroundColor = 0;
+    int languageBase = 0;
+    Bitmap thumbnailBitmap;
+    bool thumbnailShown = false;
+    bool changeInProgress = false;
+    uint16_t hotKeyAtomF7 = 0;
+    uint16_t hotKeyAtomF8 = 0;
+
+    // The picture collection: the entries found by one load, then the
+    // sorted paths and their captions, parallel by index.
+    std::vector<ScanEntry> scanEntries;
+    std::vector<std::string> imagePaths;
+    std::vector<std::string> imageCaptions;
+
+    RandomPick randomPick;
+};
+
+}  // namespace orvane

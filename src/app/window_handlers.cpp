@@ -1,0 +1,84 @@
+// The window and the tray: hiding and restoring, closing, Quit, help, the
+// plain option handlers and shutdown.
+
+#include "app/form_main.h"
+#include "platform/error.h"
+
+namespace orvane {
+
+void TFormMain::FormMinimize() {
+    platform.application.HideWindow();
+    HideToTray();
+}
+
+void TFormMain::FormRestore() {
+    RestoreFromTray();
+}
+
+void TFormMain::HideToTray() {
+    platform.application.PlaySoundAlias("Minimize");
+    platform.application.HideWindow();
+}
+
+void TFormMain::RestoreFromTray() {
+    platform.application.PlaySoundAlias("RestoreUp");
+    platform.application.ShowWindowNormal();
+    PaintBoxMonitor.Repaint();
+}
+
+bool TFormMain::FormClose() {
+    HideToTray();
+    return false;
+}
+
+void TFormMain::ButtonMinimizeClick() { HideToTray(); }
+
+void TFormMain::ButtonQuitClick() { platform.application.Terminate(); }
+
+void TFormMain::ButtonHelpClick() { platform.application.ShowHelpContents(helpFile); }
+
+void TFormMain::PopupMenuTrayHelp() { ButtonHelpClick(); }
+
+void TFormMain::CheckBoxAutoClick() { settings.Write(CheckBoxAuto.Name(), CheckBoxAuto.Checked()); }
+
+void TFormMain::CheckBoxShrinkToScreenClick() {
+    settings.Write(CheckBoxShrinkToScreen.Name(), CheckBoxShrinkToScreen.Checked());
+}
+
+void TFormMain::CheckBoxEnlargeToScreenClick() {
+    settings.Write(CheckBoxEnlargeToScreen.Name(), CheckBoxEnlargeToScreen.Checked());
+}
+
+void TFormMain::CheckBoxHQStretchClick() {
+    settings.Write(CheckBoxHQStretch.Name(), CheckBoxHQStretch.Checked());
+}
+
+void TFormMain::CheckBoxNoBordersClick() {
+    settings.Write(CheckBoxNoBorders.Name(), CheckBoxNoBorders.Checked());
+}
+
+void TFormMain::CheckBoxChangeAtStartupClick() {
+    settings.Write(CheckBoxChangeAtStartup.Name(), CheckBoxChangeAtStartup.Checked());
+}
+
+// Shutdown: the hot keys go, then the start-up entry is written when the
+// at-startup option is on. A failure to write it is reported and the
+// program ends all the same.
+void TFormMain::FormDestroy() {
+    platform.hotKeys.Unregister(state.hotKeyAtomF7);
+    platform.hotKeys.Unregister(state.hotKeyAtomF8);
+    state.imageCaptions.clear();
+    state.imagePaths.clear();
+    state.scanEntries.clear();
+    state.thumbnailBitmap = Bitmap();
+    NotifyIcon.SetAnimated(false);
+    NotifyIcon.SetActive(false);
+    if (!CheckBoxChangeAtStartup.Checked()) return;
+    try {
+        WriteStartupEntry();
+    } catch (const Error& error) {
+        platform.dialogs.ShowError(error.what());
+    }
+}
+
+}  // namespace orvane

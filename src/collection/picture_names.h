@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace orvane {
+
+// A picture file's name passes when its extension (from the last "."),
+// with A-Z lowered, is ".bmp", ".jpg" or ".jpeg".
+bool IsPictureFileName(const std::string& name);
+
+// The caption of a picture: the name before its last ".", cut to its first
+// 27 characters and ".." when longer than 30 characters.
+std::string PictureCaption(const std::string& fileName);
+
+// A scan entry: "name;full path".
+std::string ScanEntryText(const std::string& fileName, const std::string& fullPath);
+
+}  // namespace orvane

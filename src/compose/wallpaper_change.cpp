@@ -1,0 +1,128 @@
+// A wallpaper change: one picture loaded, fitted, resampled, written as the
+// wallpaper file, registered and shown, then the label colours, settings
+// and tray menu follow it.
+
+#include "app/form_main.h"
+#include "compose/composition.h"
+#include "compose/icon_colors.h"
+#include "platform/bmp_codec.h"
+#include "platform/error.h"
+#include "platform/file_io.h"
+#include "platform/picture.h"
+
+namespace orvane {
+namespace {
+
+constexpr const char* kDesktopKeyPath = "Control Panel\\desktop";
+constexpr int kActiveDesktopVersion = 471;  // shell32.dll 4.71
+
+}  // namespace
+
+void TFormMain::ChangeToRandomWallpaper(int applyNow) {
+    if (state.imagePaths.empty()) return;
+    const int index = state.randomPick.Next(static_cast<int>(state.imagePaths.size()));
+    SetWallpaper(state.imagePaths[size_t(index)], applyNow != 0);
+}
+
+void TFormMain::EndChange(const ImageList* keptImages) {
+    NotifyIcon.SetAnimated(false);
+    NotifyIcon.SetImages(keptImages);
+    state.changeInProgress = false;
+}
+
+void TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
+    state.changeInProgress = true;
+    const ImageList* keptImages = NotifyIcon.Images();
+    NotifyIcon.SetImages(&ImageListTray);
+    NotifyIcon.SetAnimated(true);
+    state.imagePath = path;
+
+    // A picture that cannot be loaded is skipped without a word.
+    Bitmap picture;
+    try {
+        picture = LoadPicture(state.imagePath);
+    } catch (const std::exception&) {
+        EndChange(keptImages);
+        return;
+    }
+
+    // Any later failure reaches the general error handler; the tray icon
+    // and the flag are put back first.
+    try {
+        state.thumbnailBitmap = Bitmap(kPreviewBoxWidth, kPreviewBoxHeight, PixelFormat::Device,
+                                       platform.system.DisplayBits());
+        if (CheckBoxAuto.Checked())
+            SelectDisplayMode(AutoDisplayMode(picture.Width(), picture.Height()) == DisplayMode::Tiled);
+
+        CompositionRequest request;
+        request.screenWidth = platform.system.ScreenWidth();
+        request.screenHeight = platform.system.ScreenHeight();
+        request.size = {CheckBoxShrinkToScreen.Checked(), CheckBoxEnlargeToScreen.Checked(),
+                        CheckBoxNoBorders.Checked()};
+        request.autoMode = false;
+        request.mode = RadioButtonTiled.Checked() ? DisplayMode::Tiled : DisplayMode::Centered;
+        request.highQuality = CheckBoxHQStretch.Checked();
+        request.drawPreview = !CheckBoxDisableThumbnail.Checked();
+        request.displayBits = platform.system.DisplayBits();
+        Composition composition = ComposeWallpaper(picture, request);
+        picture = Bitmap();
+
+        NotifyIcon.SetHint(FileNamePart(state.imagePath));
+        state.iconBackgroundColor = composition.iconBackgroundColor;
+        if (!CheckBoxDisableThumbnail.Checked()) {
+            state.thumbnailBitmap = std::move(composition.preview);
+            state.thumbnailShown = true;
+            WallPaperLogo.SetVisible(false);
+            PaintBoxMonitor.Repaint();
+        }
+
+        ReplaceFileContent(state.wallpaperBmpPath, EncodeBmp(composition.wallpaper));
+        composition.wallpaper = Bitmap();
+        platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true)
+            ->WriteString("WallPaper", state.wallpaperBmpPath);
+        if (applyNow) RefreshDesktopWallpaper();
+
+        state.iconTextColor = IconTextColorFor(state.iconBackgroundColor);
+        if (RadioButtonIconTransparency.Checked()) {
+            SetIconTextTransparent(true);
+            TimerSetTransparency.SetEnabled(true);
+        } else {
+            TimerSetTransparency.SetEnabled(false);
+            ApplyIconColors();
+        }
+
+        settings.Write("ImagePath", state.imagePath);
+        settings.Write("IconTextColor", static_cast<int32_t>(state.iconTextColor));
+        settings.Write("IconBackgroundColor", static_cast<int32_t>(state.iconBackgroundColor));
+        RebuildTrayMenu();
+    } catch (...) {
+        EndChange(keptImages);
+        throw;
+    }
+    EndChange(keptImages);
+}
+
+// Some shells implement the Active Desktop without ApplyChanges (it then
+// fails and refreshes nothing), so a failure falls back to the system
+// parameter call, which every shell honours.
+void TFormMain::RefreshDesktopWallpaper() {
+    if (HasActiveDesktop()) {
+        bool applied = false;
+        try {
+            applied = platform.desktop.ApplyActiveDesktopChanges();
+        } catch (const Error&) {
+            applied = false;
+        }
+        if (applied) return;
+    }
+    platform.desktop.ReloadWallpaperSettings();
+}
+
+bool TFormMain::HasActiveDesktop() {
+    const std::string shell = platform.system.SystemDirectory() + "\\shell32.dll";
+    if (!platform.files.FileExists(shell)) return false;
+    const FileVersion version = platform.system.GetFileVersion(shell);
+    return 100 * version.major + version.minor >= kActiveDesktopVersion;
+}
+
+}  // namespace orvane

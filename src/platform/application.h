@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace orvane {
+
+// The application object: the main window's place on screen and the task
+// bar, the main loop, sounds, help and the shell.
+class ApplicationShell {
+public:
+    virtual ~ApplicationShell() = default;
+    // The main window and its task-bar entry leave or come back.
+    virtual void HideWindow() = 0;
+    virtual void ShowWindowNormal() = 0;
+    // Ends the main loop; the window is then destroyed.
+    virtual void Terminate() = 0;
+    // Plays a system sound alias asynchronously, with no default sound.
+    virtual void PlaySoundAlias(const std::string& alias) = 0;
+    virtual void SetWindowCaption(const std::string& caption) = 0;
+    // Opens a document or address with its program ("open").
+    virtual void OpenWithShell(const std::string& target) = 0;
+    // Shows the contents of the help file.
+    virtual void ShowHelpContents(const std::string& helpFile) = 0;
+};
+
+}  // namespace orvane

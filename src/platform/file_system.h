@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace orvane {
+
+struct FolderEntry {
+    std::string name;
+    bool directory = false;
+    bool hidden = false;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // Visits every entry of the folder ("." and ".." included where the
+    // system reports them) in the order the system gives; false when the
+    // folder cannot be listed.
+    virtual bool ListFolder(const std::string& folder, const std::function<void(const FolderEntry&)>& visit) = 0;
+    virtual bool DirectoryExists(const std::string& path) = 0;
+    virtual bool FileExists(const std::string& path) = 0;
+    // What makes a folder the same folder whatever the path that leads to
+    // it (volume and file index), or nothing when it cannot be told.
+    virtual std::optional<std::string> FolderIdentity(const std::string& folder) = 0;
+};
+
+}  // namespace orvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace orvane {
+
+struct FileVersion {
+    int major = 0;
+    int minor = 0;
+    int release = 0;
+    int build = 0;
+};
+
+// Facts of the running system and program.
+class SystemInfo {
+public:
+    virtual ~SystemInfo() = default;
+    virtual std::string WindowsDirectory() = 0;
+    virtual std::string SystemDirectory() = 0;
+    virtual std::string ExecutablePath() = 0;
+    // The fixed file version of a file; a file without version information
+    // raises Error "Can't get file version information for " + path.
+    virtual FileVersion GetFileVersion(const std::string& path) = 0;
+    // The primary screen in physical pixels, and the display's colour depth.
+    virtual int ScreenWidth() = 0;
+    virtual int ScreenHeight() = 0;
+    virtual int DisplayBits() = 0;
+    virtual uint16_t UserDefaultLanguage() = 0;
+    // Locale-aware comparison of the user's default locale, ignoring case:
+    // negative, zero or positive.
+    virtual int CompareTextIgnoringCase(const std::string& a, const std::string& b) = 0;
+    // The cell of one tray menu item: the width and height of the sample
+    // text "Texte d une trentaine de caractères" in the menu font (the
+    // system font when the menu font cannot be had), plus the sizing
+    // frame's width or height, plus 1.
+    virtual std::pair<int, int> TrayMenuCellSize() = 0;
+    // A high-resolution clock reading, to seed the random pick.
+    virtual uint64_t ClockTicks() = 0;
+};
+
+}  // namespace orvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+struct MenuItem {
+    std::string caption;  // "-" is a separator
+    bool checked = false;
+    bool radio = false;       // a checked radio item clears the other radio items
+    bool barBreak = false;    // starts a new column with a bar between the columns
+    bool isDefault = false;   // drawn bold
+    int tag = 0;
+    std::function<void(MenuItem&)> onClick;
+};
+
+// A popup menu. Items are rebuilt whole; removed items stay alive until the
+// click that caused the rebuild has been handled.
+class PopupMenu {
+public:
+    void Clear();
+    MenuItem& Add(MenuItem item);
+    const std::vector<std::shared_ptr<MenuItem>>& Items() const { return items_; }
+    // Checks an item; a radio item clears the other radio items.
+    void Check(MenuItem& item);
+    // Runs the item's click; the items are kept alive while it runs.
+    void Choose(size_t index);
+
+private:
+    std::vector<std::shared_ptr<MenuItem>> items_;
+};
+
+}  // namespace orvane

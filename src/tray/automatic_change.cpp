@@ -1,0 +1,73 @@
+// Every trigger of a random change: the timer, the tray icon's double
+// click, the hot keys F7 and F8 and the end of the Windows session; the
+// switch and interval of the automatic change; the start-up entry.
+
+#include "app/form_main.h"
+#include "platform/error.h"
+#include "tray/minutes.h"
+
+namespace orvane {
+namespace {
+
+constexpr const char* kRunKeyPath = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+}  // namespace
+
+void TFormMain::TimerChangeWallPaperTimer() {
+    if (CheckBoxChangeOnTimer.Checked()) ChangeToRandomWallpaper(1);
+}
+
+void TFormMain::CheckBoxChangeOnTimerClick() {
+    TimerChangeWallPaper.SetEnabled(CheckBoxChangeOnTimer.Checked());
+    NotifyIcon.SetImages(TimerChangeWallPaper.Enabled() ? &ImageListTray : &ImageListTrayGreyed);
+    settings.Write(CheckBoxChangeOnTimer.Name(), CheckBoxChangeOnTimer.Checked());
+}
+
+void TFormMain::ToggleChangeOnTimer() { CheckBoxChangeOnTimer.SetChecked(!CheckBoxChangeOnTimer.Checked()); }
+
+void TFormMain::EditMinutesChange() {
+    const std::optional<int32_t> minutes = ParseMinutes(EditMinutes.Text());
+    TimerChangeWallPaper.SetInterval(minutes ? IntervalForMinutes(*minutes) : IntervalForMinutes(kDefaultMinutes));
+}
+
+// Leaving the field stores the minutes in force: text that is no number
+// becomes "30", and minutes beyond what a timer can hold are bound.
+void TFormMain::EditMinutesExit() {
+    const std::optional<int32_t> minutes = ParseMinutes(EditMinutes.Text());
+    const int32_t inForce = minutes ? BoundMinutes(*minutes) : kDefaultMinutes;
+    if (!minutes || *minutes != inForce) EditMinutes.SetText(std::to_string(inForce));
+    TimerChangeWallPaper.SetInterval(IntervalForMinutes(inForce));
+    settings.Write(EditMinutes.Name(), inForce);
+}
+
+void TFormMain::RegisterHotKeys() {
+    state.hotKeyAtomF7 = platform.hotKeys.AddAtom("HotkeyF7");
+    platform.hotKeys.Register(state.hotKeyAtomF7, kVirtualKeyF7);
+    state.hotKeyAtomF8 = platform.hotKeys.AddAtom("HotkeyF8");
+    platform.hotKeys.Register(state.hotKeyAtomF8, kVirtualKeyF8);
+}
+
+void TFormMain::HotKey(uint16_t id) {
+    if (id == state.hotKeyAtomF7) ToggleChangeOnTimer();
+    if (id == state.hotKeyAtomF8) ChangeToRandomWallpaper(1);
+}
+
+// The next session starts with a new picture: prepared now, shown when the
+// desktop next loads its wallpaper.
+void TFormMain::EndSession() {
+    if (CheckBoxChangeAtStartup.Checked()) ChangeToRandomWallpaper(0);
+}
+
+// The executable's path in quotes, so that a path with a space cannot start
+// another program. Standard users cannot write the machine-wide key; the
+// current user's Run key then holds the entry instead.
+void TFormMain::WriteStartupEntry() {
+    const std::string command = "\"" + platform.system.ExecutablePath() + "\"";
+    try {
+        platform.registry.OpenKey(RegistryRoot::LocalMachine, kRunKeyPath, true)->WriteString("Orvane", command);
+    } catch (const Error&) {
+        platform.registry.OpenKey(RegistryRoot::CurrentUser, kRunKeyPath, true)->WriteString("Orvane", command);
+    }
+}
+
+}  // namespace orvane

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "tray/minutes.h"
+
+namespace orvane {
+namespace {
+
+TEST(Minutes, ParseDecimalNumbersAndRefuseAnythingElse) {
+    EXPECT_EQ(ParseMinutes("30"), 30);
+    EXPECT_EQ(ParseMinutes("240"), 240);
+    EXPECT_EQ(ParseMinutes("0"), 0);
+    EXPECT_EQ(ParseMinutes("-5"), -5);
+    EXPECT_EQ(ParseMinutes("  7"), 7);
+    for (const char* bad : {"", " ", "abc", "1 2", "12a", "3.5", "99999999999", "7 "})
+        EXPECT_FALSE(ParseMinutes(bad).has_value()) << '"' << bad << '"';
+}
+
+TEST(Minutes, GiveIntervalsThatFitInThirtyTwoBits) {
+    EXPECT_EQ(IntervalForMinutes(30), 1800000u);
+    EXPECT_EQ(IntervalForMinutes(240), 14400000u);  // four hours
+    EXPECT_EQ(IntervalForMinutes(0), 0u);
+    EXPECT_EQ(IntervalForMinutes(-10), 0u);
+    EXPECT_EQ(IntervalForMinutes(kLongestMinutes), 4294920000u);
+    EXPECT_EQ(IntervalForMinutes(2147483647), 4294920000u);
+    EXPECT_EQ(BoundMinutes(71583), kLongestMinutes);
+}
+
+}  // namespace
+}  // namespace orvane
