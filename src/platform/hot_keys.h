@@ -12,7 +12,7 @@ inline constexpr unsigned kVirtualKeyF8 = 0x77;
 class HotKeys {
 public:
     virtual ~HotKeys() = default;
-    virtual uint16_t AddAtom(const std::string& name) = 0;
+    virtual uint16_t AddGlobalAtom(const std::string& name) = 0;
     // No modifier keys; false when another program holds the key.
     virtual bool Register(uint16_t id, unsigned virtualKey) = 0;
     virtual void Unregister(uint16_t id) = 0;

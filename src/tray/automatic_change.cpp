@@ -41,9 +41,9 @@ void TFormMain::EditMinutesExit() {
 }
 
 void TFormMain::RegisterHotKeys() {
-    state.hotKeyAtomF7 = platform.hotKeys.AddAtom("HotkeyF7");
+    state.hotKeyAtomF7 = platform.hotKeys.AddGlobalAtom("HotkeyF7");
     platform.hotKeys.Register(state.hotKeyAtomF7, kVirtualKeyF7);
-    state.hotKeyAtomF8 = platform.hotKeys.AddAtom("HotkeyF8");
+    state.hotKeyAtomF8 = platform.hotKeys.AddGlobalAtom("HotkeyF8");
     platform.hotKeys.Register(state.hotKeyAtomF8, kVirtualKeyF8);
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace orvane {
+
+// A tree of folders and files built by the test. Paths use backslashes
+// (slashes are taken as such) and compare ignoring case, as on Windows; a
+// trailing backslash is ignored. Adding an entry adds its missing parent
+// folders. A link is listed as a folder and leads to another folder, so a
+// tree can loop back to one of its ancestors; the identity of a folder is
+// the path of the folder it really is.
+class FakeFileSystem : public FileSystem {
+public:
+    void AddFolder(const std::string& path, bool hidden = false);
+    void AddFile(const std::string& path, bool hidden = false);
+    void AddLink(const std::string& path, const std::string& targetFolder);
+    // Listing the folder fails, though it exists.
+    void MakeUnlistable(const std::string& path);
+
+    // Lists ".", ".." and then the entries in the order they were added.
+    bool ListFolder(const std::string& folder, const std::function<void(const FolderEntry&)>& visit) override;
+    bool DirectoryExists(const std::string& path) override;
+    bool FileExists(const std::string& path) override;
+    std::optional<std::string> FolderIdentity(const std::string& folder) override;
+
+    // The folders listed so far, as they were asked for.
+    const std::vector<std::string>& ListedFolders() const { return listed_; }
+
+private:
+    enum class Kind { Folder, File, Link };
+    struct Node {
+        Kind kind = Kind::Folder;
+        std::string name;
+        bool hidden = false;
+        bool unlistable = false;
+        std::string target;                 // Link: the key of the target
+        std::vector<std::string> children;  // Folder: keys, in order added
+    };
+
+    // The node reached by a path through links, and its key; null when the
+    // path leads nowhere.
+    const Node* Resolve(const std::string& path, std::string* key = nullptr) const;
+    Node& Ensure(const std::string& path, Kind kind, bool hidden);
+    Node* ResolvedFolder(const std::string& path);
+
+    std::map<std::string, Node> nodes_;  // by folded path of the real location
+    std::vector<std::string> listed_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/dialogs.h"
+
+namespace orvane {
+
+// Message boxes that record what they showed and answer as told.
+class FakeDialogs : public Dialogs {
+public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void ShowError(const std::string& text) override { errors.push_back(text); }
+    bool Confirm(const std::string& text) override {
+        questions.push_back(text);
+        return answerYes;
+    }
+
+    std::vector<std::string> messages;
+    std::vector<std::string> errors;
+    std::vector<std::string> questions;
+    bool answerYes = true;
+};
+
+// The application object, recording the window's comings and goings.
+class FakeApplication : public ApplicationShell {
+public:
+    void HideWindow() override {
+        visible = false;
+        calls.push_back("hide");
+    }
+    void ShowWindowNormal() override {
+        visible = true;
+        calls.push_back("show");
+    }
+    void Terminate() override { terminated = true; }
+    void PlaySoundAlias(const std::string& alias) override { calls.push_back("sound:" + alias); }
+    void SetWindowCaption(const std::string& caption) override { this->caption = caption; }
+    void OpenWithShell(const std::string& target) override { opened.push_back(target); }
+    void ShowHelpContents(const std::string& helpFile) override { helpShown.push_back(helpFile); }
+
+    bool visible = true;
+    bool terminated = false;
+    std::string caption;
+    std::vector<std::string> calls;
+    std::vector<std::string> opened;
+    std::vector<std::string> helpShown;
+};
+
+}  // namespace orvane

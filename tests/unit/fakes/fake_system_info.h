@@ -1,0 +1,57 @@
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "platform/error.h"
+#include "platform/system_info.h"
+
+namespace orvane {
+
+// System facts set by the test. Files have a version only when given one.
+class FakeSystemInfo : public SystemInfo {
+public:
+    std::string windowsDirectory = "C:\\Windows";
+    std::string systemDirectory = "C:\\Windows\\system32";
+    std::string executablePath = "C:\\Program Files\\Orvane\\Orvane.exe";
+    std::map<std::string, FileVersion> fileVersions;  // by path, as given
+    int screenWidth = 1024;
+    int screenHeight = 768;
+    int displayBits = 32;
+    uint16_t userDefaultLanguage = 0x0409;
+    std::pair<int, int> trayMenuCellSize{195, 18};
+    uint64_t clockTicks = 123456789;
+
+    std::string WindowsDirectory() override { return windowsDirectory; }
+    std::string SystemDirectory() override { return systemDirectory; }
+    std::string ExecutablePath() override { return executablePath; }
+
+    FileVersion GetFileVersion(const std::string& path) override {
+        const auto found = fileVersions.find(path);
+        if (found == fileVersions.end()) throw Error("Can't get file version information for " + path);
+        return found->second;
+    }
+
+    int ScreenWidth() override { return screenWidth; }
+    int ScreenHeight() override { return screenHeight; }
+    int DisplayBits() override { return displayBits; }
+    uint16_t UserDefaultLanguage() override { return userDefaultLanguage; }
+
+    // Byte-wise after folding ASCII letters: close enough to the locale's
+    // order for names made of ASCII.
+    int CompareTextIgnoringCase(const std::string& a, const std::string& b) override {
+        const auto folded = [](unsigned char c) { return std::tolower(c); };
+        const size_t common = std::min(a.size(), b.size());
+        for (size_t i = 0; i < common; ++i) {
+            const int difference = folded(static_cast<unsigned char>(a[i])) - folded(static_cast<unsigned char>(b[i]));
+            if (difference != 0) return difference < 0 ? -1 : 1;
+        }
+        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    }
+
+    std::pair<int, int> TrayMenuCellSize() override { return trayMenuCellSize; }
+    uint64_t ClockTicks() override { return clockTicks; }
+};
+
+}  // namespace orvane

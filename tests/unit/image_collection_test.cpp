@@ -1,0 +1,115 @@
+#include "main_window_fixture.h"
+
+namespace orvane {
+namespace {
+
+class ImageCollection : public MainWindowTest {
+protected:
+    TFormMain& Load(const std::string& folder, bool subfolders) {
+        TFormMain& form = window ? *window : Start();
+        form.LoadImageFolder(folder, subfolders);
+        return form;
+    }
+};
+
+TEST_F(ImageCollection, ListsPicturesSortedIgnoringCaseWithTheirCaptions) {
+    files.AddFolder("D:\\P");
+    for (const char* name : {"B.jpg", "a.jpg", "Photo.JPG", "photo.jpeg", "photo.jpe", "photo.gif", "photo.png",
+                             "photo.jpg.bak", ".thumb.jpg", "holiday.summer.jpg", "x;y.bmp"})
+        files.AddFile(std::string("D:\\P\\") + name);
+    files.AddFile("D:\\P\\secret.jpg", true);
+    TFormMain& form = Load("D:\\P", false);
+    EXPECT_EQ(form.state.imagePaths,
+              (std::vector<std::string>{"D:\\P\\a.jpg", "D:\\P\\B.jpg", "D:\\P\\holiday.summer.jpg",
+                                        "D:\\P\\photo.jpeg", "D:\\P\\Photo.JPG", "D:\\P\\x;y.bmp"}));
+    EXPECT_EQ(form.state.imageCaptions,
+              (std::vector<std::string>{"a", "B", "holiday.summer", "photo", "Photo", "x;y"}));
+    EXPECT_EQ(form.GroupBoxImageFolder.Caption(), "Folder containing the wallpapers (6)");
+    EXPECT_TRUE(form.DiscMonitor.Active());
+    EXPECT_EQ(form.DiscMonitor.Directory(), "D:\\P");
+    EXPECT_FALSE(form.DiscMonitor.SubTree());
+}
+
+TEST_F(ImageCollection, EntersSubfoldersOnRequestIncludingHiddenOnesButNotDotFolders) {
+    files.AddFile("D:\\P\\top.jpg");
+    files.AddFile("D:\\P\\Trips\\sunset.jpg");
+    files.AddFolder("D:\\P\\Hidden", true);
+    files.AddFile("D:\\P\\Hidden\\h.jpg");
+    files.AddFile("D:\\P\\.cache\\c.jpg");
+    files.AddFile("D:\\P\\Other\\top.jpg");
+
+    EXPECT_EQ(Load("D:\\P", false).state.imagePaths, (std::vector<std::string>{"D:\\P\\top.jpg"}));
+    TFormMain& form = Load("D:\\P", true);
+    // Same names are ordered by their full paths.
+    EXPECT_EQ(form.state.imagePaths,
+              (std::vector<std::string>{"D:\\P\\Hidden\\h.jpg", "D:\\P\\Trips\\sunset.jpg", "D:\\P\\Other\\top.jpg",
+                                        "D:\\P\\top.jpg"}));
+    EXPECT_TRUE(form.DiscMonitor.SubTree());
+}
+
+TEST_F(ImageCollection, EndsOnFolderLinksThatLeadBackToAnAncestor) {
+    files.AddFile("D:\\P\\a.jpg");
+    files.AddFile("D:\\P\\Sub\\b.jpg");
+    files.AddLink("D:\\P\\Sub\\Loop", "D:\\P");
+    TFormMain& form = Load("D:\\P", true);
+    EXPECT_EQ(form.state.imagePaths, (std::vector<std::string>{"D:\\P\\a.jpg", "D:\\P\\Sub\\b.jpg"}));
+}
+
+TEST_F(ImageCollection, GivesAnEmptyCollectionForAMissingFolderAndWatchesItSilently) {
+    files.AddFile(windowsDir + "\\w.bmp");
+    TFormMain& form = Load("D:\\Missing", false);
+    EXPECT_TRUE(form.state.imagePaths.empty());
+    EXPECT_TRUE(form.state.imageCaptions.empty());
+    EXPECT_EQ(form.GroupBoxImageFolder.Caption(), "Folder containing the wallpapers (0)");
+    EXPECT_TRUE(form.DiscMonitor.Active());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ImageCollection, SkipsASubfolderThatCannotBeListed) {
+    files.AddFile("D:\\P\\a.jpg");
+    files.AddFile("D:\\P\\Locked\\b.jpg");
+    files.MakeUnlistable("D:\\P\\Locked");
+    EXPECT_EQ(Load("D:\\P", true).state.imagePaths, (std::vector<std::string>{"D:\\P\\a.jpg"}));
+}
+
+// A paint box peer that records the group box captions as they are shown.
+class CaptionRecorder : public ControlPeer {
+public:
+    void ShowText(const std::string& text) override { captions.push_back(text); }
+    void ShowChecked(bool) override {}
+    void ShowVisible(bool) override {}
+    void ShowHint(const std::string&) override {}
+    void Repaint() override {}
+    void TakeFocus() override {}
+    void SelectAllText() override {}
+    void ShowItems(const std::vector<std::string>&, int) override {}
+    std::vector<std::string> captions;
+};
+
+TEST_F(ImageCollection, CountsUpFolderByFolderWhileScanning) {
+    files.AddFile("D:\\P\\a.jpg");
+    files.AddFile("D:\\P\\S1\\b.jpg");
+    files.AddFile("D:\\P\\S1\\c.jpg");
+    files.AddFile("D:\\P\\S2\\d.jpg");
+    TFormMain& form = Start();
+    CaptionRecorder recorder;
+    form.GroupBoxImageFolder.AttachPeer(&recorder);
+    form.LoadImageFolder("D:\\P", true);
+    form.GroupBoxImageFolder.AttachPeer(nullptr);
+    // Each subfolder reports before its parent; the top folder's count is
+    // the last of the scan, then the final caption.
+    const std::string text = "Folder containing the wallpapers (";
+    EXPECT_EQ(recorder.captions, (std::vector<std::string>{text + "3)", text + "4)", text + "4)", text + "4)"}));
+}
+
+TEST_F(ImageCollection, ReloadsWhenTheMonitoredFolderChanges) {
+    TFormMain& form = Start();
+    EXPECT_TRUE(form.state.imagePaths.empty());
+    WritePicture("new.bmp", 10, 10, 0);
+    form.DiscMonitor.Changed();
+    EXPECT_EQ(form.state.imagePaths.size(), 1u);
+    EXPECT_EQ(form.GroupBoxImageFolder.Caption(), "Folder containing the wallpapers (1)");
+}
+
+}  // namespace
+}  // namespace orvane

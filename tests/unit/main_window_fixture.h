@@ -1,0 +1,89 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/form_main.h"
+#include "app/settings.h"
+#include "fakes/fake_desktop_services.h"
+#include "fakes/fake_file_system.h"
+#include "fakes/fake_hot_keys.h"
+#include "fakes/fake_shell.h"
+#include "fakes/fake_system_info.h"
+#include "fakes/in_memory_registry.h"
+#include "platform/bmp_codec.h"
+#include "platform/file_io.h"
+
+namespace orvane {
+
+// The main window on fake services. Paths are Windows paths inside a real
+// temporary folder ("<temporary>/win\\name" is one file there), so that a
+// change reads real pictures and writes a real wallpaper file.
+class MainWindowTest : public ::testing::Test {
+protected:
+    static constexpr RegistryRoot kUser = RegistryRoot::CurrentUser;
+    static constexpr const char* kKey = kSettingsKeyPath;
+    static constexpr const char* kDesktop = "Control Panel\\desktop";
+
+    MainWindowTest() {
+        temporary = std::filesystem::temp_directory_path() /
+                    ("orvane-main-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                     std::to_string(reinterpret_cast<uintptr_t>(this)));
+        std::filesystem::create_directories(temporary);
+        windowsDir = (temporary / "win").string();
+        system.windowsDirectory = windowsDir;
+        system.systemDirectory = windowsDir + "\\system32";
+        system.fileVersions[system.executablePath] = {1, 2, 3, 4};
+        system.clockTicks = 0;
+        files.AddFolder(windowsDir);
+    }
+
+    ~MainWindowTest() override {
+        window.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(temporary, ignored);
+    }
+
+    TFormMain& Start() {
+        window = std::make_unique<TFormMain>(services);
+        window->FormCreate();
+        return *window;
+    }
+
+    // A 24-bit picture file of one colour, written for real; the path is
+    // also listed in the fake file system under `folder`.
+    std::string WritePicture(const std::string& name, int width, int height, ColorRef color,
+                             const std::string& folder = {}) {
+        Bitmap picture(width, height, PixelFormat::Bits24);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                uint8_t* p = picture.Row(y) + 3 * x;
+                p[0] = uint8_t(color >> 16);
+                p[1] = uint8_t(color >> 8);
+                p[2] = uint8_t(color);
+            }
+        const std::string path = (folder.empty() ? windowsDir : folder) + "\\" + name;
+        ReplaceFileContent(path, EncodeBmp(picture));
+        files.AddFile(path);
+        return path;
+    }
+
+    std::string WallpaperFile() const { return windowsDir + "\\OrvaneBg.bmp"; }
+
+    std::filesystem::path temporary;
+    std::string windowsDir;
+    InMemoryRegistry registry;
+    FakeFileSystem files;
+    FakeSystemInfo system;
+    FakeDesktopServices desktop;
+    FakeHotKeys hotKeys;
+    FakeDialogs dialogs;
+    FakeApplication application;
+    PlatformServices services{registry, files, system, desktop, hotKeys, dialogs, application};
+    std::unique_ptr<TFormMain> window;
+};
+
+}  // namespace orvane

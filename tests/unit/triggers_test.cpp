@@ -1,0 +1,167 @@
+#include "main_window_fixture.h"
+
+namespace orvane {
+namespace {
+
+class Triggers : public MainWindowTest {
+protected:
+    void SetUp() override { picture = WritePicture("a.bmp", 300, 300, MakeColor(50, 60, 70)); }
+    std::string picture;
+};
+
+TEST_F(Triggers, F7SwitchesTheAutomaticChangeOffAndOnWithTheGreyedIcon) {
+    TFormMain& form = Start();
+    form.HotKey(form.state.hotKeyAtomF7);
+    EXPECT_FALSE(form.CheckBoxChangeOnTimer.Checked());
+    EXPECT_FALSE(form.TimerChangeWallPaper.Enabled());
+    EXPECT_EQ(form.NotifyIcon.Images(), &form.ImageListTrayGreyed);
+    EXPECT_EQ(registry.GetDword(kUser, kKey, "CheckBoxChangeOnTimer"), 0u);
+    form.HotKey(form.state.hotKeyAtomF7);
+    EXPECT_TRUE(form.TimerChangeWallPaper.Enabled());
+    EXPECT_EQ(form.NotifyIcon.Images(), &form.ImageListTray);
+    EXPECT_EQ(registry.GetDword(kUser, kKey, "CheckBoxChangeOnTimer"), 1u);
+}
+
+TEST_F(Triggers, F8ChangesEvenWhileTheAutomaticChangeIsOffButADoubleClickDoesNot) {
+    TFormMain& form = Start();
+    form.ToggleChangeOnTimer();
+    form.NotifyIcon.OnDblClick();
+    EXPECT_TRUE(form.state.imagePath.empty());
+    form.HotKey(form.state.hotKeyAtomF8);
+    EXPECT_EQ(form.state.imagePath, picture);
+}
+
+TEST_F(Triggers, TimerTicksAndDoubleClicksChangeWhileTheOptionIsOn) {
+    TFormMain& form = Start();
+    form.TimerChangeWallPaper.Tick();
+    EXPECT_EQ(form.state.imagePath, picture);
+    form.state.imagePath.clear();
+    form.NotifyIcon.OnDblClick();
+    EXPECT_EQ(form.state.imagePath, picture);
+}
+
+TEST_F(Triggers, EndOfSessionPreparesTheNextWallpaperWithoutRefreshing) {
+    TFormMain& form = Start();
+    desktop.calls.clear();
+    form.EndSession();
+    EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallPaper"), WallpaperFile());
+    EXPECT_EQ(std::count(desktop.calls.begin(), desktop.calls.end(), "reload"), 0);
+    EXPECT_EQ(std::count(desktop.calls.begin(), desktop.calls.end(), "activedesktop"), 0);
+
+    form.CheckBoxChangeAtStartup.UserClick();
+    form.state.imagePath.clear();
+    form.EndSession();
+    EXPECT_TRUE(form.state.imagePath.empty());
+}
+
+struct TypedMinutes {
+    const char* typed;
+    uint32_t interval;
+    const char* afterExit;
+    int32_t stored;
+};
+
+class MinutesField : public MainWindowTest, public ::testing::WithParamInterface<TypedMinutes> {};
+
+TEST_P(MinutesField, SetsTheIntervalWhileTypingAndStoresWhatIsInForceOnLeaving) {
+    const TypedMinutes& c = GetParam();
+    TFormMain& form = Start();
+    form.EditMinutes.UserEdited(c.typed);
+    EXPECT_EQ(form.TimerChangeWallPaper.Interval(), c.interval);
+    EXPECT_FALSE(registry.Has(kUser, kKey, "EditMinutes"));
+    form.EditMinutes.OnExit();
+    EXPECT_EQ(form.EditMinutes.Text(), c.afterExit);
+    EXPECT_EQ(form.TimerChangeWallPaper.Interval(), c.interval);
+    EXPECT_EQ(int32_t(registry.GetDword(kUser, kKey, "EditMinutes")), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MinutesField,
+                         ::testing::Values(TypedMinutes{"240", 14400000, "240", 240},
+                                           TypedMinutes{"", 1800000, "30", 30},
+                                           TypedMinutes{"abc", 1800000, "30", 30},
+                                           TypedMinutes{"0", 0, "0", 0},
+                                           TypedMinutes{"-5", 0, "0", 0},
+                                           TypedMinutes{"100000", 4294920000u, "71582", 71582}));
+
+TEST_F(Triggers, TheSpinButtonWritesItsPositionIntoTheField) {
+    TFormMain& form = Start();
+    form.UpDownMinutes.SetPosition(31);
+    EXPECT_EQ(form.EditMinutes.Text(), "31");
+    EXPECT_EQ(form.TimerChangeWallPaper.Interval(), 31u * 60000u);
+    form.UpDownMinutes.SetPosition(101);
+    EXPECT_EQ(form.EditMinutes.Text(), "100");
+}
+
+class TrayMenu : public MainWindowTest {
+protected:
+    MenuItem& Item(TFormMain& form, const std::string& caption) {
+        for (const auto& item : form.PopupMenuTray.Items())
+            if (item->caption == caption) return *item;
+        throw std::runtime_error("no menu item " + caption);
+    }
+    size_t IndexOf(TFormMain& form, const std::string& caption) {
+        const auto& items = form.PopupMenuTray.Items();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i]->caption == caption) return i;
+        throw std::runtime_error("no menu item " + caption);
+    }
+};
+
+TEST_F(TrayMenu, ListsThePicturesThenTheNineFixedItems) {
+    WritePicture("a.bmp", 300, 300, 0);
+    WritePicture("b.bmp", 300, 300, 0);
+    TFormMain& form = Start();
+    std::vector<std::string> captions;
+    for (const auto& item : form.PopupMenuTray.Items()) captions.push_back(item->caption);
+    EXPECT_EQ(captions, (std::vector<std::string>{"a", "b", "-", "None", "Full list...", "Change on/off (F7)",
+                                                  "Change now (F8)", "-", "Setup...", "Help", "Quit"}));
+    EXPECT_TRUE(Item(form, "Setup...").isDefault);
+    EXPECT_TRUE(Item(form, "a").radio);
+    EXPECT_FALSE(Item(form, "a").checked);
+}
+
+TEST_F(TrayMenu, ChoosingAPictureMakesItTheWallpaperAndMarksIt) {
+    WritePicture("a.bmp", 300, 300, 0);
+    const std::string b = WritePicture("b.bmp", 300, 300, 0);
+    TFormMain& form = Start();
+    form.PopupMenuTray.Choose(IndexOf(form, "b"));
+    EXPECT_EQ(form.state.imagePath, b);
+    EXPECT_TRUE(Item(form, "b").checked);  // the rebuilt menu marks it
+    EXPECT_FALSE(Item(form, "a").checked);
+}
+
+TEST_F(TrayMenu, NoneDropsTheWallpaperAndKeepsEverythingElse) {
+    const std::string a = WritePicture("a.bmp", 300, 300, 0);
+    TFormMain& form = Start();
+    form.SetWallpaper(a, true);
+    desktop.calls.clear();
+    form.PopupMenuTray.Choose(IndexOf(form, "None"));
+    EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallPaper"), "");
+    EXPECT_FALSE(form.state.thumbnailShown);
+    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"reload"}));
+    EXPECT_TRUE(Item(form, "None").checked);
+    EXPECT_TRUE(Item(form, "a").checked);
+    EXPECT_EQ(form.state.imagePath, a);
+}
+
+TEST_F(TrayMenu, FullListIsNotYetActiveInEitherLanguage) {
+    TFormMain& form = Start();
+    form.PopupMenuTray.Choose(IndexOf(form, "Full list..."));
+    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Cette fonction n'est pas encore active"}));
+}
+
+TEST_F(TrayMenu, FixedCommandsToggleChangeRestoreAndQuit) {
+    const std::string a = WritePicture("a.bmp", 300, 300, 0);
+    TFormMain& form = Start();
+    form.PopupMenuTray.Choose(IndexOf(form, "Change on/off (F7)"));
+    EXPECT_FALSE(form.CheckBoxChangeOnTimer.Checked());
+    form.PopupMenuTray.Choose(IndexOf(form, "Change now (F8)"));
+    EXPECT_EQ(form.state.imagePath, a);
+    form.PopupMenuTray.Choose(IndexOf(form, "Setup..."));
+    EXPECT_TRUE(application.visible);
+    form.PopupMenuTray.Choose(IndexOf(form, "Quit"));
+    EXPECT_TRUE(application.terminated);
+}
+
+}  // namespace
+}  // namespace orvane
