@@ -8,7 +8,7 @@ packages=(
   cmake make g++ pkg-config
   libjpeg62-turbo-dev libgtest-dev
   g++-mingw-w64-x86-64-posix nasm dpkg-dev
-  wine wine64 xvfb x11-utils xdotool imagemagick
+  wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick python3
 )
 
 missing=()

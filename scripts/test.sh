@@ -8,4 +8,4 @@ scripts/setup.sh
 scripts/build.sh
 
 ctest --test-dir build/native --output-on-failure -j "$(nproc)"
-tests/wine/run-all.sh build/native build/windows
+ORVANE_WINE_HQ=require tests/wine/run-all.sh build/native build/windows

@@ -1,5 +1,6 @@
 #include "platform/bitmap.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 #include <string>

@@ -1,0 +1,242 @@
+#!/usr/bin/env bash
+# The Windows orvane-compose.exe, run under Wine, must write the same BMP
+# bytes and the same JSON line as the native orvane-compose for the same
+# picture and options. It is the same code through two compilers, so any
+# divergence in floating point, layout or file handling shows here.
+#
+# usage: compose_identity_test.sh BUILD_NATIVE BUILD_WINDOWS
+#
+# Cases that use the high-quality rescaler (--hq on, the default) are
+# skipped while the native build refuses --hq on for a good picture with
+# exit status 2; ORVANE_WINE_HQ=require runs them regardless.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/harness.sh"
+source "$here/fixtures.sh"
+
+if (($# != 2)); then
+  echo "usage: $0 BUILD_NATIVE BUILD_WINDOWS" >&2
+  exit 2
+fi
+native_tool=$1/orvane-compose
+windows_tool=$2/orvane-compose.exe
+[[ -x $native_tool ]] || harness_die "no native tool at $native_tool"
+[[ -f $windows_tool ]] || harness_die "no Windows tool at $windows_tool"
+
+# Each runs natively and under Wine; both must succeed with identical output.
+# A row without "--hq off" uses the high-quality rescaler, the default.
+# name                        picture            screen     options
+SUCCESS_CASES='
+colour-jpeg                   colour.jpg         1024x768   --hq off
+odd-size-jpeg                 odd.jpg            1024x768   --hq off
+grey-jpeg                     grey.jpg           1024x768   --hq off
+palette-bmp                   palette.bmp        1024x768   --hq off
+palette-rle-bmp               palette-rle.bmp    1024x768   --hq off
+true24-bmp                    true24.bmp         1024x768   --hq off
+true32-masks-bmp              true32-masks.bmp   1024x768   --hq off
+true32-plain-bmp              true32-plain.bmp   1024x768   --hq off
+tiny-enlarged                 tiny.bmp           1024x768   --hq off
+tiny-not-enlarged             tiny.bmp           1024x768   --hq off --enlarge off
+colour-with-borders           colour.jpg         1024x768   --hq off --no-borders off
+odd-size-with-borders         odd.jpg            1024x768   --hq off --no-borders off
+colour-tiled                  colour.jpg         1024x768   --hq off --mode tiled --auto off
+odd-size-tiled                odd.jpg            1024x768   --hq off --mode tiled --auto off
+colour-16-bit-display         colour.jpg         1024x768   --hq off --display-bpp 16
+colour-15-bit-display         colour.jpg         1024x768   --hq off --display-bpp 15
+palette-16-bit-display        palette.bmp        1024x768   --hq off --display-bpp 16
+colour-24-bit-display         colour.jpg         1024x768   --hq off --display-bpp 24
+grey-24-bit-display           grey.jpg           1024x768   --hq off --display-bpp 24
+colour-large-screen           colour.jpg         1280x1024  --hq off
+odd-size-large-screen-as-is   odd.jpg            1280x1024  --hq off --shrink off --enlarge off
+colour-shrunk-to-small-screen colour.jpg         320x200    --hq off
+odd-size-portrait-screen      odd.jpg            600x800    --hq off
+colour-jpeg-hq                colour.jpg         1024x768
+odd-size-jpeg-hq              odd.jpg            1280x1024
+grey-jpeg-hq                  grey.jpg           1024x768
+palette-bmp-hq                palette.bmp        1024x768
+true32-plain-bmp-hq           true32-plain.bmp   1024x768
+tiny-enlarged-hq              tiny.bmp           1024x768
+colour-16-bit-display-hq      colour.jpg         1024x768   --display-bpp 16
+colour-shrunk-hq              colour.jpg         320x200
+'
+
+# Each must exit with status 2 in both builds, one line on stderr, no output file.
+# name                        picture            screen     options
+FAILURE_CASES='
+missing-picture               absent.jpg         1024x768   --hq off
+not-a-picture                 not-a-picture.jpg  1024x768   --hq off
+truncated-jpeg                truncated.jpg      1024x768   --hq off
+empty-bmp                     empty.bmp          1024x768   --hq off
+unknown-mode                  colour.jpg         1024x768   --hq off --mode diagonal
+unsupported-display-depth     colour.jpg         1024x768   --hq off --display-bpp 12
+'
+
+passed=0
+failed=0
+skipped=()
+artifacts=$HARNESS_ARTIFACTS/compose_identity
+
+make_broken_pictures() {
+  echo "this is text, not a picture" >"$fixtures/not-a-picture.jpg"
+  head -c 4000 "$fixtures/colour.jpg" >"$fixtures/truncated.jpg"
+  : >"$fixtures/empty.bmp"
+}
+
+# run_native CASE PICTURE ARGS...: leaves out.bmp, stdout, stderr and status
+# in $work/CASE/native.
+run_native() {
+  local dir=$work/$1/native picture=$2 status=0
+  shift 2
+  mkdir -p "$dir"
+  "$native_tool" "$fixtures/$picture" "$dir/out.bmp" "$@" \
+    </dev/null >"$dir/stdout" 2>"$dir/stderr" || status=$?
+  echo "$status" >"$dir/status"
+}
+
+# run_windows CASE PICTURE ARGS...: the same in $work/CASE/windows, with
+# Windows paths and line ends made Unix ones.
+run_windows() {
+  local case_name=$1 picture=$2 dir=$work/$1/windows status=0
+  shift 2
+  mkdir -p "$dir"
+  harness_run_console "$windows_tool" "$win_work\\fixtures\\$picture" \
+    "$win_work\\$case_name\\windows\\out.bmp" "$@" \
+    >"$dir/stdout.crlf" 2>"$dir/stderr.crlf" || status=$?
+  tr -d '\r' <"$dir/stdout.crlf" >"$dir/stdout"
+  tr -d '\r' <"$dir/stderr.crlf" >"$dir/stderr"
+  echo "$status" >"$dir/status"
+  # The tool itself exits with 0 or 2; anything else points at wine, so run
+  # once more with wine's error messages on and keep them for the artefacts.
+  if [[ $status != 0 && $status != 2 ]]; then
+    WINEDEBUG=-all,err+all harness_run_console "$windows_tool" "$win_work\\fixtures\\$picture" \
+      "$win_work\\$case_name\\windows\\again.bmp" "$@" >/dev/null 2>"$dir/wine-errors" || true
+  fi
+}
+
+line_count() {
+  wc -l <"$1" | tr -d ' '
+}
+
+describe_difference() {
+  local differing
+  differing=$(cmp -l "$1" "$2" 2>/dev/null | wc -l)
+  echo "sizes $(stat -c %s "$1") and $(stat -c %s "$2") bytes, $differing bytes differ," \
+    "the first at $(cmp "$1" "$2" 2>&1 | grep -oE '(byte|after byte) [0-9]+' | head -n 1)"
+}
+
+# Succeeds when FILE holds one JSON object with every field of the contract.
+is_contract_json() {
+  "$HARNESS_PYTHON" -c '
+import json, sys
+fields = {"width", "height", "bpp", "preview_width", "preview_height", "mode",
+          "icon_background_color", "icon_text_color"}
+try:
+    line = json.load(open(sys.argv[1]))
+except ValueError:
+    sys.exit(1)
+sys.exit(0 if isinstance(line, dict) and fields <= line.keys() else 1)' "$1"
+}
+
+# Prints what is wrong with a success case; nothing when it passed.
+check_success() {
+  local native=$work/$1/native windows=$work/$1/windows kind
+  for kind in native windows; do
+    local dir=$work/$1/$kind
+    [[ $(<"$dir/status") == 0 ]] || echo "$kind exit status $(<"$dir/status"): $(head -n 1 "$dir/stderr")"
+    [[ -f $dir/out.bmp ]] || echo "$kind wrote no BMP"
+    [[ $(line_count "$dir/stdout") == 1 ]] || echo "$kind printed $(line_count "$dir/stdout") lines, not one"
+  done
+  [[ -f $native/out.bmp && -f $windows/out.bmp ]] && ! cmp -s "$native/out.bmp" "$windows/out.bmp" &&
+    echo "BMPs differ: $(describe_difference "$native/out.bmp" "$windows/out.bmp")"
+  cmp -s "$native/stdout" "$windows/stdout" || echo "JSON lines differ"
+  [[ $(<"$native/status") != 0 ]] || is_contract_json "$native/stdout" ||
+    echo "native output is not a JSON object with every field of the contract"
+  return 0
+}
+
+# Prints what is wrong with a failure case; nothing when it passed.
+check_failure() {
+  local kind
+  for kind in native windows; do
+    local dir=$work/$1/$kind
+    [[ $(<"$dir/status") == 2 ]] || echo "$kind exit status $(<"$dir/status"), not 2"
+    [[ ! -e $dir/out.bmp ]] || echo "$kind left an output file"
+    [[ ! -s $dir/stdout ]] || echo "$kind printed on stdout"
+    [[ $(line_count "$dir/stderr") == 1 && -n $(head -n 1 "$dir/stderr") ]] ||
+      echo "$kind printed $(line_count "$dir/stderr") lines on stderr, not one message"
+  done
+}
+
+save_artifacts() {
+  local case_name=$1 picture=$2 target=$artifacts/$1
+  mkdir -p "$target"
+  cp -r "$work/$case_name/." "$target/"
+  [[ -f $fixtures/$picture ]] && cp "$fixtures/$picture" "$target/"
+  if [[ -f $target/native/out.bmp && -f $target/windows/out.bmp ]]; then
+    compare "$target/native/out.bmp" "$target/windows/out.bmp" "$target/difference.png" 2>/dev/null || true
+  fi
+}
+
+report() {
+  local case_name=$1 picture=$2 problems=$3
+  if [[ -z $problems ]]; then
+    echo "PASS $case_name"
+    passed=$((passed + 1))
+  else
+    echo "FAIL $case_name"
+    sed 's/^/    /' <<<"$problems"
+    failed=$((failed + 1))
+    save_artifacts "$case_name" "$picture"
+  fi
+}
+
+uses_hq() {
+  [[ " $* " != *" --hq off "* ]]
+}
+
+# Sets hq_refusal to the native build's message when it refuses --hq on for
+# a good picture that it composes without it.
+probe_hq() {
+  hq_refusal=""
+  [[ ${ORVANE_WINE_HQ:-auto} == require ]] && return 0
+  run_native hq-probe-off tiny.bmp --screen 1024x768 --hq off
+  run_native hq-probe-on tiny.bmp --screen 1024x768 --hq on
+  if [[ $(<"$work/hq-probe-off/native/status") == 0 && $(<"$work/hq-probe-on/native/status") == 2 ]]; then
+    hq_refusal=$(head -n 1 "$work/hq-probe-on/native/stderr")
+  fi
+}
+
+run_table() {
+  local check=$1 table=$2 case_name picture screen options
+  while read -r case_name picture screen options; do
+    [[ -z $case_name ]] && continue
+    local -a arguments
+    read -ra arguments <<<"--screen $screen $options"
+    if [[ -n $hq_refusal ]] && uses_hq "${arguments[@]}"; then
+      skipped+=("$case_name")
+      continue
+    fi
+    run_native "$case_name" "$picture" "${arguments[@]}"
+    run_windows "$case_name" "$picture" "${arguments[@]}"
+    report "$case_name" "$picture" "$($check "$case_name")"
+  done <<<"$table"
+}
+
+harness_setup
+rm -rf "$artifacts"
+work=$(mktemp -d "$HARNESS_DIR/compose-identity.XXXXXX")
+fixtures=$work/fixtures
+make_picture_fixtures "$fixtures"
+make_broken_pictures
+win_work=$(harness_win_path "$work")
+
+probe_hq
+run_table check_success "$SUCCESS_CASES"
+run_table check_failure "$FAILURE_CASES"
+
+if ((${#skipped[@]} > 0)); then
+  echo "skipped ${#skipped[@]} high-quality cases, the native build refuses --hq on: $hq_refusal"
+fi
+((failed == 0)) || echo "outputs of the failed cases: $artifacts"
+echo "$passed passed, $failed failed"
+((failed == 0))

@@ -1,0 +1,211 @@
+# Library for the end-to-end tests that run the Windows builds under Wine on a
+# private Xvfb display. Source it, then call harness_setup once.
+#
+# harness_setup creates a throwaway folder with a fresh Wine prefix and starts
+# Xvfb; the process that created them removes them on exit. A test started
+# from run-all.sh finds them in its environment and reuses them.
+#
+# Settings (environment):
+#   HARNESS_ARTIFACTS        where tests keep outputs worth looking at
+#                            (default: build/test-artifacts/wine in the repository)
+#   HARNESS_CONSOLE_TIMEOUT  seconds a console program may run (default 120)
+
+HARNESS_REPO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+: "${HARNESS_ARTIFACTS:=$HARNESS_REPO_ROOT/build/test-artifacts/wine}"
+: "${HARNESS_CONSOLE_TIMEOUT:=120}"
+# The system interpreter starts in a tenth of a second; version-manager shims
+# in front of it can take more than a second per start.
+if [[ -z ${HARNESS_PYTHON:-} ]]; then
+  HARNESS_PYTHON=$(command -v /usr/bin/python3 || command -v python3 || echo python3)
+fi
+export HARNESS_ARTIFACTS HARNESS_CONSOLE_TIMEOUT HARNESS_PYTHON
+
+harness_log() {
+  printf '[harness] %s\n' "$*" >&2
+}
+
+harness_die() {
+  harness_log "error: $*"
+  exit 1
+}
+
+# harness_poll SECONDS COMMAND [ARGS...]: runs COMMAND until it succeeds;
+# fails once SECONDS have passed.
+harness_poll() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# Installs the packages whose programs are missing (Debian names).
+harness_install_missing() {
+  local -A probes=(
+    [wine]="command -v wine"
+    [wine64]="test -x /usr/lib/wine/wine64 -o -x /usr/bin/wine64"
+    [xvfb]="command -v Xvfb"
+    [x11-utils]="command -v xdpyinfo"
+    [imagemagick]="command -v import && command -v convert && command -v compare && command -v identify"
+    [xdotool]="command -v xdotool"
+    [fonts-wine]="test -e /usr/share/wine/fonts/marlett.ttf"
+    [python3]="command -v python3"
+  )
+  local package missing=()
+  for package in "${!probes[@]}"; do
+    bash -c "${probes[$package]}" >/dev/null 2>&1 || missing+=("$package")
+  done
+  ((${#missing[@]} == 0)) && return 0
+  [[ $(id -u) == 0 ]] || harness_die "missing packages (install as root): ${missing[*]}"
+  harness_log "installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq >&2
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+harness_reuse_existing() {
+  [[ -n ${HARNESS_DIR:-} && -d ${HARNESS_DIR}/prefix && -n ${DISPLAY:-} ]] &&
+    xdpyinfo >/dev/null 2>&1
+}
+
+harness_start_xvfb() {
+  # -displayfd makes the server pick a free display number and report it.
+  local number_file=$HARNESS_DIR/display-number
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    3>"$number_file" >"$HARNESS_DIR/xvfb.log" 2>&1 &
+  HARNESS_XVFB_PID=$!
+  harness_poll 15 grep -q '^[0-9][0-9]*$' "$number_file" ||
+    harness_die "Xvfb did not report a display (see $HARNESS_DIR/xvfb.log)"
+  export DISPLAY=":$(<"$number_file")"
+  harness_poll 15 eval 'xdpyinfo >/dev/null 2>&1' ||
+    harness_die "display $DISPLAY does not answer"
+}
+
+harness_boot_prefix() {
+  export WINEPREFIX=$HARNESS_DIR/prefix
+  export WINEDEBUG=-all
+  # No Mono or Gecko install prompts, and no menu entries written into $HOME.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  wineboot -i >"$HARNESS_DIR/wineboot.log" 2>&1 ||
+    harness_die "wineboot failed (see $HARNESS_DIR/wineboot.log)"
+  timeout 120 wineserver -w || harness_die "wineboot did not finish"
+  harness_link_wine_fonts
+  # One server for the whole run: each wine start then skips booting a server.
+  wineserver -p
+}
+
+# Debian's Wine does not find its own fonts (Marlett draws the caption
+# buttons, Tahoma the dialogs) where fonts-wine puts them; linking them into
+# the prefix makes screenshots show what Windows shows.
+harness_link_wine_fonts() {
+  local font
+  for font in /usr/share/wine/fonts/*.ttf; do
+    [[ -e $font ]] && ln -sf "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+  done
+  return 0
+}
+
+# The tests trust exit statuses, so make sure one crosses wine unchanged.
+harness_check_exit_status() {
+  local status=0
+  wine cmd /c exit 3 </dev/null >/dev/null 2>&1 || status=$?
+  ((status == 3)) || harness_die "wine returned $status for a program that exited with 3"
+}
+
+harness_cleanup() {
+  local status=$?
+  if [[ -n ${WINEPREFIX:-} && -d ${WINEPREFIX} ]]; then
+    wineserver -k >/dev/null 2>&1 || true
+    timeout 15 wineserver -w >/dev/null 2>&1 || true
+  fi
+  if [[ -n ${HARNESS_XVFB_PID:-} ]]; then
+    kill "$HARNESS_XVFB_PID" 2>/dev/null || true
+    wait "$HARNESS_XVFB_PID" 2>/dev/null || true
+  fi
+  [[ -n ${HARNESS_DIR:-} ]] && rm -rf "$HARNESS_DIR"
+  exit "$status"
+}
+
+harness_setup() {
+  if harness_reuse_existing; then
+    return 0
+  fi
+  local started=$SECONDS
+  harness_install_missing
+  mkdir -p "$HARNESS_ARTIFACTS"
+  HARNESS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/orvane-wine.XXXXXX")
+  export HARNESS_DIR
+  trap harness_cleanup EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  harness_start_xvfb
+  harness_boot_prefix
+  harness_check_exit_status
+  harness_log "display $DISPLAY, prefix $WINEPREFIX ready in $((SECONDS - started)) s"
+}
+
+# harness_win_path UNIX_PATH: prints the Windows form of a path.
+harness_win_path() {
+  local converted
+  converted=$(winepath -w "$1" 2>/dev/null) || return 1
+  printf '%s\n' "${converted%$'\r'}"
+}
+
+# harness_run_console PROGRAM [ARGS...]: runs a console .exe; its stdout,
+# stderr and exit status come back unchanged (CRLF line ends included).
+# Standard input is /dev/null so wine never takes over the terminal.
+harness_run_console() {
+  timeout --kill-after=5 "$HARNESS_CONSOLE_TIMEOUT" wine "$@" </dev/null
+}
+
+# harness_start_desktop NAME PROGRAM [ARGS...]: starts PROGRAM inside a
+# 1024x768 Wine virtual desktop in the background and prints the pid.
+harness_start_desktop() {
+  local name=$1 program=$2
+  shift 2
+  [[ -e $program ]] && program=$(harness_win_path "$program")
+  wine explorer "/desktop=$name,1024x768" "$program" "$@" \
+    </dev/null >"$HARNESS_DIR/desktop-$name.log" 2>&1 &
+  echo $!
+}
+
+# harness_window_id TITLE: prints the id of a window whose title matches
+# TITLE (a regular expression); fails when there is none.
+harness_window_id() {
+  local id
+  id=$(xdotool search --name "$1" 2>/dev/null | head -n 1) || true
+  [[ -n $id ]] && echo "$id"
+}
+
+# harness_wait_for_window TITLE TIMEOUT: waits until a window whose title
+# matches TITLE exists and prints its id.
+harness_wait_for_window() {
+  harness_poll "$2" harness_window_id "$1"
+}
+
+# Succeeds while PID runs. A process started inside $(...) is nobody's child
+# here, so once it ends it may stay a zombie until init collects it.
+harness_process_running() {
+  local state
+  state=$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null) && [[ $state != Z* ]]
+}
+
+# harness_wait_for_exit PID TIMEOUT: waits until the process has ended.
+harness_wait_for_exit() {
+  local pid=$1
+  harness_poll "$2" eval "! harness_process_running $pid"
+}
+
+# harness_close_window ID TIMEOUT: closes a window as Alt+F4 does and waits
+# until it is gone. xdotool may report an error as the window vanishes.
+harness_close_window() {
+  local id=$1
+  xdotool key --window "$id" alt+F4 >/dev/null 2>&1 || true
+  harness_poll "$2" eval "! xdotool getwindowname $id >/dev/null 2>&1"
+}
+
+# harness_screenshot FILE: saves the whole screen.
+harness_screenshot() {
+  import -window root "$1"
+}
