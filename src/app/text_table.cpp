@@ -47,8 +47,8 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "Browse..."},  // 20
     {"Logiciel gratuit",
      "Freeware"},  // 21
-    {"© 2026 Brenhault",
-     "© 2026 Brenhault"},  // 22
+    {"© 2026",
+     "© 2026"},  // 22
     {"Brenhault",
      "Brenhault"},  // 23
     {"orvane.example.org",

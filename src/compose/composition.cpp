@@ -33,21 +33,27 @@ DisplayMode ModeForPicture(const Bitmap& picture, const CompositionRequest& requ
     return request.autoMode ? AutoDisplayMode(picture.Width(), picture.Height()) : request.mode;
 }
 
+WallpaperLayout LayOutWallpaper(int pictureWidth, int pictureHeight, const CompositionRequest& request) {
+    WallpaperLayout layout;
+    layout.mode = request.autoMode ? AutoDisplayMode(pictureWidth, pictureHeight) : request.mode;
+    FittedSize size{static_cast<float>(pictureWidth), static_cast<float>(pictureHeight)};
+    if (layout.mode == DisplayMode::Centered)
+        size = FitToScreen(pictureWidth, pictureHeight, request.screenWidth, request.screenHeight, request.size);
+    layout.previewWidth = size.previewWidth;
+    layout.previewHeight = size.previewHeight;
+    layout.width = TruncatedDimension(size.width, "width");
+    layout.height = TruncatedDimension(size.height, "height");
+    return layout;
+}
+
 Composition ComposeWallpaper(const Bitmap& picture, const CompositionRequest& request) {
     if (picture.Empty()) throw Error("The picture is empty");
+    const WallpaperLayout layout = LayOutWallpaper(picture.Width(), picture.Height(), request);
     Composition result;
-    result.mode = ModeForPicture(picture, request);
-
-    FittedSize size{static_cast<float>(picture.Width()), static_cast<float>(picture.Height())};
-    if (result.mode == DisplayMode::Centered)
-        size = FitToScreen(picture.Width(), picture.Height(), request.screenWidth, request.screenHeight,
-                           request.size);
-    result.previewWidth = size.previewWidth;
-    result.previewHeight = size.previewHeight;
-
-    const int width = TruncatedDimension(size.width, "width");
-    const int height = TruncatedDimension(size.height, "height");
-    result.wallpaper = FillWallpaper(picture, width, height, request);
+    result.mode = layout.mode;
+    result.previewWidth = layout.previewWidth;
+    result.previewHeight = layout.previewHeight;
+    result.wallpaper = FillWallpaper(picture, layout.width, layout.height, request);
 
     result.iconBackgroundColor = result.wallpaper.PixelColor(0, 0);
     result.iconTextColor = IconTextColorFor(result.iconBackgroundColor);

@@ -30,6 +30,17 @@ struct Composition {
 // The display mode a change uses for this picture.
 DisplayMode ModeForPicture(const Bitmap& picture, const CompositionRequest& request);
 
+// The display mode, wallpaper size and preview size for a picture of the
+// given size. Raises Error for a wallpaper side that would be out of range.
+struct WallpaperLayout {
+    DisplayMode mode = DisplayMode::Centered;
+    int width = 0;
+    int height = 0;
+    int previewWidth = kPreviewBoxWidth;
+    int previewHeight = kPreviewBoxHeight;
+};
+WallpaperLayout LayOutWallpaper(int pictureWidth, int pictureHeight, const CompositionRequest& request);
+
 // The wallpaper bitmap, preview and label colours made from one picture:
 // fitted in centred mode, resampled or fast-stretched, colours taken from
 // the top-left pixel.

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "compose/composition.h"
+#include "compose/streaming_composition.h"
 #include "platform/bmp_codec.h"
 #include "platform/file_io.h"
-#include "platform/picture.h"
 #include "tools/command_line.h"
 #include "tools/compose_options.h"
 
@@ -22,8 +22,7 @@ int Run(const std::vector<std::string>& arguments) {
     const ComposeCommand command = ParseComposeArguments(arguments);
     CompositionRequest request = command.request;
     request.drawPreview = false;  // only its size is reported
-    const Bitmap picture = LoadPicture(command.picturePath);
-    const Composition composition = ComposeWallpaper(picture, request);
+    const Composition composition = ComposePictureFile(command.picturePath, request);
     ReplaceFileContent(command.outputPath, EncodeBmp(composition.wallpaper));
     std::printf("%s\n", DescribeComposition(composition).c_str());
     return 0;

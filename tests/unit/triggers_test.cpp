@@ -165,3 +165,22 @@ TEST_F(TrayMenu, FixedCommandsToggleChangeRestoreAndQuit) {
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST_F(Triggers, TheSpinArrowsStepFromTheNumberTheFieldShows) {
+    TFormMain& form = Start();
+    form.EditMinutes.UserEdited("50");
+    form.UpDownMinutes.Step(1);
+    EXPECT_EQ(form.EditMinutes.Text(), "51");
+    form.EditMinutes.UserEdited("240");
+    form.UpDownMinutes.Step(-1);
+    EXPECT_EQ(form.EditMinutes.Text(), "100");
+    form.EditMinutes.UserEdited("");
+    form.UpDownMinutes.Step(-1);
+    EXPECT_EQ(form.EditMinutes.Text(), "99");
+}
+
+}  // namespace
+}  // namespace orvane

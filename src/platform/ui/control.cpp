@@ -1,6 +1,7 @@
 #include "platform/ui/control.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace orvane {
 
@@ -88,6 +89,15 @@ UpDown::UpDown(std::string name, Control* parent, Bounds bounds, int tabOrder, E
 void UpDown::SetPosition(int position) {
     position_ = std::clamp(position, minimum_, maximum_);
     buddy_.SetText(std::to_string(position_));
+}
+
+void UpDown::Step(int delta) {
+    int shown = position_;
+    const std::string& text = buddy_.Text();
+    const char* last = text.data() + text.size();
+    if (auto [end, error] = std::from_chars(text.data(), last, shown); error != std::errc() || end != last)
+        shown = position_;
+    SetPosition(static_cast<int>(std::clamp<long long>(static_cast<long long>(shown) + delta, minimum_, maximum_)));
 }
 
 namespace {

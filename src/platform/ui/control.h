@@ -191,6 +191,9 @@ public:
     int Position() const { return position_; }
     // Kept within the range, without wrapping around.
     void SetPosition(int position);
+    // An arrow was pressed: one step from the number the field shows (the
+    // position when it shows none).
+    void Step(int delta);
     Edit& Buddy() { return buddy_; }
 
 private:

@@ -1,0 +1,62 @@
+// The program entry on Windows: the application object, the real services,
+// the main window and its platform components, then the main loop.
+
+#include <windows.h>
+
+#include "app/form_main.h"
+#include "platform/win32/com_initialization.h"
+#include "platform/win32/desktop_services_win32.h"
+#include "platform/win32/file_system_win32.h"
+#include "platform/win32/folder_monitor_win32.h"
+#include "platform/win32/hot_keys_win32.h"
+#include "platform/win32/notify_icon_win32.h"
+#include "platform/win32/registry_win32.h"
+#include "platform/win32/system_info_win32.h"
+#include "platform/win32/win32_application.h"
+
+namespace {
+
+orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form) {
+    orvane::WindowEvents events;
+    events.onMinimize = [&form] { form.FormMinimize(); };
+    events.onRestore = [&form] { form.FormRestore(); };
+    events.onHotKey = [&form](uint16_t id) { form.HotKey(id); };
+    events.onEndSession = [&form] { form.EndSession(); };
+    events.onDestroy = [&form] { form.FormDestroy(); };
+    return events;
+}
+
+int RunProgram(HINSTANCE instance) {
+    using namespace orvane;
+    ComInitialization com;
+    Win32Application application(instance, "Orvane");
+    RegistryWin32 registry;
+    FileSystemWin32 files;
+    SystemInfoWin32 system;
+    DesktopServicesWin32 desktop;
+    HotKeysWin32 hotKeys;
+    PlatformServices services{registry, files, system, desktop, hotKeys, application, application};
+
+    TFormMain form(services);
+    const HWND window = application.CreateMainWindow(
+        form.form, {&form.TimerChangeWallPaper, &form.TimerSetTransparency}, MainWindowEvents(form));
+    hotKeys.SetWindow(window);
+    const auto report = [&application](const std::exception& error) { application.ReportError(error); };
+    NotifyIconWin32 trayIcon(form.NotifyIcon, report);
+    FolderMonitorWin32 folderMonitor(form.DiscMonitor, report);
+
+    // An error during start-up ends it there; the window is then shown so
+    // that the program is not left running unseen.
+    try {
+        form.FormCreate();
+    } catch (const std::exception& error) {
+        application.ReportError(error);
+        application.ShowWindowNormal();
+    }
+    application.Run();
+    return 0;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) { return RunProgram(instance); }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+namespace orvane {
+
+// The number of threads the rescaler uses by default: one per hardware
+// thread.
+int DefaultRescalerThreads();
+
+// Runs job(0) .. job(count - 1) at once, job(0) on the calling thread, each
+// under an ExtendedPrecisionScope, and waits for all of them. The first
+// exception a job raises is raised again here once every job has ended.
+void RunOnThreads(int count, const std::function<void(int)>& job);
+
+}  // namespace orvane

@@ -1,0 +1,257 @@
+#include "compose/rescaler/streaming_rescale.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "compose/rescaler/extended_precision.h"
+#include "compose/rescaler/line_kernels.h"
+#include "compose/rescaler/rescaler_threads.h"
+
+namespace orvane {
+namespace {
+
+// Source rows decoded per chunk: large enough that handing a chunk over
+// costs little, small enough that two chunks stay in the caches.
+constexpr int kChunkRows = 32;
+
+// Waking a sleeping thread takes long next to the work on one chunk, so a
+// thread that waits for the others first watches for a while: about as
+// long as decoding a chunk takes.
+constexpr auto kWatchTime = std::chrono::milliseconds(4);
+
+template <class Condition>
+bool WatchFor(Condition condition) {
+    const auto end = std::chrono::steady_clock::now() + kWatchTime;
+    for (int i = 0;; ++i) {
+        if (condition()) return true;
+        if ((i & 63) == 63 && std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::yield();
+    }
+}
+
+// One chunk of source rows and the target rows that it completes.
+struct Chunk {
+    int firstRow = 0;
+    int endRow = 0;
+    int firstTarget = 0;
+    int endTarget = 0;
+    int Rows() const { return endRow - firstRow; }
+    int Targets() const { return endTarget - firstTarget; }
+};
+
+class StreamedRescale {
+public:
+    StreamedRescale(const TwoPassPlan& plan, Bitmap& target, int threads)
+        : plan_(plan), target_(target), threads_(threads),
+          ringRows_(kChunkRows + plan.WindowRows()),
+          ring_(plan.ResamplesColumns() ? size_t(ringRows_) * plan.TargetRowBytes() : 0) {
+        for (std::vector<uint8_t>& buffer : buffers_) buffer.resize(size_t(kChunkRows) * plan.SourceRowBytes());
+    }
+
+    void Run(const SourceRowFiller& fill) {
+        if (threads_ < 2) return RunAlone(fill);
+        RunOnThreads(threads_, [&](int index) {
+            if (index == 0)
+                Lead(fill);
+            else
+                Help();
+        });
+    }
+
+private:
+    // Per-thread room for the arithmetic of one row.
+    struct Scratch {
+        std::vector<Sample> source;
+        std::vector<const Sample*> taps;
+    };
+
+    Scratch MakeScratch() const {
+        return {std::vector<Sample>(plan_.SourceRowBytes()), std::vector<const Sample*>(size_t(plan_.MostTaps()))};
+    }
+
+    Chunk ChunkAfter(const Chunk& previous) const {
+        Chunk chunk;
+        chunk.firstRow = previous.endRow;
+        chunk.endRow = std::min(plan_.sourceHeight, chunk.firstRow + kChunkRows);
+        chunk.firstTarget = previous.endTarget;
+        int d = chunk.firstTarget;
+        if (chunk.endRow == plan_.sourceHeight)
+            d = plan_.targetHeight;
+        else
+            while (d < plan_.targetHeight && plan_.LastSourceRow(d) < chunk.endRow) ++d;
+        chunk.endTarget = d;
+        return chunk;
+    }
+
+    uint8_t* BufferRow(int buffer, int i) { return buffers_[size_t(buffer)].data() + size_t(i) * plan_.SourceRowBytes(); }
+    Sample* RingRow(int y) { return ring_.data() + size_t(y % ringRows_) * plan_.TargetRowBytes(); }
+
+    void Fill(const SourceRowFiller& fill, const Chunk& chunk, int buffer) {
+        std::vector<uint8_t*> rows(size_t(chunk.Rows()));
+        for (int i = 0; i < chunk.Rows(); ++i) rows[size_t(i)] = BufferRow(buffer, i);
+        fill(rows.data(), chunk.firstRow, chunk.Rows());
+    }
+
+    // Row-rescales source row i of the chunk: into the ring, or straight into
+    // the target when the heights are equal.
+    void RescaleRow(const Chunk& chunk, int buffer, int i, Scratch& scratch) {
+        const int y = chunk.firstRow + i;
+        const uint8_t* bytes = BufferRow(buffer, i);
+        if (!plan_.ResamplesColumns()) {
+            WidenBytes(bytes, scratch.source.data(), scratch.source.size());
+            return ResampleAlongRow(plan_.rows, scratch.source.data(), target_.Row(y), plan_.k);
+        }
+        if (!plan_.ResamplesRows()) return WidenBytes(bytes, RingRow(y), plan_.TargetRowBytes());
+        WidenBytes(bytes, scratch.source.data(), scratch.source.size());
+        ResampleAlongRow(plan_.rows, scratch.source.data(), RingRow(y), plan_.k);
+    }
+
+    void RescaleTarget(int d, Scratch& scratch) {
+        const int first = plan_.columns.firstTap[size_t(d)];
+        for (int i = 0; i < plan_.columns.TapCount(d); ++i)
+            scratch.taps[size_t(i)] = RingRow(plan_.columns.source[size_t(first + i)]);
+        ResampleAcrossRows(plan_.columns, d, scratch.taps.data(), target_.Row(d), plan_.TargetRowBytes());
+    }
+
+    void RunAlone(const SourceRowFiller& fill) {
+        ExtendedPrecisionScope precision;
+        Scratch scratch = MakeScratch();
+        for (Chunk chunk = ChunkAfter({}); chunk.Rows() > 0; chunk = ChunkAfter(chunk)) {
+            Fill(fill, chunk, 0);
+            for (int i = 0; i < chunk.Rows(); ++i) RescaleRow(chunk, 0, i, scratch);
+            for (int d = chunk.firstTarget; d < chunk.endTarget; ++d) RescaleTarget(d, scratch);
+        }
+    }
+
+    // The work on one chunk is shared out item by item: first its rows, then
+    // the target rows it completes, which read the rows just made. An item
+    // is claimed with the number of its chunk, so that a thread still
+    // looking at the last chunk cannot claim one of the next.
+    struct Round {
+        uint32_t number = 0;
+        Chunk chunk;
+        int buffer = 0;
+        uint32_t Items() const { return uint32_t(chunk.Rows() + chunk.Targets()); }
+    };
+
+    bool Claim(const Round& round, uint32_t& item) {
+        uint64_t claim = claim_.load();
+        for (;;) {
+            if (uint32_t(claim >> 32) != round.number || uint32_t(claim) >= round.Items()) return false;
+            if (claim_.compare_exchange_weak(claim, claim + 1)) break;
+        }
+        item = uint32_t(claim);
+        return true;
+    }
+
+    void DoItems(const Round& round, Scratch& scratch) {
+        const Chunk& chunk = round.chunk;
+        uint32_t item = 0;
+        while (Claim(round, item)) {
+            if (int(item) < chunk.Rows()) {
+                RescaleRow(chunk, round.buffer, int(item), scratch);
+                rowsDone_.fetch_add(1);
+            } else {
+                while (rowsDone_.load() < chunk.Rows()) std::this_thread::yield();
+                RescaleTarget(chunk.firstTarget + int(item) - chunk.Rows(), scratch);
+            }
+            if (itemsDone_.fetch_add(1) + 1 == round.Items()) {
+                const std::lock_guard lock(mutex_);
+                changed_.notify_all();
+            }
+        }
+    }
+
+    Round Publish(const Chunk& chunk, int buffer) {
+        const std::lock_guard lock(mutex_);
+        current_.number += 1;
+        current_.chunk = chunk;
+        current_.buffer = buffer;
+        rowsDone_.store(0);
+        itemsDone_.store(0);
+        claim_.store(uint64_t(current_.number) << 32);
+        published_.store(current_.number);
+        changed_.notify_all();
+        return current_;
+    }
+
+    void WaitForRound(const Round& round) {
+        if (WatchFor([&] { return itemsDone_.load() == round.Items(); })) return;
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return itemsDone_.load() == round.Items(); });
+    }
+
+    void Stop() {
+        const std::lock_guard lock(mutex_);
+        stopped_ = true;
+        published_.store(0);
+        changed_.notify_all();
+    }
+
+    // The calling thread fills the next chunk while the helpers rescale the
+    // last one, then joins them.
+    void Lead(const SourceRowFiller& fill) {
+        struct StopHelpers {
+            StreamedRescale& rescale;
+            ~StopHelpers() { rescale.Stop(); }
+        } stopHelpers{*this};
+        Scratch scratch = MakeScratch();
+        Chunk chunk = ChunkAfter({});
+        int buffer = 0;
+        Fill(fill, chunk, buffer);
+        while (chunk.Rows() > 0) {
+            const Round round = Publish(chunk, buffer);
+            const Chunk next = ChunkAfter(chunk);
+            if (next.Rows() > 0) Fill(fill, next, 1 - buffer);
+            DoItems(round, scratch);
+            WaitForRound(round);
+            chunk = next;
+            buffer = 1 - buffer;
+        }
+    }
+
+    void Help() {
+        Scratch scratch = MakeScratch();
+        Round round;
+        for (;;) {
+            WatchFor([&] { return published_.load() != round.number; });
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return stopped_ || current_.number != round.number; });
+                if (stopped_) return;
+                round = current_;
+            }
+            DoItems(round, scratch);
+        }
+    }
+
+    const TwoPassPlan& plan_;
+    Bitmap& target_;
+    const int threads_;
+    const int ringRows_;
+    std::vector<Sample> ring_;
+    std::vector<uint8_t> buffers_[2];
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    Round current_;
+    bool stopped_ = false;
+    std::atomic<uint64_t> claim_{0};
+    std::atomic<uint32_t> published_{0};
+    std::atomic<int> rowsDone_{0};
+    std::atomic<uint32_t> itemsDone_{0};
+};
+
+}  // namespace
+
+void RescaleStreamedRows(const TwoPassPlan& plan, Bitmap& target, int threads, const SourceRowFiller& fill) {
+    StreamedRescale(plan, target, threads).Run(fill);
+}
+
+}  // namespace orvane

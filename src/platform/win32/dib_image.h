@@ -1,0 +1,38 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace orvane {
+
+// Pixels as StretchDIBits reads them: 32 bits (blue, green, red, unused),
+// top row first.
+class DibImage {
+public:
+    // Any pixel format of the program's bitmaps.
+    static DibImage FromBitmap(const Bitmap& bitmap);
+    // A GDI bitmap, e.g. one loaded from the resources.
+    static DibImage FromGdiBitmap(HBITMAP bitmap);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Empty() const { return pixels_.empty(); }
+    // The colour of the bottom-left pixel, the transparent one of a
+    // transparent picture.
+    COLORREF BottomLeftColor() const;
+    void ReplaceColor(COLORREF from, COLORREF to);
+    // Draws the whole image into `target`, smoothed when stretched.
+    void Draw(HDC dc, const RECT& target) const;
+
+private:
+    DibImage(int width, int height) : width_(width), height_(height), pixels_(size_t(width) * size_t(height)) {}
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<uint32_t> pixels_;
+};
+
+}  // namespace orvane

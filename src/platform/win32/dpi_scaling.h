@@ -1,0 +1,37 @@
+#pragma once
+
+#include <windows.h>
+
+#include "platform/ui/control.h"
+
+namespace orvane {
+
+inline constexpr UINT kDesignDpi = 96;
+
+// Converts the window layer's 96-dots-per-inch measures to a display's.
+class DpiScale {
+public:
+    explicit DpiScale(UINT dpi = kDesignDpi) : dpi_(dpi) {}
+    UINT Dpi() const { return dpi_; }
+    int operator()(int designPixels) const { return MulDiv(designPixels, int(dpi_), int(kDesignDpi)); }
+    // Edges are scaled one by one, so that neighbouring rectangles stay
+    // neighbours at any scale.
+    RECT Rect(const Bounds& bounds) const;
+
+private:
+    UINT dpi_;
+};
+
+// Asks for per-monitor awareness (version 2 where the system has it); a
+// manifest that already declared it wins.
+void EnablePerMonitorDpiAwareness();
+
+// The window's dots per inch: GetDpiForWindow where the system has it,
+// the screen's LOGPIXELSY otherwise.
+UINT WindowDpi(HWND window);
+
+// Outer size of a window whose client area is `clientWidth` x `clientHeight`
+// device pixels at `dpi`.
+SIZE WindowSizeForClient(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, UINT dpi);
+
+}  // namespace orvane

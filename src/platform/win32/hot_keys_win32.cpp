@@ -1,0 +1,26 @@
+#include <windows.h>
+
+#include "platform/win32/hot_keys_win32.h"
+#include "platform/win32/system_error.h"
+#include "platform/win32/utf.h"
+
+namespace orvane {
+
+HotKeysWin32::~HotKeysWin32() {
+    for (const ATOM atom : atoms_) GlobalDeleteAtom(atom);
+}
+
+uint16_t HotKeysWin32::AddGlobalAtom(const std::string& name) {
+    const ATOM atom = GlobalAddAtomW(WideFromUtf8(name).c_str());
+    if (atom == 0) RaiseSystemError("Can't add the atom '" + name + "'", "GlobalAddAtomW", GetLastError());
+    atoms_.push_back(atom);
+    return atom;
+}
+
+bool HotKeysWin32::Register(uint16_t id, unsigned virtualKey) {
+    return RegisterHotKey(window_, id, 0, virtualKey) != FALSE;
+}
+
+void HotKeysWin32::Unregister(uint16_t id) { UnregisterHotKey(window_, id); }
+
+}  // namespace orvane

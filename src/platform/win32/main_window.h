@@ -1,0 +1,106 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/form.h"
+#include "platform/ui/timer.h"
+#include "platform/win32/control_host.h"
+#include "platform/win32/control_window.h"
+#include "platform/win32/error_reporter.h"
+#include "platform/win32/timer_peer_win32.h"
+#include "platform/win32/window_class.h"
+#include "platform/win32/window_events.h"
+
+namespace orvane {
+
+// The program's main window: a fixed dialog frame around the form's
+// controls, laid out at the window's dots per inch, and the owner of the
+// form's timers. It is created hidden. Every call it makes into the
+// program's logic runs under the general error handler.
+//
+// The form, its controls and the timers must outlive the window, or the
+// window must have been destroyed with Destroy() first.
+class MainWindow final : public FormPeer, private ControlHost {
+public:
+    MainWindow(HINSTANCE instance, Form& form, std::vector<Timer*> timers, WindowEvents events,
+               ErrorReporter& reporter, std::function<void()> closeAccepted);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    HWND Handle() const { return window_; }
+    bool Visible() const { return window_ && IsWindowVisible(window_); }
+    // The end of the program: onDestroy runs, then the form, its controls
+    // and the timers lose their peers.
+    void Destroy();
+    void ShowCaption(const std::string& caption) override;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Creation.
+    void CreateFrame();
+    void CreateControls();
+    void StartTimers();
+    void FitAndCenter();
+    void Layout();
+    void ApplyDpi(UINT dpi);
+
+    // ControlHost.
+    HWND Window() const override { return window_; }
+    HINSTANCE Instance() const override { return instance_; }
+    const DpiScale& Scale() const override { return scale_; }
+    const DialogFonts& Fonts() const override { return fonts_; }
+    Tooltips& Tips() override { return *tooltips_; }
+    void Guarded(const std::function<void()>& action) override;
+    void VisibilityChanged() override;
+
+    // Messages.
+    void OnClose();
+    LRESULT OnSysCommand(WPARAM command, LPARAM lParam);
+    void OnSize(WPARAM kind);
+    void OnHotKey(WPARAM id);
+    void OnEndSession();
+    void OnTimer(WPARAM id);
+    void OnCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNotify(const NMHDR& header);
+    LRESULT OnCtlColorStatic(HDC dc, HWND control);
+    LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
+    void OnDpiChanged(UINT dpi, const RECT& suggested);
+    void OnHelp(const HELPINFO& help);
+    void OnActivate(WPARAM state);
+    LRESULT OnGetDefaultId() const;
+    void OnDestroy();
+    void OnNcDestroy();
+    LRESULT OtherMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void Dispatch(const std::function<void()>& event);
+    void DetachFromForm();
+    ControlWindow* WindowOf(HWND child) const;
+    ControlWindow* KeyboardButton(int commandId) const;
+
+    HINSTANCE instance_;
+    Form& form_;
+    std::vector<Timer*> timers_;
+    WindowEvents events_;
+    ErrorReporter& reporter_;
+    std::function<void()> closeAccepted_;
+    RegisteredWindowClass mainClass_;
+    RegisteredWindowClass paintAreaClass_;
+    HWND window_ = nullptr;
+    DpiScale scale_;
+    DialogFonts fonts_;
+    std::unique_ptr<Tooltips> tooltips_;
+    std::vector<std::unique_ptr<ControlWindow>> controls_;  // in creation order
+    std::vector<std::unique_ptr<TimerPeerWin32>> timerPeers_;
+    HWND focusWhenDeactivated_ = nullptr;
+    bool detached_ = false;  // no more calls into the form's objects
+};
+
+}  // namespace orvane

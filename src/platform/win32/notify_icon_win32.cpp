@@ -1,0 +1,157 @@
+#include "platform/win32/notify_icon_win32.h"
+
+#include <shellapi.h>
+
+#include <cwchar>
+#include <string>
+
+#include "platform/win32/popup_menu_win32.h"
+#include "platform/win32/utf.h"
+
+namespace orvane {
+namespace {
+
+// The icon is known to the shell by its window and this number, not by a
+// GUID: a GUID binds the icon to the path of the executable.
+constexpr UINT kIconId = 1;
+constexpr UINT kTrayCallbackMessage = WM_APP + 1;
+
+NOTIFYICONDATAW IconData(HWND window) {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof data;
+    data.hWnd = window;
+    data.uID = kIconId;
+    return data;
+}
+
+// szTip holds 127 UTF-16 units and the terminating null; a cut never splits
+// a surrogate pair.
+void CopyTip(NOTIFYICONDATAW& data, const std::string& hint) {
+    const std::wstring wide = WideFromUtf8(hint);
+    constexpr size_t capacity = sizeof data.szTip / sizeof data.szTip[0] - 1;
+    size_t length = wide.size() < capacity ? wide.size() : capacity;
+    if (length < wide.size() && length > 0 && IS_HIGH_SURROGATE(wide[length - 1])) --length;
+    wmemcpy(data.szTip, wide.data(), length);
+    data.szTip[length] = L'\0';
+}
+
+}  // namespace
+
+NotifyIconWin32::NotifyIconWin32(NotifyIcon& icon, ReportErrorFunction reportError)
+    : icon_(icon),
+      reportError_(std::move(reportError)),
+      // Broadcast to every top-level window when the task bar is (re)created,
+      // e.g. after Explorer restarted: the icon must then be added again.
+      taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")),
+      window_([this](UINT message, WPARAM wParam, LPARAM lParam) { return HandleMessage(message, wParam, lParam); }) {
+    // An elevated process would not receive the broadcast from a shell that
+    // runs at a lower integrity level without this exception.
+    if (taskbarCreated_) ChangeWindowMessageFilterEx(window_.Handle(), taskbarCreated_, MSGFLT_ALLOW, nullptr);
+    icon_.AttachPeer(this);
+}
+
+NotifyIconWin32::~NotifyIconWin32() {
+    animation_.Stop();
+    Remove();
+    icon_.AttachPeer(nullptr);
+}
+
+void NotifyIconWin32::Update(const NotifyIcon& icon) {
+    if (icon.Active())
+        Show(icon);
+    else
+        Remove();
+}
+
+void NotifyIconWin32::Animate(const NotifyIcon& icon, bool animated) {
+    if (!animated) {
+        animation_.Stop();
+        return;
+    }
+    std::vector<HICON> frames = images_.Frames(icon.Images());
+    if (frames.size() < 2) return;
+    animation_.Start(window_.Handle(), kIconId, std::move(frames), DWORD(icon.AnimateDelay()));
+}
+
+void NotifyIconWin32::Show(const NotifyIcon& icon) {
+    NOTIFYICONDATAW data = IconData(window_.Handle());
+    data.uFlags = NIF_MESSAGE | NIF_TIP;
+    data.uCallbackMessage = kTrayCallbackMessage;
+    CopyTip(data, icon.Hint());
+    // While the animation runs its thread owns the picture; only the tip
+    // and the callback change.
+    if (!shown_ || !animation_.Running()) {
+        data.uFlags |= NIF_ICON;
+        data.hIcon = images_.Frames(icon.Images()).front();
+    }
+    if (shown_) {
+        Shell_NotifyIconW(NIM_MODIFY, &data);
+        return;
+    }
+    // The shell may time out while busy (at log-on) and still have added
+    // the icon: a failed add is tried as a change. Without a task bar both
+    // fail, and "TaskbarCreated" brings the icon later.
+    shown_ = Shell_NotifyIconW(NIM_ADD, &data) || Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
+void NotifyIconWin32::Remove() {
+    if (!shown_) return;
+    NOTIFYICONDATAW data = IconData(window_.Handle());
+    Shell_NotifyIconW(NIM_DELETE, &data);
+    shown_ = false;
+}
+
+std::optional<LRESULT> NotifyIconWin32::HandleMessage(UINT message, WPARAM, LPARAM lParam) {
+    if (message == kTrayCallbackMessage) {
+        // Without NIM_SETVERSION the shell sends the mouse message in lParam.
+        MouseOnIcon(UINT(lParam));
+        return 0;
+    }
+    if (taskbarCreated_ && message == taskbarCreated_) {
+        shown_ = false;
+        CallReportingErrors(reportError_, [this] { Update(icon_); });
+        return 0;
+    }
+    return std::nullopt;
+}
+
+void NotifyIconWin32::MouseOnIcon(UINT mouseMessage) {
+    switch (mouseMessage) {
+        // A double click also brings button-up messages: the window is
+        // restored and the double-click handler runs, both on purpose.
+        case WM_LBUTTONUP:
+            CallReportingErrors(reportError_, [this] {
+                if (icon_.OnRestore) icon_.OnRestore();
+            });
+            break;
+        case WM_LBUTTONDBLCLK:
+            CallReportingErrors(reportError_, [this] {
+                if (icon_.OnDblClick) icon_.OnDblClick();
+            });
+            break;
+        case WM_RBUTTONUP:
+            CallReportingErrors(reportError_, [this] { ShowMenu(); });
+            break;
+        default:
+            break;
+    }
+}
+
+void NotifyIconWin32::ShowMenu() {
+    PopupMenu* menu = icon_.Menu();
+    if (!menu) return;
+    // GetCursorPos keeps negative coordinates of monitors left of or above
+    // the primary one.
+    POINT at{};
+    if (!GetCursorPos(&at)) return;
+    // A popup menu closes on a click outside it only when its owner is the
+    // foreground window; our window is hidden, so bring it forward first.
+    SetForegroundWindow(window_.Handle());
+    const std::optional<size_t> choice = TrackPopupMenuChoice(*menu, window_.Handle(), at);
+    // A message to the owner after the menu closed, so that the next right
+    // click on the icon opens the menu instead of closing it at once.
+    PostMessageW(window_.Handle(), WM_NULL, 0, 0);
+    if (choice) menu->Choose(*choice);
+}
+
+}  // namespace orvane

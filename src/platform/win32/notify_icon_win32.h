@@ -1,0 +1,49 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+#include "platform/ui/notify_icon.h"
+#include "platform/win32/callback_errors_win32.h"
+#include "platform/win32/hidden_window_win32.h"
+#include "platform/win32/tray_icon_animation_win32.h"
+#include "platform/win32/tray_icon_images_win32.h"
+
+namespace orvane {
+
+// The notification-area icon of a NotifyIcon. It attaches itself to the
+// icon on construction (showing it when the icon is active) and detaches
+// and removes it on destruction; the NotifyIcon must outlive it. Create it
+// on the user-interface thread. Errors of the icon's handlers and menu
+// clicks go to reportError.
+class NotifyIconWin32 final : public NotifyIconPeer {
+public:
+    NotifyIconWin32(NotifyIcon& icon, ReportErrorFunction reportError);
+    ~NotifyIconWin32() override;
+    NotifyIconWin32(const NotifyIconWin32&) = delete;
+    NotifyIconWin32& operator=(const NotifyIconWin32&) = delete;
+
+    void Update(const NotifyIcon& icon) override;
+    void Animate(const NotifyIcon& icon, bool animated) override;
+
+    // The window that receives the icon's mouse messages.
+    HWND Window() const { return window_.Handle(); }
+
+private:
+    std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void MouseOnIcon(UINT mouseMessage);
+    void ShowMenu();
+    void Show(const NotifyIcon& icon);
+    void Remove();
+
+    NotifyIcon& icon_;
+    ReportErrorFunction reportError_;
+    const UINT taskbarCreated_;
+    TrayIconImages images_;
+    HiddenWindow window_;
+    bool shown_ = false;
+    TrayIconAnimation animation_;  // last: its thread stops before the icons and the window go
+};
+
+}  // namespace orvane

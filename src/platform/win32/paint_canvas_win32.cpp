@@ -1,0 +1,21 @@
+#include "platform/win32/paint_canvas_win32.h"
+
+#include "platform/win32/dib_image.h"
+#include "platform/win32/gdi_handles.h"
+#include "platform/win32/win32_error.h"
+
+namespace orvane {
+
+void GdiCanvas::FillRectangle(const Bounds& area, ColorRef color) {
+    // ColorRef and COLORREF share their layout: red in the low byte.
+    DeleteObjectPtr<HBRUSH> brush(CreateSolidBrush(COLORREF(color)));
+    if (!brush) ThrowLastError("CreateSolidBrush");
+    const RECT rect = scale_.Rect(area);
+    FillRect(dc_, &rect, brush.get());
+}
+
+void GdiCanvas::DrawBitmap(const Bitmap& bitmap, int x, int y) {
+    DibImage::FromBitmap(bitmap).Draw(dc_, scale_.Rect(Bounds{x, y, bitmap.Width(), bitmap.Height()}));
+}
+
+}  // namespace orvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/registry.h"
+#include "platform/win32/registry_handles.h"
+
+namespace orvane {
+
+class RegistryKeyWin32 : public RegistryKey {
+public:
+    explicit RegistryKeyWin32(UniqueRegistryKey key) : key_(std::move(key)) {}
+
+    bool ValueExists(const std::string& name) override;
+    std::string ReadString(const std::string& name) override;
+    int32_t ReadInteger(const std::string& name) override;
+    void WriteString(const std::string& name, const std::string& value) override;
+    void WriteInteger(const std::string& name, int32_t value) override;
+
+private:
+    UniqueRegistryKey key_;
+};
+
+}  // namespace orvane

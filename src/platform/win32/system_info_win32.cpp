@@ -1,0 +1,123 @@
+#include "platform/win32/system_info_win32.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/win32/gdi_handles.h"
+#include "platform/win32/win32_error.h"
+#include "platform/win32/utf.h"
+
+namespace orvane {
+namespace {
+
+// Longest path the system hands out, extended-length prefix included.
+constexpr DWORD kLongestPath = 32768;
+
+const wchar_t kMenuSample[] = L"Texte d une trentaine de caract\u00e8res";
+
+using UniqueFont = DeleteObjectPtr<HFONT>;
+
+// Calls `fill(buffer, capacity)` with a growing buffer until the text fits;
+// `fill` returns the length written, or the size needed when larger.
+template <typename Fill>
+std::string GrowingText(const char* call, Fill fill) {
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = fill(buffer.data(), DWORD(buffer.size()));
+        if (length == 0) ThrowLastError(call);
+        if (length < buffer.size()) return Utf8FromWide(buffer.substr(0, length));
+        if (buffer.size() >= kLongestPath) throw Error(std::string(call) + " failed: the path is too long");
+        buffer.resize(std::max<size_t>(buffer.size() * 2, length + 1));
+    }
+}
+
+// The menu font of the non-client metrics, or nothing when it cannot be had.
+UniqueFont CreateMenuFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return nullptr;
+    return UniqueFont(CreateFontIndirectW(&metrics.lfMenuFont));
+}
+
+}  // namespace
+
+std::string SystemInfoWin32::WindowsDirectory() {
+    return GrowingText("GetWindowsDirectoryW",
+                       [](wchar_t* buffer, DWORD size) { return GetWindowsDirectoryW(buffer, size); });
+}
+
+std::string SystemInfoWin32::SystemDirectory() {
+    return GrowingText("GetSystemDirectoryW",
+                       [](wchar_t* buffer, DWORD size) { return GetSystemDirectoryW(buffer, size); });
+}
+
+std::string SystemInfoWin32::ExecutablePath() {
+    // A truncated module name comes back with the buffer's full size.
+    return GrowingText("GetModuleFileNameW",
+                       [](wchar_t* buffer, DWORD size) { return GetModuleFileNameW(nullptr, buffer, size); });
+}
+
+FileVersion SystemInfoWin32::GetFileVersion(const std::string& path) {
+    const std::string failure = "Can't get file version information for " + path;
+    const std::wstring widePath = WideFromUtf8(path);
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(widePath.c_str(), &ignored);
+    if (size == 0) throw Error(failure);
+    std::vector<BYTE> block(size);
+    if (!GetFileVersionInfoW(widePath.c_str(), 0, size, block.data())) throw Error(failure);
+    void* root = nullptr;
+    UINT rootSize = 0;
+    if (!VerQueryValueW(block.data(), L"\\", &root, &rootSize) || root == nullptr ||
+        rootSize < sizeof(VS_FIXEDFILEINFO))
+        throw Error(failure);
+    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(root);
+    return FileVersion{HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS),
+                       HIWORD(fixed->dwFileVersionLS), LOWORD(fixed->dwFileVersionLS)};
+}
+
+int SystemInfoWin32::ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
+
+int SystemInfoWin32::ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
+
+int SystemInfoWin32::DisplayBits() {
+    const ReleaseDcScope screen(nullptr);
+    if (!screen.Get()) ThrowLastError("GetDC");
+    return GetDeviceCaps(screen.Get(), BITSPIXEL) * GetDeviceCaps(screen.Get(), PLANES);
+}
+
+uint16_t SystemInfoWin32::UserDefaultLanguage() { return GetUserDefaultLangID(); }
+
+int SystemInfoWin32::CompareTextIgnoringCase(const std::string& a, const std::string& b) {
+    const std::wstring wideA = WideFromUtf8(a);
+    const std::wstring wideB = WideFromUtf8(b);
+    const int result = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, wideA.data(), int(wideA.size()),
+                                      wideB.data(), int(wideB.size()));
+    if (result == 0) ThrowLastError("CompareStringW");
+    return result - CSTR_EQUAL;
+}
+
+std::pair<int, int> SystemInfoWin32::TrayMenuCellSize() {
+    const UniqueFont menuFont = CreateMenuFont();
+    const HGDIOBJ font = menuFont ? static_cast<HGDIOBJ>(menuFont.get()) : GetStockObject(SYSTEM_FONT);
+    const DeleteDcPtr dc(CreateCompatibleDC(nullptr));
+    if (!dc) ThrowLastError("CreateCompatibleDC");
+    SIZE extent{};
+    {
+        const SelectObjectScope selection(dc.get(), font);
+        if (!GetTextExtentPoint32W(dc.get(), kMenuSample, int(std::size(kMenuSample) - 1), &extent))
+            ThrowLastError("GetTextExtentPoint32W");
+    }
+    return {extent.cx + GetSystemMetrics(SM_CXFRAME) + 1, extent.cy + GetSystemMetrics(SM_CYFRAME) + 1};
+}
+
+uint64_t SystemInfoWin32::ClockTicks() {
+    LARGE_INTEGER ticks{};
+    QueryPerformanceCounter(&ticks);
+    return static_cast<uint64_t>(ticks.QuadPart);
+}
+
+}  // namespace orvane

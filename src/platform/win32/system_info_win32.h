@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/system_info.h"
+
+namespace orvane {
+
+class SystemInfoWin32 : public SystemInfo {
+public:
+    std::string WindowsDirectory() override;
+    std::string SystemDirectory() override;
+    std::string ExecutablePath() override;
+    FileVersion GetFileVersion(const std::string& path) override;
+    int ScreenWidth() override;
+    int ScreenHeight() override;
+    int DisplayBits() override;
+    uint16_t UserDefaultLanguage() override;
+    int CompareTextIgnoringCase(const std::string& a, const std::string& b) override;
+    std::pair<int, int> TrayMenuCellSize() override;
+    uint64_t ClockTicks() override;
+};
+
+}  // namespace orvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/ui/control.h"
+
+namespace orvane {
+
+// A one-line text's rectangle widened, when the text in the font is wider,
+// so that none of it is cut: the edge the alignment holds stays in place
+// (left, right, or the centre).
+RECT WidenedToText(HWND window, HFONT font, const std::wstring& text, RECT rect, TextAlignment alignment);
+
+}  // namespace orvane

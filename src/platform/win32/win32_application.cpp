@@ -1,0 +1,114 @@
+#include "platform/win32/win32_application.h"
+
+#include <commctrl.h>
+#include <mmsystem.h>
+#include <shellapi.h>
+
+#include "platform/error.h"
+#include "platform/win32/dpi_scaling.h"
+#include "platform/win32/utf.h"
+
+namespace orvane {
+
+Win32Application::Win32Application(HINSTANCE instance, std::string title)
+    : instance_(instance), title_(std::move(title)) {
+    EnablePerMonitorDpiAwareness();
+    // Classes that version 5 of the common controls knows as well as 6.
+    INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_TAB_CLASSES};
+    InitCommonControlsEx(&classes);
+}
+
+Win32Application::~Win32Application() = default;
+
+HWND Win32Application::CreateMainWindow(Form& form, std::vector<Timer*> timers, WindowEvents events) {
+    if (window_) throw Error("The main window exists already");
+    window_ = std::make_unique<MainWindow>(instance_, form, std::move(timers), std::move(events), *this,
+                                           [this] { Terminate(); });
+    return window_->Handle();
+}
+
+HWND Win32Application::MainWindowHandle() const { return window_ ? window_->Handle() : nullptr; }
+
+void Win32Application::Run() {
+    if (!window_) throw Error("The main loop needs the main window");
+    MSG message{};
+    while (!terminated_ && window_->Handle()) {
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0) break;  // WM_QUIT, or no queue
+        // Tab, the arrow keys, Enter (default button) and Esc (cancel button).
+        if (IsDialogMessageW(window_->Handle(), &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    window_->Destroy();
+}
+
+void Win32Application::ReportError(const std::exception& error) { ShowBox(error.what(), MB_OK | MB_ICONERROR); }
+
+void Win32Application::RunGuarded(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        ReportError(error);
+    } catch (...) {
+        ReportError(Error("Unexpected error"));
+    }
+}
+
+void Win32Application::HideWindow() {
+    if (window_ && window_->Handle()) ShowWindow(window_->Handle(), SW_HIDE);
+}
+
+void Win32Application::ShowWindowNormal() {
+    if (!window_ || !window_->Handle()) return;
+    const HWND window = window_->Handle();
+    ShowWindow(window, SW_SHOWNORMAL);
+    SetForegroundWindow(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+// The loop may be deep in a handler or a message box: it ends at its next
+// turn, which the posted message brings about.
+void Win32Application::Terminate() {
+    terminated_ = true;
+    if (const HWND window = MainWindowHandle()) PostMessageW(window, WM_NULL, 0, 0);
+}
+
+void Win32Application::PlaySoundAlias(const std::string& alias) {
+    PlaySoundW(WideFromUtf8(alias).c_str(), nullptr, SND_ALIAS | SND_ASYNC | SND_NODEFAULT);
+}
+
+void Win32Application::SetWindowCaption(const std::string& caption) {
+    if (const HWND window = MainWindowHandle()) SetWindowTextW(window, WideFromUtf8(caption).c_str());
+}
+
+void Win32Application::OpenWithShell(const std::string& target) {
+    ShellExecuteW(VisibleMainWindow(), L"open", WideFromUtf8(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void Win32Application::ShowHelpContents(const std::string& helpFile) {
+    const std::wstring path = WideFromUtf8(helpFile);
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
+    ShellExecuteW(VisibleMainWindow(), L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void Win32Application::ShowMessage(const std::string& text) { ShowBox(text, MB_OK); }
+
+void Win32Application::ShowError(const std::string& text) { ShowBox(text, MB_OK | MB_ICONERROR); }
+
+bool Win32Application::Confirm(const std::string& text) {
+    return ShowBox(text, MB_YESNO | MB_DEFBUTTON1 | MB_ICONQUESTION) == IDYES;
+}
+
+HWND Win32Application::VisibleMainWindow() const { return window_ && window_->Visible() ? window_->Handle() : nullptr; }
+
+// Modal to the main window while it shows; when it is hidden (in the
+// tray) the box has no owner, blocks the whole program and comes to the
+// front by itself.
+int Win32Application::ShowBox(const std::string& text, UINT flags) {
+    const HWND owner = VisibleMainWindow();
+    if (!owner) flags |= MB_TASKMODAL | MB_SETFOREGROUND;
+    return MessageBoxW(owner, WideFromUtf8(text).c_str(), WideFromUtf8(title_).c_str(), flags);
+}
+
+}  // namespace orvane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/ui/form.h"
+#include "platform/ui/timer.h"
+#include "platform/win32/error_reporter.h"
+#include "platform/win32/main_window.h"
+#include "platform/win32/window_events.h"
+
+namespace orvane {
+
+// The application object on Windows: the main window, the main loop with
+// its general error handler, the message boxes titled with the program's
+// title, sounds, help and the shell.
+class Win32Application final : public ApplicationShell, public Dialogs, public ErrorReporter {
+public:
+    // Makes the process per-monitor DPI aware and loads the common controls.
+    Win32Application(HINSTANCE instance, std::string title);
+    ~Win32Application() override;
+    Win32Application(const Win32Application&) = delete;
+    Win32Application& operator=(const Win32Application&) = delete;
+
+    // Creates the main window, hidden, with a window for every control of
+    // the form and a peer for the form and for each timer. Once only. The
+    // form and timers must outlive this object, or Run must have returned.
+    HWND CreateMainWindow(Form& form, std::vector<Timer*> timers, WindowEvents events);
+    HWND MainWindowHandle() const;
+
+    // The main loop, until Terminate; then the main window is destroyed
+    // (WindowEvents::onDestroy runs) and Run returns.
+    void Run();
+
+    // The general error handler: an error box with the exception's message;
+    // the program goes on.
+    void ReportError(const std::exception& error) override;
+    // Runs `action` under the general error handler.
+    void RunGuarded(const std::function<void()>& action);
+
+    void HideWindow() override;
+    void ShowWindowNormal() override;
+    void Terminate() override;
+    void PlaySoundAlias(const std::string& alias) override;
+    void SetWindowCaption(const std::string& caption) override;
+    void OpenWithShell(const std::string& target) override;
+    void ShowHelpContents(const std::string& helpFile) override;
+
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    bool Confirm(const std::string& text) override;
+
+private:
+    int ShowBox(const std::string& text, UINT flags);
+    HWND VisibleMainWindow() const;
+
+    HINSTANCE instance_;
+    std::string title_;
+    std::unique_ptr<MainWindow> window_;
+    bool terminated_ = false;
+};
+
+}  // namespace orvane

@@ -1,0 +1,128 @@
+#include "platform/jpeg_scanline_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "jpeg_test_encoder.h"
+#include "platform/error.h"
+#include "platform/file_io.h"
+#include "platform/jpeg_codec.h"
+
+namespace orvane {
+namespace {
+
+using test::BlankPicture;
+using test::EncodeJpeg;
+using test::JpegPicture;
+
+JpegPicture Pattern(int width, int height, J_COLOR_SPACE colorSpace) {
+    JpegPicture picture = BlankPicture(width, height, colorSpace);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < picture.Components(); ++c) picture.Pixel(x, y)[c] = uint8_t(x * (7 + c) + y * (3 + 2 * c));
+    return picture;
+}
+
+// Reads the whole picture `step` rows at a time into a bitmap like the
+// decoder's.
+Bitmap ReadInSteps(JpegScanlineReader reader, int step) {
+    reader.ReadHeader();
+    reader.Start();
+    Bitmap bitmap = reader.MakeBitmap();
+    while (reader.NextRow() < reader.Height()) {
+        const int count = std::min(step, reader.Height() - reader.NextRow());
+        std::vector<uint8_t*> rows;
+        for (int i = 0; i < count; ++i) rows.push_back(bitmap.Row(reader.NextRow() + i));
+        reader.ReadRows(rows.data(), count);
+    }
+    reader.Finish();
+    return bitmap;
+}
+
+Bitmap ReadInSteps(const std::vector<uint8_t>& file, int step) { return ReadInSteps(JpegScanlineReader(file), step); }
+
+TEST(JpegScanlineReader, GivesTheDecodersRowsForEveryKindOfPictureWhateverTheStep) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file;
+    };
+    const Case cases[] = {
+        {"colour", EncodeJpeg(Pattern(37, 29, JCS_RGB), {.quality = 90})},
+        {"colour 4:2:0", EncodeJpeg(Pattern(37, 29, JCS_RGB), {.quality = 90, .subsample = true})},
+        {"progressive", EncodeJpeg(Pattern(40, 33, JCS_RGB), {.quality = 90, .progressive = true})},
+        {"greyscale", EncodeJpeg(Pattern(37, 29, JCS_GRAYSCALE), {.quality = 90})},
+        {"Adobe CMYK", EncodeJpeg(Pattern(21, 17, JCS_CMYK), {.quality = 90})},
+        {"plain CMYK", EncodeJpeg(Pattern(21, 17, JCS_CMYK), {.quality = 90, .adobeMarker = false})},
+    };
+    for (const Case& c : cases) {
+        const Bitmap expected = DecodeJpeg(c.file);
+        for (int step : {1, 2, 5, 16, 1000}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(step) + " rows at a time");
+            EXPECT_TRUE(ReadInSteps(c.file, step) == expected);
+        }
+    }
+}
+
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(JpegScanlineReader, RefusesWhatTheDecoderRefusesWithItsMessage) {
+    const std::vector<uint8_t> file = EncodeJpeg(Pattern(64, 64, JCS_RGB), {.quality = 90});
+    std::vector<uint8_t> huge = file;
+    for (size_t i = 0; i + 8 < huge.size(); ++i)
+        if (huge[i] == 0xFF && huge[i + 1] == 0xC0) {
+            huge[i + 5] = huge[i + 6] = huge[i + 7] = huge[i + 8] = 0xFF;  // 65535 x 65535
+            break;
+        }
+    const std::vector<std::vector<uint8_t>> broken = {
+        {},
+        {file.begin(), file.begin() + 30},
+        {file.begin(), file.begin() + std::ptrdiff_t(file.size() / 2)},
+        {file.begin(), file.end() - 2},
+        huge,
+    };
+    for (const std::vector<uint8_t>& bytes : broken) {
+        SCOPED_TRACE(std::to_string(bytes.size()) + " bytes");
+        const std::string expected = ErrorOf([&] { DecodeJpeg(bytes); });
+        EXPECT_EQ(expected.rfind("JPEG error: ", 0), 0u) << expected;
+        EXPECT_EQ(ErrorOf([&] { ReadInSteps(bytes, 7); }), expected);
+    }
+}
+
+TEST(JpegScanlineReader, ReadsAFileBlockByBlockAsTheDecoderReadsItWhole) {
+    // Noise compresses badly: the file spans several blocks.
+    JpegPicture picture = BlankPicture(400, 300, JCS_RGB);
+    uint32_t state = 1;
+    for (uint8_t& sample : picture.samples) sample = uint8_t((state = state * 1103515245 + 12345) >> 16);
+    const std::vector<uint8_t> file = EncodeJpeg(picture, {.quality = 95, .progressive = true});
+    ASSERT_GT(file.size(), size_t(3) << 16);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orvane-scanline-reader-test";
+    std::filesystem::create_directories(folder);
+    const std::string whole = (folder / "whole.jpg").string();
+    const std::string cut = (folder / "cut.jpg").string();
+    std::ofstream(whole, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    std::ofstream(cut, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size() - 1000));
+
+    EXPECT_TRUE(ReadInSteps(JpegScanlineReader::FromFile(whole), 9) == DecodeJpeg(file));
+    const std::vector<uint8_t> cutFile(file.begin(), file.end() - 1000);
+    EXPECT_EQ(ErrorOf([&] { ReadInSteps(JpegScanlineReader::FromFile(cut), 9); }),
+              ErrorOf([&] { DecodeJpeg(cutFile); }));
+    const std::string missing = (folder / "missing.jpg").string();
+    EXPECT_EQ(ErrorOf([&] { JpegScanlineReader::FromFile(missing); }), ErrorOf([&] { ReadWholeFile(missing); }));
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace orvane

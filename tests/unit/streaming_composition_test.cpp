@@ -1,0 +1,194 @@
+#include "compose/streaming_composition.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "compose/composition.h"
+#include "jpeg_test_encoder.h"
+#include "platform/error.h"
+#include "platform/jpeg_codec.h"
+#include "platform/picture.h"
+
+namespace orvane {
+namespace {
+
+using test::BlankPicture;
+using test::EncodeJpeg;
+using test::JpegPicture;
+using test::JpegSettings;
+
+// Smooth gradients with noise on top: rescaled pixels then differ from
+// their neighbours, and the compressed file still decodes to varied pixels.
+JpegPicture NoisyGradient(int width, int height, J_COLOR_SPACE colorSpace, uint32_t seed) {
+    JpegPicture picture = BlankPicture(width, height, colorSpace);
+    std::mt19937 random(seed);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = picture.Pixel(x, y);
+            for (int c = 0; c < picture.Components(); ++c)
+                p[c] = uint8_t((x * (3 + c) + y * (5 - c)) % 200 + int(random() % 56));
+        }
+    return picture;
+}
+
+struct PictureCase {
+    const char* name;
+    std::vector<uint8_t> file;
+};
+
+std::vector<PictureCase> Pictures() {
+    return {
+        {"colour 300 x 200", EncodeJpeg(NoisyGradient(300, 200, JCS_RGB, 1), {.quality = 90})},
+        {"colour 301 x 199, 4:2:0, progressive",
+         EncodeJpeg(NoisyGradient(301, 199, JCS_RGB, 2), {.quality = 85, .subsample = true, .progressive = true})},
+        {"greyscale 250 x 170", EncodeJpeg(NoisyGradient(250, 170, JCS_GRAYSCALE, 3), {.quality = 90})},
+        {"CMYK 120 x 90", EncodeJpeg(NoisyGradient(120, 90, JCS_CMYK, 4), {.quality = 90})},
+        {"tall 70 x 700", EncodeJpeg(NoisyGradient(70, 700, JCS_RGB, 5), {.quality = 80})},
+        {"small 200 x 150", EncodeJpeg(NoisyGradient(200, 150, JCS_RGB, 6), {.quality = 80})},
+    };
+}
+
+struct RequestCase {
+    const char* name;
+    CompositionRequest request;
+};
+
+CompositionRequest Request(int width, int height, bool noBorders = true, int displayBits = 32) {
+    CompositionRequest request;
+    request.screenWidth = width;
+    request.screenHeight = height;
+    request.size.noBorders = noBorders;
+    request.displayBits = displayBits;
+    return request;
+}
+
+std::vector<RequestCase> Requests() {
+    CompositionRequest tiled = Request(1024, 768);
+    tiled.autoMode = false;
+    tiled.mode = DisplayMode::Tiled;
+    CompositionRequest notEnlarged = Request(1024, 768);
+    notEnlarged.size.enlargeToScreen = false;
+    CompositionRequest noPreview = Request(160, 100);
+    noPreview.drawPreview = false;
+    return {
+        {"enlarged to 1024 x 768", Request(1024, 768)},
+        {"enlarged with borders", Request(1024, 768, false)},
+        {"shrunk to 160 x 100", Request(160, 100)},
+        {"shrunk with borders, 16-bit display", Request(160, 100, false, 16)},
+        {"to a short wide screen", Request(300, 20)},
+        {"to a portrait screen, 24-bit display", Request(90, 600, true, 24)},
+        {"to a 15-bit display", Request(640, 480, true, 15)},
+        {"tiled at its own size", tiled},
+        {"kept at its own size", notEnlarged},
+        {"without a preview", noPreview},
+    };
+}
+
+void ExpectSameComposition(const Composition& actual, const Composition& expected) {
+    EXPECT_EQ(actual.mode, expected.mode);
+    EXPECT_EQ(actual.previewWidth, expected.previewWidth);
+    EXPECT_EQ(actual.previewHeight, expected.previewHeight);
+    EXPECT_EQ(actual.iconBackgroundColor, expected.iconBackgroundColor);
+    EXPECT_EQ(actual.iconTextColor, expected.iconTextColor);
+    EXPECT_EQ(actual.wallpaper.Width(), expected.wallpaper.Width());
+    EXPECT_EQ(actual.wallpaper.Height(), expected.wallpaper.Height());
+    EXPECT_TRUE(actual.wallpaper == expected.wallpaper) << "wallpaper";
+    EXPECT_TRUE(actual.preview == expected.preview) << "preview";
+}
+
+TEST(StreamingComposition, GivesTheWholePicturesWallpaperPreviewAndColoursOnAnyNumberOfThreads) {
+    for (const PictureCase& picture : Pictures()) {
+        const Bitmap decoded = DecodeJpeg(picture.file);
+        for (const RequestCase& request : Requests()) {
+            SCOPED_TRACE(std::string(picture.name) + ", " + request.name);
+            const Composition expected = ComposeWallpaper(decoded, request.request);
+            for (int threads : {1, 2, 3}) {
+                SCOPED_TRACE(std::to_string(threads) + " threads");
+                ExpectSameComposition(ComposeJpegWallpaper(picture.file, request.request, threads), expected);
+            }
+        }
+    }
+}
+
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(StreamingComposition, ReportsABrokenFileAsTheDecoderDoesEvenWhenTheWallpaperSizeIsRefusedToo) {
+    // 3000 x 1 with borders on 1024 x 768 gives a wallpaper 0 pixels high.
+    const std::vector<uint8_t> wide = EncodeJpeg(NoisyGradient(3000, 1, JCS_RGB, 7), {.quality = 80});
+    const std::vector<uint8_t> large = EncodeJpeg(NoisyGradient(300, 200, JCS_RGB, 8), {.quality = 80});
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file;
+        CompositionRequest request;
+    };
+    const Case cases[] = {
+        {"cut in the middle", {large.begin(), large.begin() + std::ptrdiff_t(large.size() / 2)}, Request(1024, 768)},
+        {"missing the end-of-image marker", {large.begin(), large.end() - 2}, Request(160, 100)},
+        {"cut, and too wide for its wallpaper", {wide.begin(), wide.end() - 40}, Request(1024, 768, false)},
+        {"whole, and too wide for its wallpaper", wide, Request(1024, 768, false)},
+        {"not a JPEG", std::vector<uint8_t>(100, 7), Request(1024, 768)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string expected = ErrorOf([&] { ComposeWallpaper(DecodeJpeg(c.file), c.request); });
+        EXPECT_NE(expected, "no error");
+        EXPECT_EQ(ErrorOf([&] { ComposeJpegWallpaper(c.file, c.request, 2); }), expected);
+    }
+}
+
+class PictureFileTest : public ::testing::Test {
+protected:
+    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+        const std::filesystem::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return path.string();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path folder_ = [] {
+        std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("orvane-streaming-" + std::to_string(std::random_device()()));
+        std::filesystem::create_directories(folder);
+        return folder;
+    }();
+};
+
+TEST_F(PictureFileTest, ComposesEveryKindOfFileAndReportsErrorsAsLoadingTheWholePictureWould) {
+    const std::vector<uint8_t> jpeg = EncodeJpeg(NoisyGradient(300, 200, JCS_RGB, 9), {.quality = 90});
+    const std::string files[] = {
+        Write("upper.JPG", jpeg),
+        Write("long.jpeg", jpeg),
+        Write("cut.jpg", {jpeg.begin(), jpeg.begin() + std::ptrdiff_t(jpeg.size() / 3)}),
+        Write("jpeg-named.bmp", jpeg),
+        Write("unknown.png", jpeg),
+        (folder_ / "missing.jpg").string(),
+    };
+    for (const std::string& path : files) {
+        for (bool highQuality : {true, false}) {
+            SCOPED_TRACE(path + (highQuality ? ", high quality" : ", fast stretch"));
+            CompositionRequest request = Request(1024, 768);
+            request.highQuality = highQuality;
+            std::optional<Composition> expected;
+            const std::string expectedError =
+                ErrorOf([&] { expected = ComposeWallpaper(LoadPicture(path), request); });
+            std::optional<Composition> actual;
+            EXPECT_EQ(ErrorOf([&] { actual = ComposePictureFile(path, request); }), expectedError);
+            if (expected && actual) ExpectSameComposition(*actual, *expected);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,108 @@
+// orvane-probe: looks at the program's windows from outside, for the
+// end-to-end tests: which top-level windows exist, the texts of a window's
+// controls, and a click on one of its buttons.
+//
+//   orvane-probe DESKTOP windows PREFIX     "visible|hidden<TAB>title" of each window whose title starts with PREFIX
+//   orvane-probe DESKTOP texts PREFIX       "class<TAB>text" of each control of the first such window
+//   orvane-probe DESKTOP click PREFIX TEXT  clicks the control whose text is TEXT
+// DESKTOP names the desktop the program runs on (a Wine virtual desktop's
+// name); windows are only seen from a thread on the same desktop. Exit
+// status 1 when nothing matches.
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/win32/utf.h"
+
+namespace {
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[1024] = {};
+    GetWindowTextW(window, text, 1024);
+    return text;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+std::vector<HWND> TopLevelWindows(const std::wstring& prefix) {
+    struct Search {
+        std::wstring prefix;
+        std::vector<HWND> found;
+    } search{prefix, {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            if (TextOf(window).rfind(s.prefix, 0) == 0) s.found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::vector<HWND> Children(HWND parent) {
+    std::vector<HWND> children;
+    EnumChildWindows(
+        parent,
+        [](HWND child, LPARAM data) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(data)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+void Print(const std::wstring& first, const std::wstring& second) {
+    std::printf("%s\t%s\n", orvane::Utf8FromWide(first).c_str(), orvane::Utf8FromWide(second).c_str());
+}
+
+int ListWindows(const std::wstring& prefix) {
+    const std::vector<HWND> windows = TopLevelWindows(prefix);
+    for (HWND window : windows) Print(IsWindowVisible(window) ? L"visible" : L"hidden", TextOf(window));
+    return windows.empty() ? 1 : 0;
+}
+
+int ListTexts(const std::wstring& prefix) {
+    const std::vector<HWND> windows = TopLevelWindows(prefix);
+    if (windows.empty()) return 1;
+    for (HWND child : Children(windows.front())) Print(ClassOf(child), TextOf(child));
+    return 0;
+}
+
+int Click(const std::wstring& prefix, const std::wstring& text) {
+    for (HWND window : TopLevelWindows(prefix))
+        for (HWND child : Children(window))
+            if (TextOf(child) == text) {
+                PostMessageW(child, BM_CLICK, 0, 0);
+                return 0;
+            }
+    return 1;
+}
+
+}  // namespace
+
+int main() {
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::wstring> args(arguments + 1, arguments + count);
+    LocalFree(arguments);
+    if (args.empty()) return 2;
+    HDESK desktop = OpenDesktopW(args[0].c_str(), 0, FALSE, GENERIC_ALL);
+    if (!desktop || !SetThreadDesktop(desktop)) {
+        std::fprintf(stderr, "orvane-probe: cannot use desktop %s\n", orvane::Utf8FromWide(args[0]).c_str());
+        return 2;
+    }
+    args.erase(args.begin());
+    if (args.size() == 2 && args[0] == L"windows") return ListWindows(args[1]);
+    if (args.size() == 2 && args[0] == L"texts") return ListTexts(args[1]);
+    if (args.size() == 3 && args[0] == L"click") return Click(args[1], args[2]);
+    std::fprintf(stderr, "usage: orvane-probe DESKTOP windows|texts PREFIX | DESKTOP click PREFIX TEXT\n");
+    return 2;
+}
