@@ -85,6 +85,11 @@ void TFormMain::BindEvents() {
     CheckBoxChangeOnTimer.OnClick = [this] { CheckBoxChangeOnTimerClick(); };
     CheckBoxDisableThumbnail.OnClick = [this] { CheckBoxDisableThumbnailClick(); };
     CheckBoxIncSubFolders.OnClick = [this] { CheckBoxIncSubFoldersClick(); };
+    ComboBoxImageFolder.OnSelect = [this] { ComboBoxImageFolderClick(); };
+    ComboBoxImageFolder.OnExit = [this] { ComboBoxImageFolderExit(); };
+    ButtonBrowse.OnClick = [this] { ButtonBrowseClick(); };
+    StaticTextAuthor.OnClick = [this] { StaticTextWebsiteClick(); };
+    StaticTextWebsite.OnClick = [this] { StaticTextWebsiteClick(); };
     EditMinutes.OnChange = [this] { EditMinutesChange(); };
     EditMinutes.OnExit = [this] { EditMinutesExit(); };
     RadioButtonIconTransparency.OnClick = [this] { RadioButtonIconTransparencyClick(); };

@@ -83,7 +83,7 @@ public:
     Timer TimerSetTransparency{1000};
     FolderMonitor DiscMonitor;
 
-    std::string helpFile = "OrvaneBg.hlp";
+    std::string helpFile = "OrvaneBg.chm";
 
     // Start-up, window and shutdown.
     void FormCreate();
@@ -106,11 +106,18 @@ public:
     void WallPaperLogoClick() {}
     void PaintBoxMonitorClick() {}
     void ApplyInterfaceTexts();
+    void StaticTextWebsiteClick();
+    // Context help on a control: the topic of the first control up its
+    // parents that carries a help context.
+    void ContextHelp(const Control& control);
 
     // The picture collection.
     void LoadImageFolder(const std::string& folder, bool includeSubfolders);
     void DiscMonitorChange();
     void CheckBoxIncSubFoldersClick();
+    void ComboBoxImageFolderClick();
+    void ComboBoxImageFolderExit();
+    void ButtonBrowseClick();
     void RestoreFolderHistory(RegistryKey& key);
 
     // A wallpaper change.
@@ -153,6 +160,8 @@ private:
     void EndChange(const ImageList* keptImages);
     void SelectDisplayMode(bool tiled);
     void WriteTileWallPaper(bool tiled);
+    void UseFolder(const std::string& folder);
+    void SaveFolderHistory();
 };
 
 }  // namespace orvane

@@ -8,6 +8,7 @@
 #include "platform/win32/desktop_services_win32.h"
 #include "platform/win32/file_system_win32.h"
 #include "platform/win32/folder_monitor_win32.h"
+#include "platform/win32/folder_picker_win32.h"
 #include "platform/win32/hot_keys_win32.h"
 #include "platform/win32/notify_icon_win32.h"
 #include "platform/win32/registry_win32.h"
@@ -23,6 +24,7 @@ orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form) {
     events.onHotKey = [&form](uint16_t id) { form.HotKey(id); };
     events.onEndSession = [&form] { form.EndSession(); };
     events.onDestroy = [&form] { form.FormDestroy(); };
+    events.onContextHelp = [&form](orvane::Control& control) { form.ContextHelp(control); };
     return events;
 }
 
@@ -35,7 +37,8 @@ int RunProgram(HINSTANCE instance) {
     SystemInfoWin32 system;
     DesktopServicesWin32 desktop;
     HotKeysWin32 hotKeys;
-    PlatformServices services{registry, files, system, desktop, hotKeys, application, application};
+    FolderPickerWin32 folderPicker;
+    PlatformServices services{registry, files, system, desktop, hotKeys, application, application, folderPicker};
 
     TFormMain form(services);
     const HWND window = application.CreateMainWindow(

@@ -4,6 +4,7 @@
 #include "platform/desktop_services.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
+#include "platform/folder_picker.h"
 #include "platform/hot_keys.h"
 #include "platform/registry.h"
 #include "platform/system_info.h"
@@ -20,6 +21,7 @@ struct PlatformServices {
     HotKeys& hotKeys;
     Dialogs& dialogs;
     ApplicationShell& application;
+    FolderPicker& folderPicker;
 };
 
 }  // namespace orvane

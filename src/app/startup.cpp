@@ -42,7 +42,7 @@ void TFormMain::FormCreate() {
     state.changeInProgress = false;
     state.randomPick = RandomPick(static_cast<uint32_t>(platform.system.ClockTicks()));
 
-    helpFile = FolderWithSeparator(platform.system.ExecutablePath()) + "OrvaneBg.hlp";
+    helpFile = FolderWithSeparator(platform.system.ExecutablePath()) + "OrvaneBg.chm";
 
     ReadStoredSettings();
 

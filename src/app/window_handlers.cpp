@@ -2,6 +2,7 @@
 // plain option handlers and shutdown.
 
 #include "app/form_main.h"
+#include "app/text_table.h"
 #include "platform/error.h"
 
 namespace orvane {
@@ -38,6 +39,20 @@ void TFormMain::ButtonQuitClick() { platform.application.Terminate(); }
 void TFormMain::ButtonHelpClick() { platform.application.ShowHelpContents(helpFile); }
 
 void TFormMain::PopupMenuTrayHelp() { ButtonHelpClick(); }
+
+void TFormMain::ContextHelp(const Control& control) {
+    for (const Control* at = &control; at; at = at->Parent())
+        if (at->HelpContext() != 0) {
+            platform.application.ShowHelpPopup(helpFile, at->HelpContext(), control);
+            return;
+        }
+}
+
+// Both link texts, the author's name included, ask before opening the
+// product's web site.
+void TFormMain::StaticTextWebsiteClick() {
+    if (platform.dialogs.Confirm(texts.Text(51))) platform.application.OpenWithShell(kWebsiteAddress);
+}
 
 void TFormMain::CheckBoxAutoClick() { settings.Write(CheckBoxAuto.Name(), CheckBoxAuto.Checked()); }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/ui/control.h"
+
 namespace orvane {
 
 // The application object: the main window's place on screen and the task
@@ -21,6 +23,9 @@ public:
     virtual void OpenWithShell(const std::string& target) = 0;
     // Shows the contents of the help file.
     virtual void ShowHelpContents(const std::string& helpFile) = 0;
+    // Shows one topic of the help file as a pop-up at the top-left corner of
+    // a control of the main window.
+    virtual void ShowHelpPopup(const std::string& helpFile, int context, const Control& at) = 0;
 };
 
 }  // namespace orvane

@@ -82,7 +82,8 @@ protected:
     FakeHotKeys hotKeys;
     FakeDialogs dialogs;
     FakeApplication application;
-    PlatformServices services{registry, files, system, desktop, hotKeys, dialogs, application};
+    FakeFolderPicker folderPicker;
+    PlatformServices services{registry, files, system, desktop, hotKeys, dialogs, application, folderPicker};
     std::unique_ptr<TFormMain> window;
 };
 

@@ -24,7 +24,7 @@ TEST_F(StartUp, FirstStartCreatesTheKeyStoresTheTimerSwitchAndHidesInTheTray) {
     EXPECT_FALSE(form.TimerSetTransparency.Enabled());
     EXPECT_EQ(form.state.imagesDir, windowsDir);
     EXPECT_EQ(form.state.wallpaperBmpPath, WallpaperFile());
-    EXPECT_EQ(form.helpFile, "C:\\Program Files\\Orvane\\OrvaneBg.hlp");
+    EXPECT_EQ(form.helpFile, "C:\\Program Files\\Orvane\\OrvaneBg.chm");
     EXPECT_TRUE(dialogs.errors.empty());
 }
 

@@ -81,7 +81,10 @@ private:
         chunk.endRow = std::min(plan_.sourceHeight, chunk.firstRow + kChunkRows);
         chunk.firstTarget = previous.endTarget;
         int d = chunk.firstTarget;
-        if (chunk.endRow == plan_.sourceHeight)
+        // Without a column pass the rows go straight into the target.
+        if (!plan_.ResamplesColumns())
+            d = 0;
+        else if (chunk.endRow == plan_.sourceHeight)
             d = plan_.targetHeight;
         else
             while (d < plan_.targetHeight && plan_.LastSourceRow(d) < chunk.endRow) ++d;

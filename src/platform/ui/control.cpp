@@ -31,6 +31,10 @@ void Control::Focus() {
     if (peer_) peer_->TakeFocus();
 }
 
+void Control::SelectAllText() {
+    if (peer_) peer_->SelectAllText();
+}
+
 void Control::AttachPeer(ControlPeer* peer) { peer_ = peer; }
 
 void Control::Click() {

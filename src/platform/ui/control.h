@@ -68,6 +68,7 @@ public:
 
     void Repaint();
     void Focus();
+    void SelectAllText();
 
     void AttachPeer(ControlPeer* peer);
     ControlPeer* Peer() const { return peer_; }

@@ -92,6 +92,8 @@ void Win32Application::ShowHelpContents(const std::string& helpFile) {
     ShellExecuteW(VisibleMainWindow(), L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
+void Win32Application::ShowHelpPopup(const std::string& helpFile, int, const Control&) { ShowHelpContents(helpFile); }
+
 void Win32Application::ShowMessage(const std::string& text) { ShowBox(text, MB_OK); }
 
 void Win32Application::ShowError(const std::string& text) { ShowBox(text, MB_OK | MB_ICONERROR); }

@@ -52,6 +52,7 @@ public:
     void SetWindowCaption(const std::string& caption) override;
     void OpenWithShell(const std::string& target) override;
     void ShowHelpContents(const std::string& helpFile) override;
+    void ShowHelpPopup(const std::string& helpFile, int context, const Control& at) override;
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/folder_picker.h"
 
 namespace orvane {
 
@@ -40,6 +42,9 @@ public:
     void SetWindowCaption(const std::string& caption) override { this->caption = caption; }
     void OpenWithShell(const std::string& target) override { opened.push_back(target); }
     void ShowHelpContents(const std::string& helpFile) override { helpShown.push_back(helpFile); }
+    void ShowHelpPopup(const std::string& helpFile, int context, const Control& at) override {
+        helpShown.push_back(helpFile + "#" + std::to_string(context) + "@" + at.Name());
+    }
 
     bool visible = true;
     bool terminated = false;
@@ -47,6 +52,18 @@ public:
     std::vector<std::string> calls;
     std::vector<std::string> opened;
     std::vector<std::string> helpShown;
+};
+
+// The folder browser, answering as told and recording its questions.
+class FakeFolderPicker : public FolderPicker {
+public:
+    std::optional<std::string> Browse(const std::string& caption, const std::string& title,
+                                      const std::string& selection) override {
+        asked.push_back(caption + "|" + title + "|" + selection);
+        return answer;
+    }
+    std::optional<std::string> answer;
+    std::vector<std::string> asked;
 };
 
 }  // namespace orvane

@@ -1,0 +1,85 @@
+#include "compose/rescaler/streaming_rescale.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "compose/rescaler/extended_precision.h"
+#include "platform/error.h"
+#include "reference_rescaler.h"
+
+namespace orvane {
+namespace {
+
+Bitmap NoisePicture(int width, int height, PixelFormat format, uint32_t seed) {
+    Bitmap picture(width, height, format);
+    std::mt19937 random(seed);
+    const size_t rowBytes = size_t(width) * (format == PixelFormat::Bits32 ? 4 : 3);
+    for (int y = 0; y < height; ++y)
+        for (size_t i = 0; i < rowBytes; ++i) picture.Row(y)[i] = uint8_t(random());
+    return picture;
+}
+
+// Streams the rows of `picture` into a target of the given size, the way a
+// decoder hands them over; `failAt` makes filling that row raise an error.
+Bitmap Stream(const Bitmap& picture, int width, int height, int threads, int failAt = -1) {
+    const int k = picture.Format() == PixelFormat::Bits32 ? 4 : 3;
+    Bitmap target(width, height, picture.Format());
+    ExtendedPrecisionScope precision;
+    const TwoPassPlan plan = MakeTwoPassPlan(picture.Width(), picture.Height(), width, height, k);
+    RescaleStreamedRows(plan, target, threads, [&](uint8_t* const* rows, int first, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (first + i == failAt) throw Error("broken row");
+            std::memcpy(rows[i], picture.Row(first + i), plan.SourceRowBytes());
+        }
+    });
+    return target;
+}
+
+struct StreamCase {
+    const char* name;
+    int sourceWidth, sourceHeight, targetWidth, targetHeight;
+};
+
+TEST(StreamingRescale, GivesTheBytesOfTheWholePictureRescaleAcrossChunksOnAnyNumberOfThreads) {
+    const StreamCase cases[] = {
+        {"shrinking, many chunks", 97, 301, 41, 77},
+        {"shrinking, target rows wider than a chunk", 50, 400, 20, 5},
+        {"enlarging, a few source rows", 9, 5, 60, 130},
+        {"only the rows", 120, 70, 45, 70},
+        {"only the columns", 45, 200, 45, 33},
+        {"one source row", 30, 1, 10, 40},
+    };
+    uint32_t seed = 1;
+    for (const StreamCase& c : cases) {
+        for (PixelFormat format : {PixelFormat::Bits24, PixelFormat::Bits32}) {
+            SCOPED_TRACE(std::string(c.name) + (format == PixelFormat::Bits32 ? ", 32-bit" : ", 24-bit"));
+            const Bitmap picture = NoisePicture(c.sourceWidth, c.sourceHeight, format, seed++);
+            Bitmap source = picture;
+            Bitmap expected(c.targetWidth, c.targetHeight, format);
+            reference::ResampleBitmap(source, expected);
+            for (int threads : {1, 2, 3, 5})
+                EXPECT_TRUE(Stream(picture, c.targetWidth, c.targetHeight, threads) == expected) << threads << " threads";
+        }
+    }
+}
+
+TEST(StreamingRescale, StopsEveryThreadAndPassesOnAnErrorWhileFillingRows) {
+    const Bitmap picture = NoisePicture(64, 300, PixelFormat::Bits24, 3);
+    for (int threads : {1, 2, 3}) {
+        for (int failAt : {0, 31, 32, 150, 299}) {
+            SCOPED_TRACE(std::to_string(threads) + " threads, failing at row " + std::to_string(failAt));
+            try {
+                Stream(picture, 20, 50, threads, failAt);
+                ADD_FAILURE() << "no error";
+            } catch (const Error& error) {
+                EXPECT_STREQ(error.what(), "broken row");
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvane
