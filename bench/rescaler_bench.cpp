@@ -7,7 +7,8 @@
 //
 // For each picture, screen and border option (the wallpaper size is the one
 // the composition uses) it prints one line: the size, the median time of N
-// rounds per thread count (the target bitmap is kept from round to round),
+// rounds per thread count with the fastest round in brackets (the target
+// bitmap is kept from round to round),
 // the reference's time, and whether the bytes match, those of the wallpaper
 // composed while decoding the file included. Then a verdict per goal: to
 // 3840 x 2160 within 110 ms on two threads, to 1920 x 1080 within 70 ms.
@@ -74,7 +75,12 @@ Options ParseOptions(int argc, char** argv) {
 
 // The median time of the fast rescaler on `threads` threads; every result
 // must equal `expected`.
-double TimeFast(const orvane::Bitmap& picture, const orvane::Bitmap& expected, int threads, int rounds, bool& same) {
+struct Timing {
+    double median = 0;
+    double fastest = 0;
+};
+
+Timing TimeFast(const orvane::Bitmap& picture, const orvane::Bitmap& expected, int threads, int rounds, bool& same) {
     std::vector<double> times;
     orvane::Bitmap source = picture;
     orvane::Bitmap target(expected.Width(), expected.Height(), orvane::PixelFormat::Bits24);
@@ -84,7 +90,7 @@ double TimeFast(const orvane::Bitmap& picture, const orvane::Bitmap& expected, i
         times.push_back(MillisecondsSince(start));
         same = same && target == expected;
     }
-    return Median(times);
+    return {Median(times), *std::min_element(times.begin(), times.end())};
 }
 
 struct Result {
@@ -104,12 +110,14 @@ Result BenchCase(const std::string& name, const std::vector<uint8_t>& file, cons
     const double referenceTime = MillisecondsSince(start);
 
     Result result{request.screenWidth, width, height};
-    const double one = TimeFast(picture, expected, 1, rounds, result.same);
-    result.twoThreads = TimeFast(picture, expected, 2, rounds, result.same);
+    const Timing one = TimeFast(picture, expected, 1, rounds, result.same);
+    const Timing two = TimeFast(picture, expected, 2, rounds, result.same);
+    result.twoThreads = two.median;
     const bool streamedSame = orvane::ComposeJpegWallpaper(file, request).wallpaper == expected;
     result.same = result.same && streamedSame;
-    std::printf("%-28s %5dx%-5d -> %4dx%-4d  1 thread %6.1f ms  2 threads %6.1f ms  reference %7.1f ms  %s\n",
-                name.c_str(), picture.Width(), picture.Height(), width, height, one, result.twoThreads, referenceTime,
+    std::printf("%-28s %5dx%-5d -> %4dx%-4d  1 thread %6.1f (%5.1f) ms  2 threads %6.1f (%5.1f) ms  reference %7.1f ms  %s\n",
+                name.c_str(), picture.Width(), picture.Height(), width, height, one.median, one.fastest, two.median,
+                two.fastest, referenceTime,
                 result.same ? "identical (streamed too)" : streamedSame ? "DIFFERENT" : "DIFFERENT when streamed");
     std::fflush(stdout);
     return result;

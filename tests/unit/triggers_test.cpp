@@ -81,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Table, MinutesField,
                                            TypedMinutes{"abc", 1800000, "30", 30},
                                            TypedMinutes{"0", 0, "0", 0},
                                            TypedMinutes{"-5", 0, "0", 0},
-                                           TypedMinutes{"100000", 4294920000u, "71582", 71582}));
+                                           TypedMinutes{"100000", 4294920000u, "71582", 71582},
+                                           TypedMinutes{"1 0", 1800000, "30", 30},
+                                           TypedMinutes{"99999999999", 1800000, "30", 30},
+                                           TypedMinutes{"30", 1800000, "30", 30}));
 
 TEST_F(Triggers, TheSpinButtonWritesItsPositionIntoTheField) {
     TFormMain& form = Start();
@@ -180,6 +183,34 @@ TEST_F(Triggers, TheSpinArrowsStepFromTheNumberTheFieldShows) {
     form.EditMinutes.UserEdited("");
     form.UpDownMinutes.Step(-1);
     EXPECT_EQ(form.EditMinutes.Text(), "99");
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// Records when the timer's period starts and stops.
+class RecordingTimerPeer : public TimerPeer {
+public:
+    void Start(uint32_t interval) override { calls.push_back("start " + std::to_string(interval)); }
+    void Stop() override { calls.push_back("stop"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(Triggers, F7TwiceStartsAFullNewPeriodAndAZeroIntervalNeverRuns) {
+    TFormMain& form = Start();
+    RecordingTimerPeer peer;
+    form.TimerChangeWallPaper.AttachPeer(&peer);
+    form.HotKey(form.state.hotKeyAtomF7);
+    form.HotKey(form.state.hotKeyAtomF7);
+    form.EditMinutes.UserEdited("0");
+    form.TimerChangeWallPaper.Tick();
+    form.TimerChangeWallPaper.AttachPeer(nullptr);
+    EXPECT_EQ(peer.calls, (std::vector<std::string>{"start 1800000", "stop", "start 1800000", "stop"}));
+    EXPECT_TRUE(form.state.imagePath.empty());
+    EXPECT_TRUE(form.TimerChangeWallPaper.Enabled());
 }
 
 }  // namespace
