@@ -12,6 +12,7 @@
 #include "platform/win32/hot_keys_win32.h"
 #include "platform/win32/notify_icon_win32.h"
 #include "platform/win32/registry_win32.h"
+#include "platform/win32/string_resources_win32.h"
 #include "platform/win32/system_info_win32.h"
 #include "platform/win32/win32_application.h"
 
@@ -41,6 +42,8 @@ int RunProgram(HINSTANCE instance) {
     PlatformServices services{registry, files, system, desktop, hotKeys, application, application, folderPicker};
 
     TFormMain form(services);
+    // The texts of the string table compiled into the program.
+    form.texts.SetSource([instance](int number) { return LoadStringResource(instance, number); });
     const HWND window = application.CreateMainWindow(
         form.form, {&form.TimerChangeWallPaper, &form.TimerSetTransparency}, MainWindowEvents(form));
     hotKeys.SetWindow(window);

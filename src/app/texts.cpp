@@ -8,7 +8,9 @@ void Texts::SelectLanguage(uint16_t languageId) {
     languageBase_ = (languageId & 0x3FF) == 0x0C ? 0 : kEnglishBase;
 }
 
-std::string Texts::Text(int n) const { return Lookup(languageBase_ + n); }
+void Texts::SetSource(TextSource source) { source_ = source ? std::move(source) : TextSource(&Texts::Lookup); }
+
+std::string Texts::Text(int n) const { return source_(languageBase_ + n); }
 
 std::string Texts::Lookup(int number) {
     if (number >= 1 && number <= kTextCount) return kTextTable[size_t(number)].french;

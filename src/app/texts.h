@@ -1,24 +1,32 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace orvane {
 
+// Entry `number` of the two-language table (French at n, English at
+// 1000 + n); "" for a number without text.
+using TextSource = std::function<std::string(int number)>;
+
 // The interface texts in the language chosen at start-up: text n is entry
-// base + n of the table (French at n, English at 1000 + n).
+// base + n of the table. They come from the table compiled into the
+// program unless another source is set (on Windows, the string resources).
 class Texts {
 public:
     int LanguageBase() const { return languageBase_; }
     // French for a primary language of 0x0C, English for any other.
     void SelectLanguage(uint16_t languageId);
+    void SetSource(TextSource source);
     // Text n in the current language; a number without text gives "".
     std::string Text(int n) const;
-    // Entry `number` of the two-language table.
+    // Entry `number` of the compiled table.
     static std::string Lookup(int number);
 
 private:
     int languageBase_ = 0;
+    TextSource source_ = &Texts::Lookup;
 };
 
 }  // namespace orvane

@@ -11,14 +11,6 @@
 namespace orvane {
 namespace {
 
-// The bitmap size of a working dimension: truncated toward zero.
-int TruncatedDimension(float value, const char* what) {
-    if (!(value < 2147483648.0f)) throw Error(std::string("The wallpaper ") + what + " is too large");
-    const int pixels = static_cast<int>(value);
-    if (pixels < 1) throw Error(std::string("The wallpaper ") + what + " would be zero pixels");
-    return pixels;
-}
-
 Bitmap FillWallpaper(const Bitmap& picture, int width, int height, const CompositionRequest& request) {
     if (!request.highQuality) return FastStretch(picture, width, height, request.displayBits);
     Bitmap source = picture;
@@ -36,13 +28,20 @@ DisplayMode ModeForPicture(const Bitmap& picture, const CompositionRequest& requ
 WallpaperLayout LayOutWallpaper(int pictureWidth, int pictureHeight, const CompositionRequest& request) {
     WallpaperLayout layout;
     layout.mode = request.autoMode ? AutoDisplayMode(pictureWidth, pictureHeight) : request.mode;
-    FittedSize size{static_cast<float>(pictureWidth), static_cast<float>(pictureHeight)};
-    if (layout.mode == DisplayMode::Centered)
-        size = FitToScreen(pictureWidth, pictureHeight, request.screenWidth, request.screenHeight, request.size);
-    layout.previewWidth = size.previewWidth;
-    layout.previewHeight = size.previewHeight;
-    layout.width = TruncatedDimension(size.width, "width");
-    layout.height = TruncatedDimension(size.height, "height");
+    layout.width = pictureWidth;
+    layout.height = pictureHeight;
+    if (layout.mode == DisplayMode::Centered &&
+        ShouldFit(pictureWidth, pictureHeight, request.screenWidth, request.screenHeight, request.size)) {
+        const FittedSize size =
+            FitToScreen(pictureWidth, pictureHeight, request.screenWidth, request.screenHeight, request.size);
+        const PixelSize wallpaper = BoundedFittedSize(size.width, size.height, request.screenWidth, request.screenHeight);
+        const PixelSize preview =
+            BoundedFittedSize(size.previewWidth, size.previewHeight, kPreviewBoxWidth, kPreviewBoxHeight);
+        layout.width = wallpaper.width;
+        layout.height = wallpaper.height;
+        layout.previewWidth = preview.width;
+        layout.previewHeight = preview.height;
+    }
     return layout;
 }
 

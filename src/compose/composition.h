@@ -31,7 +31,7 @@ struct Composition {
 DisplayMode ModeForPicture(const Bitmap& picture, const CompositionRequest& request);
 
 // The display mode, wallpaper size and preview size for a picture of the
-// given size. Raises Error for a wallpaper side that would be out of range.
+// given size; fitted sizes are bounded as BoundedFittedSize says.
 struct WallpaperLayout {
     DisplayMode mode = DisplayMode::Centered;
     int width = 0;

@@ -1,5 +1,8 @@
 #include "compose/fit_rule.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/error.h"
 
 namespace orvane {
@@ -11,7 +14,34 @@ float SingleQuotient(long double dividend, long double divisor) {
     return static_cast<float>(dividend / divisor);
 }
 
+// The longest side allowed for a box side.
+long double SideBound(int boxSide) {
+    return std::max<long double>(boxSide, std::min(kMaxScreensPerSide * static_cast<long double>(boxSide),
+                                                    static_cast<long double>(kMaxBoundedSide)));
+}
+
+int AtLeastOnePixel(long double side) { return side < 1 ? 1 : static_cast<int>(side); }
+
 }  // namespace
+
+PixelSize BoundedFittedSize(long double width, long double height, int boxWidth, int boxHeight) {
+    width = !(width >= 1) ? 0 : static_cast<long double>(static_cast<int64_t>(std::min(width, 1e18L)));
+    height = !(height >= 1) ? 0 : static_cast<long double>(static_cast<int64_t>(std::min(height, 1e18L)));
+    const long double widthBound = SideBound(boxWidth);
+    const long double heightBound = SideBound(boxHeight);
+    if (width > widthBound || height > heightBound) {
+        // Scaled by the bound over the side that overshoots most; the other
+        // side is computed from the same ratio and truncated.
+        if (width * heightBound >= height * widthBound) {
+            height = height * widthBound / width;
+            width = widthBound;
+        } else {
+            width = width * heightBound / height;
+            height = heightBound;
+        }
+    }
+    return {AtLeastOnePixel(width), AtLeastOnePixel(height)};
+}
 
 DisplayMode AutoDisplayMode(int pictureWidth, int pictureHeight) {
     return (pictureWidth > 256 || pictureHeight > 256) ? DisplayMode::Centered : DisplayMode::Tiled;

@@ -36,4 +36,29 @@ struct FittedSize {
 FittedSize FitToScreen(int pictureWidth, int pictureHeight, int screenWidth, int screenHeight,
                        const SizeOptions& options);
 
+// Bounds on a fitted size, whose sides can be any ratio of the screen's
+// apart: a 10000 x 1 picture fitted with borders is a fraction of a pixel
+// high, and without borders thousands of screens wide.
+//   - Each side is at least one pixel.
+//   - Each side is at most kMaxScreensPerSide times the box's side (the
+//     screen's, or the preview box's), and never more than kMaxBoundedSide
+//     unless the box itself is larger. A longer fitted size is brought within
+//     the bound with both sides scaled alike, keeping the picture's aspect.
+//     The desktop centres the wallpaper and shows one screen of it, so the
+//     screen stays covered up to four screens' length; beyond, the picture
+//     shows as a band across the screen instead of a bitmap thousands of
+//     screens long.
+inline constexpr int kMaxScreensPerSide = 4;
+inline constexpr int kMaxBoundedSide = 16384;
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
+// The bitmap size of a fitted size within the bounds above: the sides are
+// truncated toward zero, then bounded.
+PixelSize BoundedFittedSize(long double width, long double height, int boxWidth, int boxHeight);
+
 }  // namespace orvane

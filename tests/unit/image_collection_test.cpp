@@ -55,6 +55,35 @@ TEST_F(ImageCollection, EndsOnFolderLinksThatLeadBackToAnAncestor) {
     EXPECT_EQ(form.state.imagePaths, (std::vector<std::string>{"D:\\P\\a.jpg", "D:\\P\\Sub\\b.jpg"}));
 }
 
+TEST_F(ImageCollection, EndsOnLinksToTheFolderItselfAndToAnyAncestorDeepDown) {
+    files.AddFile("D:\\P\\a.jpg");
+    files.AddLink("D:\\P\\Itself", "D:\\P");
+    files.AddFile("D:\\P\\S\\T\\U\\b.jpg");
+    files.AddLink("D:\\P\\S\\T\\U\\Up", "D:\\P\\S");
+    files.AddLink("D:\\P\\S\\T\\U\\Top", "D:\\P");
+    files.AddFile("D:\\Q\\c.jpg");
+    files.AddLink("D:\\P\\S\\Sideways", "D:\\Q");
+    TFormMain& form = Load("D:\\P", true);
+    // A link to a folder outside the tree is entered like any folder.
+    EXPECT_EQ(form.state.imagePaths, (std::vector<std::string>{"D:\\P\\a.jpg", "D:\\P\\S\\T\\U\\b.jpg",
+                                                               "D:\\P\\S\\Sideways\\c.jpg"}));
+}
+
+TEST_F(ImageCollection, ListsNonAsciiNamesAndSkipsFoldersNamedLikePictures) {
+    for (const char* name : {"\xC3\x89t\xC3\xA9.JPG", "\xE5\x86\x99\xE7\x9C\x9F.jpeg", "caf\xC3\xA9;1.Bmp",
+                             "noextension", "trailingdot.", ".jpg"})
+        files.AddFile(std::string("D:\\P\\") + name);
+    files.AddFolder("D:\\P\\folder.jpg");
+    files.AddFile("D:\\P\\folder.jpg\\inner.jpg");
+    TFormMain& form = Load("D:\\P", false);
+    EXPECT_EQ(form.state.imagePaths,
+              (std::vector<std::string>{"D:\\P\\caf\xC3\xA9;1.Bmp", "D:\\P\\\xC3\x89t\xC3\xA9.JPG",
+                                        "D:\\P\\\xE5\x86\x99\xE7\x9C\x9F.jpeg"}));
+    EXPECT_EQ(form.state.imageCaptions,
+              (std::vector<std::string>{"caf\xC3\xA9;1", "\xC3\x89t\xC3\xA9", "\xE5\x86\x99\xE7\x9C\x9F"}));
+    EXPECT_EQ(Load("D:\\P", true).state.imagePaths.size(), 4u);  // inner.jpg as well
+}
+
 TEST_F(ImageCollection, GivesAnEmptyCollectionForAMissingFolderAndWatchesItSilently) {
     files.AddFile(windowsDir + "\\w.bmp");
     TFormMain& form = Load("D:\\Missing", false);

@@ -125,7 +125,7 @@ std::string ErrorOf(const std::function<void()>& action) {
 }
 
 TEST(StreamingComposition, ReportsABrokenFileAsTheDecoderDoesEvenWhenTheWallpaperSizeIsRefusedToo) {
-    // 3000 x 1 with borders on 1024 x 768 gives a wallpaper 0 pixels high.
+    // A screen of no height gives no layout for a picture to be fitted.
     const std::vector<uint8_t> wide = EncodeJpeg(NoisyGradient(3000, 1, JCS_RGB, 7), {.quality = 80});
     const std::vector<uint8_t> large = EncodeJpeg(NoisyGradient(300, 200, JCS_RGB, 8), {.quality = 80});
     struct Case {
@@ -136,8 +136,8 @@ TEST(StreamingComposition, ReportsABrokenFileAsTheDecoderDoesEvenWhenTheWallpape
     const Case cases[] = {
         {"cut in the middle", {large.begin(), large.begin() + std::ptrdiff_t(large.size() / 2)}, Request(1024, 768)},
         {"missing the end-of-image marker", {large.begin(), large.end() - 2}, Request(160, 100)},
-        {"cut, and too wide for its wallpaper", {wide.begin(), wide.end() - 40}, Request(1024, 768, false)},
-        {"whole, and too wide for its wallpaper", wide, Request(1024, 768, false)},
+        {"cut, and on a screen of no height", {wide.begin(), wide.end() - 40}, Request(1024, 0, false)},
+        {"whole, and on a screen of no height", wide, Request(1024, 0, false)},
         {"not a JPEG", std::vector<uint8_t>(100, 7), Request(1024, 768)},
     };
     for (const Case& c : cases) {

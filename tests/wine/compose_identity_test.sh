@@ -58,6 +58,12 @@ true32-plain-bmp-hq           true32-plain.bmp   1024x768
 tiny-enlarged-hq              tiny.bmp           1024x768
 colour-16-bit-display-hq      colour.jpg         1024x768   --display-bpp 16
 colour-shrunk-hq              colour.jpg         320x200
+wide-bounded-hq               wide.bmp           1024x768
+wide-bounded                  wide.bmp           1024x768   --hq off
+wide-jpeg-bounded-hq          wide.jpg           1024x768
+line-one-pixel-high-hq        line.bmp           1024x768   --no-borders off
+line-bounded-hq               line.jpg           1024x768
+line-bounded                  line.bmp           1024x768   --hq off
 '
 
 # Each must exit with status 2 in both builds, one line on stderr, no output file.
@@ -75,6 +81,15 @@ passed=0
 failed=0
 skipped=()
 artifacts=$HARNESS_ARTIFACTS/compose_identity
+
+# Fitted sizes out of all proportion to the screen: 257 x 10 without borders
+# would be 19737 x 768, 10000 x 1 with borders 1024 x 0.1.
+make_extreme_pictures() {
+  convert "$fixtures/colour.jpg" -resize '257x10!' -type TrueColor BMP3:"$fixtures/wide.bmp"
+  convert "$fixtures/colour.jpg" -resize '257x10!' -quality 90 "$fixtures/wide.jpg"
+  convert "$fixtures/colour.jpg" -resize '10000x1!' -type TrueColor BMP3:"$fixtures/line.bmp"
+  convert "$fixtures/colour.jpg" -resize '10000x1!' -quality 90 "$fixtures/line.jpg"
+}
 
 make_broken_pictures() {
   echo "this is text, not a picture" >"$fixtures/not-a-picture.jpg"
@@ -228,6 +243,7 @@ work=$(mktemp -d "$HARNESS_DIR/compose-identity.XXXXXX")
 fixtures=$work/fixtures
 make_picture_fixtures "$fixtures"
 make_broken_pictures
+make_extreme_pictures
 win_work=$(harness_win_path "$work")
 
 probe_hq

@@ -205,6 +205,13 @@ harness_close_window() {
   harness_poll "$2" eval "! xdotool getwindowname $id >/dev/null 2>&1"
 }
 
+# harness_reg_value KEY NAME: prints the data of one registry value as
+# "wine reg" shows it; fails when the value does not exist.
+harness_reg_value() {
+  wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+    awk -v name="$2" 'tolower($1) == tolower(name) { $1 = ""; $2 = ""; sub(/^  */, ""); print; found = 1 } END { exit !found }'
+}
+
 # harness_screenshot FILE: saves the whole screen.
 harness_screenshot() {
   import -window root "$1"

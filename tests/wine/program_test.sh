@@ -68,8 +68,9 @@ check "the group box counts one picture" eval '[[ $(caption_count) == "Folder co
 
 # A double click on the tray icon changes the wallpaper now.
 xdotool mousemove "$tray_x" "$tray_y" click --repeat 2 --delay 100 1
-check "a double click writes the wallpaper" harness_poll 30 eval 'reg_value "$desktop_key" WallPaper >/dev/null'
-check "WallPaper names OrvaneBg.bmp" test "$(reg_value "$desktop_key" WallPaper)" = 'C:\windows\OrvaneBg.bmp'
+# A fresh prefix already holds an empty "WallPaper": wait for the new one.
+check "a double click writes the wallpaper" \
+  harness_poll 30 eval '[[ $(reg_value "$desktop_key" WallPaper) == "C:\\windows\\OrvaneBg.bmp" ]]'
 check "ImagePath is stored" test "$(reg_value "$settings" ImagePath)" = 'C:\windows\sample.jpg'
 check "IconTextColor is stored" eval 'reg_value "$settings" IconTextColor >/dev/null'
 check "IconBackgroundColor is stored" eval 'reg_value "$settings" IconBackgroundColor >/dev/null'

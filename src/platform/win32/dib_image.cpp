@@ -67,6 +67,24 @@ void DibImage::ReplaceColor(COLORREF from, COLORREF to) {
         if ((pixel & 0xFFFFFF) == match) pixel = replacement;
 }
 
+bool DibImage::HasAlpha() const {
+    return std::any_of(pixels_.begin(), pixels_.end(), [](uint32_t pixel) { return (pixel >> 24) != 0; });
+}
+
+void DibImage::FlattenOnto(COLORREF background) {
+    const uint32_t ground = PixelOf(background);
+    for (uint32_t& pixel : pixels_) {
+        const uint32_t transparency = 255 - (pixel >> 24);
+        uint32_t flat = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const uint32_t below = ((ground >> shift) & 0xFF) * transparency;
+            const uint32_t channel = ((pixel >> shift) & 0xFF) + (below + 127) / 255;
+            flat |= std::min<uint32_t>(channel, 255) << shift;
+        }
+        pixel = flat;
+    }
+}
+
 void DibImage::Draw(HDC dc, const RECT& target) const {
     if (pixels_.empty()) return;
     const BITMAPINFO info = TopDown32(width_, height_);

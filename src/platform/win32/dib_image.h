@@ -22,9 +22,15 @@ public:
     int Height() const { return height_; }
     bool Empty() const { return pixels_.empty(); }
     // The colour of the bottom-left pixel, the transparent one of a
-    // transparent picture.
+    // transparent picture without alpha.
     COLORREF BottomLeftColor() const;
     void ReplaceColor(COLORREF from, COLORREF to);
+    // Whether any pixel has its fourth byte set: a 32-bit picture with
+    // alpha. Pictures of fewer bits per pixel come with zero there.
+    bool HasAlpha() const;
+    // Puts a picture whose colours are premultiplied by their alpha over
+    // `background`, which leaves it opaque.
+    void FlattenOnto(COLORREF background);
     // Draws the whole image into `target`, smoothed when stretched.
     void Draw(HDC dc, const RECT& target) const;
 

@@ -61,7 +61,10 @@ DestroyMenuPtr BuildMenu(const PopupMenu& menu) {
 std::optional<size_t> TrackPopupMenuChoice(const PopupMenu& menu, HWND owner, POINT at) {
     const auto shownItems = menu.Items();
     const DestroyMenuPtr handle = BuildMenu(menu);
-    const UINT flags = TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY;
+    // The menu's bottom-right corner at the cursor: a menu opened from the
+    // notification area then never covers the icon, so a second click on
+    // the icon cannot land on one of its items.
+    const UINT flags = TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY | TPM_RIGHTALIGN | TPM_BOTTOMALIGN;
     const BOOL chosen = TrackPopupMenu(handle.get(), flags, at.x, at.y, 0, owner, nullptr);
     if (chosen <= 0 || size_t(chosen) > shownItems.size()) return std::nullopt;
     // The menu's loop runs other messages (timers, hot keys); when one of

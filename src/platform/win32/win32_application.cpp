@@ -5,13 +5,14 @@
 #include <shellapi.h>
 
 #include "platform/error.h"
+#include "platform/win32/control_window.h"
 #include "platform/win32/dpi_scaling.h"
 #include "platform/win32/utf.h"
 
 namespace orvane {
 
 Win32Application::Win32Application(HINSTANCE instance, std::string title)
-    : instance_(instance), title_(std::move(title)) {
+    : instance_(instance), title_(std::move(title)), help_(instance) {
     EnablePerMonitorDpiAwareness();
     // Classes that version 5 of the common controls knows as well as 6.
     INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_TAB_CLASSES};
@@ -86,13 +87,13 @@ void Win32Application::OpenWithShell(const std::string& target) {
 }
 
 void Win32Application::ShowHelpContents(const std::string& helpFile) {
-    const std::wstring path = WideFromUtf8(helpFile);
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
-    ShellExecuteW(VisibleMainWindow(), L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    help_.ShowContents(VisibleMainWindow(), helpFile);
 }
 
-void Win32Application::ShowHelpPopup(const std::string& helpFile, int, const Control&) { ShowHelpContents(helpFile); }
+void Win32Application::ShowHelpPopup(const std::string& helpFile, int context, const Control& at) {
+    const auto* control = dynamic_cast<const ControlWindow*>(at.Peer());
+    help_.ShowPopup(MainWindowHandle(), helpFile, context, control ? control->Handle() : nullptr);
+}
 
 void Win32Application::ShowMessage(const std::string& text) { ShowBox(text, MB_OK); }
 

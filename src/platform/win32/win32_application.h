@@ -13,6 +13,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/timer.h"
 #include "platform/win32/error_reporter.h"
+#include "platform/win32/help_win32.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/window_events.h"
 
@@ -64,6 +65,7 @@ private:
 
     HINSTANCE instance_;
     std::string title_;
+    HelpWin32 help_;
     std::unique_ptr<MainWindow> window_;
     bool terminated_ = false;
 };

@@ -5,6 +5,8 @@
 //   orvane-probe DESKTOP windows PREFIX     "visible|hidden<TAB>title" of each window whose title starts with PREFIX
 //   orvane-probe DESKTOP texts PREFIX       "class<TAB>text" of each control of the first such window
 //   orvane-probe DESKTOP click PREFIX TEXT  clicks the control whose text is TEXT
+//   orvane-probe DESKTOP help PREFIX TEXT   asks for help on that control, as a click with the
+//                                           title bar's help button does (WM_HELP)
 // DESKTOP names the desktop the program runs on (a Wine virtual desktop's
 // name); windows are only seen from a thread on the same desktop. Exit
 // status 1 when nothing matches.
@@ -86,6 +88,25 @@ int Click(const std::wstring& prefix, const std::wstring& text) {
     return 1;
 }
 
+int Help(const std::wstring& prefix, const std::wstring& text) {
+    for (HWND window : TopLevelWindows(prefix))
+        for (HWND child : Children(window))
+            if (TextOf(child) == text) {
+                RECT bounds{};
+                GetWindowRect(child, &bounds);
+                HELPINFO help{};
+                help.cbSize = sizeof help;
+                help.iContextType = HELPINFO_WINDOW;
+                help.iCtrlId = GetDlgCtrlID(child);
+                help.hItemHandle = child;
+                help.dwContextId = GetWindowContextHelpId(child);
+                help.MousePos = POINT{bounds.left + 1, bounds.top + 1};
+                SendMessageW(GetParent(child), WM_HELP, 0, reinterpret_cast<LPARAM>(&help));
+                return 0;
+            }
+    return 1;
+}
+
 }  // namespace
 
 int main() {
@@ -103,6 +124,7 @@ int main() {
     if (args.size() == 2 && args[0] == L"windows") return ListWindows(args[1]);
     if (args.size() == 2 && args[0] == L"texts") return ListTexts(args[1]);
     if (args.size() == 3 && args[0] == L"click") return Click(args[1], args[2]);
-    std::fprintf(stderr, "usage: orvane-probe DESKTOP windows|texts PREFIX | DESKTOP click PREFIX TEXT\n");
+    if (args.size() == 3 && args[0] == L"help") return Help(args[1], args[2]);
+    std::fprintf(stderr, "usage: orvane-probe DESKTOP windows|texts PREFIX | DESKTOP click|help PREFIX TEXT\n");
     return 2;
 }

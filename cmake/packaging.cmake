@@ -1,0 +1,55 @@
+# The two ways Orvane is handed out, both built with the program:
+#   orvane-setup-VERSION.exe  the installer (NSIS's makensis, Debian "nsis")
+#   orvane-VERSION.zip        the portable zip
+# each holding orvane.exe and, once it is built, its help OrvaneBg.chm.
+# Included from the Windows part of CMakeLists.txt, after the program's and
+# the help's targets.
+
+set(orvane_help_target orvane-help)
+set(orvane_help_file ${CMAKE_CURRENT_BINARY_DIR}/OrvaneBg.chm)
+
+# Names in the zip are those beside each other in this folder.
+set(orvane_package_files $<TARGET_FILE_NAME:orvane>)
+set(orvane_package_depends orvane)
+set(orvane_installer_help_option)
+if(TARGET ${orvane_help_target} OR EXISTS ${orvane_help_file})
+  list(APPEND orvane_package_files OrvaneBg.chm)
+  list(APPEND orvane_package_depends ${orvane_help_file})
+  if(TARGET ${orvane_help_target})
+    list(APPEND orvane_package_depends ${orvane_help_target})
+  endif()
+  set(orvane_installer_help_option -DHELP=${orvane_help_file})
+else()
+  message(STATUS "Packaging Orvane without its help: ${orvane_help_file} is not built here")
+endif()
+
+set(orvane_zip ${CMAKE_CURRENT_BINARY_DIR}/orvane-${PROJECT_VERSION}.zip)
+add_custom_command(
+  OUTPUT ${orvane_zip}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${orvane_zip}
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${orvane_zip} --format=zip ${orvane_package_files}
+  WORKING_DIRECTORY $<TARGET_FILE_DIR:orvane>
+  DEPENDS ${orvane_package_depends}
+  COMMENT "Packing orvane-${PROJECT_VERSION}.zip" VERBATIM)
+add_custom_target(orvane-zip ALL DEPENDS ${orvane_zip})
+
+find_program(ORVANE_MAKENSIS makensis)
+if(NOT ORVANE_MAKENSIS)
+  message(WARNING "makensis not found (Debian package nsis, see scripts/setup.sh): no installer")
+  return()
+endif()
+set(orvane_installer ${CMAKE_CURRENT_BINARY_DIR}/orvane-setup-${PROJECT_VERSION}.exe)
+set(orvane_installer_script ${CMAKE_CURRENT_SOURCE_DIR}/installer/orvane.nsi)
+# -WX: a warning, such as a text missing in one of the languages, fails the build.
+add_custom_command(
+  OUTPUT ${orvane_installer}
+  COMMAND ${ORVANE_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8
+          -DVERSION=${PROJECT_VERSION}
+          -DPROGRAM=$<TARGET_FILE:orvane>
+          ${orvane_installer_help_option}
+          -DICON=${orvane_resource_dir}/orvane.ico
+          -DOUTFILE=${orvane_installer}
+          ${orvane_installer_script}
+  DEPENDS ${orvane_package_depends} ${orvane_installer_script} ${CMAKE_CURRENT_SOURCE_DIR}/installer/strings.nsh
+  COMMENT "Building the installer orvane-setup-${PROJECT_VERSION}.exe" VERBATIM)
+add_custom_target(orvane-installer ALL DEPENDS ${orvane_installer})

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace orvane {
+
+struct FreeLibraryCall {
+    void operator()(HMODULE module) const { FreeLibrary(module); }
+};
+using FreeLibraryPtr = std::unique_ptr<std::remove_pointer_t<HMODULE>, FreeLibraryCall>;
+
+// The system's HTML Help viewer (HtmlHelpW of hhctrl.ocx), loaded the first
+// time it is needed so that a system without it still runs the program.
+// Every help window it opened closes with this object.
+class HtmlHelpViewer {
+public:
+    HtmlHelpViewer() = default;
+    ~HtmlHelpViewer();
+    HtmlHelpViewer(const HtmlHelpViewer&) = delete;
+    HtmlHelpViewer& operator=(const HtmlHelpViewer&) = delete;
+
+    // The help file's default topic in the help window, its contents beside
+    // it; false when the viewer is missing or shows nothing.
+    bool ShowDefaultTopic(HWND caller, const std::string& helpFile);
+    // Topic `context` of the text pop-up file stored in the help file as
+    // `popupFile`, with the pop-up's top centre at `at` (screen
+    // coordinates); false when the viewer is missing or shows nothing.
+    bool ShowTextPopup(HWND caller, const std::string& helpFile, const std::string& popupFile, int context, POINT at);
+
+private:
+    using HtmlHelpFunction = HWND(WINAPI*)(HWND caller, const wchar_t* file, UINT command, DWORD_PTR data);
+    HtmlHelpFunction Function();
+
+    bool tried_ = false;
+    FreeLibraryPtr library_;
+    HtmlHelpFunction htmlHelp_ = nullptr;
+    bool used_ = false;
+};
+
+}  // namespace orvane

@@ -1,0 +1,66 @@
+// Any bytes given to the JPEG decoder either decode or raise Error, and the
+// scan-line reader agrees with the whole-picture decoder: both refuse the
+// same files, and give the same rows for the others.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <vector>
+
+#include "fuzz_limits.h"
+#include "platform/error.h"
+#include "platform/jpeg_codec.h"
+#include "platform/jpeg_scanline_reader.h"
+
+namespace {
+
+using namespace orvane;
+
+void Require(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+// The picture as the scan-line reader gives it, rows of varying counts at a
+// time, in a bitmap laid out as DecodeJpeg's; nothing when it fails.
+bool ReadByRows(std::span<const uint8_t> file, Bitmap& bitmap) {
+    try {
+        JpegScanlineReader reader(file);
+        reader.ReadHeader();
+        bitmap = reader.MakeBitmap();
+        reader.Start();
+        std::vector<uint8_t*> rows;
+        int count = 1;
+        while (reader.NextRow() < reader.Height()) {
+            const int first = reader.NextRow();
+            const int take = std::min(count, reader.Height() - first);
+            rows.clear();
+            for (int i = 0; i < take; ++i) rows.push_back(bitmap.Row(first + i));
+            reader.ReadRows(rows.data(), take);
+            count = count % 5 + 1;
+        }
+        reader.Finish();
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (!fuzz::WorthDecoding(fuzz::DeclaredJpegPixels(data, size))) return -1;
+    const std::span<const uint8_t> file(data, size);
+    Bitmap whole;
+    bool decoded = true;
+    try {
+        whole = DecodeJpeg(file);
+    } catch (const Error&) {
+        decoded = false;
+    }
+    Bitmap byRows;
+    const bool read = ReadByRows(file, byRows);
+    Require(read == decoded);
+    if (decoded) Require(byRows == whole);
+    return 0;
+}

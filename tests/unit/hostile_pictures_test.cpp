@@ -1,0 +1,143 @@
+// Hostile picture files met by a wallpaper change: each is skipped without a
+// word, and the wallpaper file, the desktop and the settings stay as the
+// last good change left them. Declared sizes past kMaxBitmapPixels are
+// refused before anything is allocated for them (the sanitizer run of the
+// tests caps single allocations to catch a missing check).
+
+#include <climits>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bmp_file_builder.h"
+#include "jpeg_test_encoder.h"
+#include "main_window_fixture.h"
+
+namespace orvane {
+namespace {
+
+using test::BmpFileBuilder;
+
+std::vector<uint8_t> GoodJpeg() {
+    test::JpegPicture picture = test::BlankPicture(64, 48, JCS_RGB);
+    for (size_t i = 0; i < picture.samples.size(); ++i) picture.samples[i] = uint8_t(i * 7);
+    return test::EncodeJpeg(picture, {.quality = 90});
+}
+
+// The JPEG with its frame header declaring another size.
+std::vector<uint8_t> JpegDeclaring(uint16_t width, uint16_t height) {
+    std::vector<uint8_t> file = GoodJpeg();
+    for (size_t i = 0; i + 8 < file.size(); ++i)
+        if (file[i] == 0xFF && file[i + 1] == 0xC0) {
+            file[i + 5] = uint8_t(height >> 8);
+            file[i + 6] = uint8_t(height);
+            file[i + 7] = uint8_t(width >> 8);
+            file[i + 8] = uint8_t(width);
+            break;
+        }
+    return file;
+}
+
+std::vector<uint8_t> Bmp(const std::function<void(BmpFileBuilder&)>& change) {
+    BmpFileBuilder file = BmpFileBuilder().Size(2, 2).Pixels(std::vector<uint8_t>(16));
+    change(file);
+    return file.Build();
+}
+
+std::vector<uint8_t> Bmp8(const std::function<void(BmpFileBuilder&)>& change) {
+    BmpFileBuilder file =
+        BmpFileBuilder().Size(2, 1).BitCount(8).Palette(std::vector<PaletteEntry>(256)).Pixels({0, 1, 0, 0});
+    change(file);
+    return file.Build();
+}
+
+struct HostileCase {
+    std::string name;
+    std::string fileName;
+    // Makes the entry at the path: by default a file of `bytes`.
+    std::vector<uint8_t> bytes;
+    std::function<void(const std::string& path)> make;
+};
+
+std::vector<HostileCase> HostileCases() {
+    const std::vector<uint8_t> jpeg = GoodJpeg();
+    return {
+        {"TruncatedJpeg", "cut.jpg", {jpeg.begin(), jpeg.begin() + std::ptrdiff_t(jpeg.size() / 2)}, {}},
+        {"JpegWithoutItsEnd", "end.jpg", {jpeg.begin(), jpeg.end() - 2}, {}},
+        {"JpegDeclaring65500x65500", "huge.jpg", JpegDeclaring(65500, 65500), {}},
+        {"JpegDeclaringJustOverTheLimit", "over.jpg", JpegDeclaring(16385, 16384), {}},
+        {"JpegDeclaringZeroWidth", "zero.jpg", JpegDeclaring(0, 48), {}},
+        {"ZeroByteJpeg", "empty.jpg", {}, {}},
+        {"ZeroByteBmp", "empty.bmp", {}, {}},
+        {"TextNamedJpeg", "text.JPG", {'h', 'e', 'l', 'l', 'o'}, {}},
+        {"BmpOfZeroWidth", "w0.bmp", Bmp([](auto& f) { f.width = 0; }), {}},
+        {"BmpOfNegativeWidth", "wneg.bmp", Bmp([](auto& f) { f.width = -2; }), {}},
+        {"BmpOfZeroHeight", "h0.bmp", Bmp([](auto& f) { f.height = 0; }), {}},
+        {"BmpOfSmallestIntHeight", "hmin.bmp", Bmp([](auto& f) { f.height = INT_MIN; }), {}},
+        {"BmpOfEnormousSize", "big.bmp", Bmp([](auto& f) { f.width = INT_MAX; f.height = -INT_MAX; }), {}},
+        {"BmpOfLargestSizeInATinyFile", "large.bmp", Bmp([](auto& f) { f.width = 16384; f.height = 16384; }), {}},
+        {"RleBmpOfEnormousSize", "rle.bmp",
+         Bmp8([](auto& f) { f.compression = 1; f.width = 70000; f.height = 70000; f.pixels = {0, 1}; }), {}},
+        {"PaletteOf300ColoursAt8Bits", "p300.bmp",
+         Bmp8([](auto& f) { f.palette.resize(300); f.colorsUsed = 300; }), {}},
+        {"PaletteClaimingMoreThanItHolds", "pshort.bmp",
+         Bmp8([](auto& f) { f.palette.resize(2); f.colorsUsed = 16; f.pixels.clear(); }), {}},
+        {"OverlappingMasks", "masks.bmp",
+         Bmp([](auto& f) { f.bitCount = 16; f.compression = 3; f.masks = {0xF800, 0x0FE0, 0x001F}; }), {}},
+        {"FolderNamedLikeAJpeg", "x.jpg", {},
+         [](const std::string& path) { std::filesystem::create_directory(std::filesystem::path(path)); }},
+        {"MissingFile", "gone.jpg", {}, [](const std::string&) {}},
+    };
+}
+
+class HostilePictures : public MainWindowTest, public ::testing::WithParamInterface<HostileCase> {
+protected:
+    // Every value of the settings and desktop keys, as text.
+    std::vector<std::string> Snapshot() const {
+        std::vector<std::string> values;
+        for (const char* key : {kKey, kDesktop})
+            for (const std::string& name : registry.ValueNames(kUser, key)) {
+                const RegistryValue value = *registry.Get(kUser, key, name);
+                values.push_back(std::string(key) + "\\" + name + "=" + std::to_string(int(value.type)) + ":" +
+                                 value.text + ":" + std::to_string(value.number));
+            }
+        return values;
+    }
+};
+
+TEST_P(HostilePictures, AreSkippedSilentlyLeavingTheWallpaperAndSettingsAsTheyWere) {
+    const HostileCase& c = GetParam();
+    const std::string good = WritePicture("good.bmp", 400, 300, MakeColor(10, 20, 30));
+    TFormMain& form = Start();
+    form.SetWallpaper(good, true);
+    const std::vector<uint8_t> wallpaperBefore = ReadWholeFile(WallpaperFile());
+    const std::vector<std::string> settingsBefore = Snapshot();
+    const std::string hintBefore = form.NotifyIcon.Hint();
+    desktop.calls.clear();
+
+    const std::string path = windowsDir + "\\" + c.fileName;
+    if (c.make)
+        c.make(path);
+    else
+        ReplaceFileContent(path, c.bytes);
+    form.SetWallpaper(path, true);
+
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(desktop.calls.empty());
+    EXPECT_EQ(ReadWholeFile(WallpaperFile()), wallpaperBefore);
+    EXPECT_EQ(Snapshot(), settingsBefore);
+    EXPECT_EQ(form.NotifyIcon.Hint(), hintBefore);
+    EXPECT_FALSE(form.state.changeInProgress);
+    EXPECT_FALSE(form.NotifyIcon.Animated());
+    EXPECT_EQ(form.NotifyIcon.Images(), &form.ImageListTray);
+    for (const auto& entry : std::filesystem::directory_iterator(temporary))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "left " << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostilePictures, ::testing::ValuesIn(HostileCases()),
+                         [](const ::testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The interface texts and the help of the real program under Wine: started
+# in French and in English, its window shows the texts of the string table
+# compiled into orvane.exe letter for letter, accents included; its Help
+# button opens OrvaneBg.chm in the help viewer, and help on an option shows
+# the options' pop-up text at the control (help on a control without a
+# help context shows none).
+# harness: own
+#
+# usage: help_and_texts_test.sh BUILD_NATIVE BUILD_WINDOWS
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/harness.sh"
+
+if (($# != 2)); then
+  echo "usage: $0 BUILD_NATIVE BUILD_WINDOWS" >&2
+  exit 2
+fi
+windows=$(cd "$2" && pwd)
+harness_setup
+artifacts=$HARNESS_ARTIFACTS/help-and-texts
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+
+passed=0
+failed=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+    echo "ok: $what"
+  else
+    failed=$((failed + 1))
+    echo "FAILED: $what"
+  fi
+}
+
+probe() { harness_run_console "$windows/orvane-probe.exe" orvane "$@" | tr -d '\r'; }
+
+# Wine takes the user's language from the Unix locale, which must exist:
+# fr_FR.UTF-8 is compiled into the test's folder (locale data of Debian's
+# "locales"). Each start names its language with LANG alone.
+unset LC_ALL LC_MESSAGES LC_CTYPE
+locales=$HARNESS_DIR/locales
+mkdir -p "$locales"
+if [[ ! -e /usr/share/i18n/locales/fr_FR && $(id -u) == 0 ]]; then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends locales >&2
+fi
+localedef -i fr_FR -f UTF-8 "$locales/fr_FR.UTF-8" >&2 || true
+check "the French locale is there for Wine" test -d "$locales/fr_FR.UTF-8"
+
+# The window's captions that come from the text table unchanged, by text
+# number; text 7, the folder group box, has the picture count after it.
+caption_numbers="1 2 3 4 5 6 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 52 54"
+
+# captions_match BASE: every caption is some control's text, exactly as the
+# string table holds it (the texts are set once the window exists).
+captions_match() {
+  probe texts "Orvane " >"$HARNESS_DIR/texts.txt" 2>/dev/null || return 1
+  "$HARNESS_PYTHON" - "$windows/resources/string_table.rc" "$HARNESS_DIR/texts.txt" "$1" "$caption_numbers" <<'EOF'
+import re, sys
+rc_path, texts_path, base, numbers = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4].split()
+table = {}
+for line in open(rc_path, encoding="utf-8"):
+    match = re.match(r'\s*(\d+),\s*"(.*)"\s*$', line)
+    if match:
+        text = re.sub(r'""|\\(.)', lambda m: '"' if m.group(0) == '""' else {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)), match.group(2))
+        table[int(match.group(1))] = text
+shown = [line.rstrip("\n").split("\t", 1)[-1] for line in open(texts_path, encoding="utf-8")]
+missing = [n for n in numbers if table.get(base + int(n)) not in shown]
+folder = table.get(base + 7)
+if not folder or not any(text.startswith(folder + " (") for text in shown):
+    missing.append("7")
+for n in missing:
+    print("not shown: text %d %r" % (base + int(n), table.get(base + int(n))), file=sys.stderr)
+sys.exit(1 if missing else 0)
+EOF
+}
+
+# captions_shown BASE: captions_match within 15 seconds; the texts missing
+# at the end are printed.
+captions_shown() {
+  harness_poll 15 captions_match "$1" 2>/dev/null || captions_match "$1"
+}
+
+start_program() {
+  harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
+  harness_poll 30 eval 'probe windows "Orvane " >/dev/null 2>&1'
+}
+
+quit_program() {
+  probe click "Orvane " "$1" >/dev/null
+  harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
+}
+
+# The tray icon is the last thing at the right of the virtual desktop's task bar.
+show_window() {
+  xdotool mousemove 1013 757 click 1
+  harness_poll 10 eval 'probe windows "Orvane " | grep -q "^visible"'
+}
+
+LOCPATH=$locales LANG=fr_FR.UTF-8 start_program
+check "French: the captions are the table's French texts" captions_shown 0
+check "French: 'Rééchantillonage de qualité (plus lent)' is shown" \
+  grep -qxF $'Button\tRééchantillonage de qualité (plus lent)' "$HARNESS_DIR/texts.txt"
+show_window || true
+harness_screenshot "$artifacts/1-french.png"
+check "French: Quitter ends the program" quit_program Quitter
+
+LANG=en_US.UTF-8 start_program
+check "English: the captions are the table's English texts" captions_shown 1000
+check "English: the window is shown from the tray" show_window
+
+popup_shown() { probe windows "Orvane's options" | grep -q "^visible"; }
+probe help "Orvane " Auto >/dev/null
+check "help on Auto shows the options' pop-up" harness_poll 10 popup_shown
+sleep 1
+harness_screenshot "$artifacts/2-popup.png"
+xdotool key Escape
+check "Esc closes the pop-up" harness_poll 10 eval '! popup_shown'
+probe help "Orvane " Quit >/dev/null
+sleep 1
+check "help on Quit, which has no help context, shows nothing" eval '! popup_shown'
+
+check "OrvaneBg.chm is beside orvane.exe" test -s "$windows/OrvaneBg.chm"
+probe click "Orvane " Aide >/dev/null
+check "the Help button opens the help viewer" \
+  harness_poll 20 eval 'probe windows "Orvane Help" | grep -q "^visible"'
+sleep 1
+harness_screenshot "$artifacts/3-help.png"
+
+check "English: Quit ends the program" quit_program Quit
+
+echo "$passed passed, $failed failed"
+((failed == 0))

@@ -1,0 +1,404 @@
+#!/usr/bin/env bash
+# The triggers of a wallpaper change that the user drives, on the real
+# program under Wine in a 1024x768 virtual desktop: the hot keys F8 (change
+# now) and F7 (automatic change on and off, with the greyed tray icon), the
+# tray menu (each picture chosen by its item, then None) and the tray icon's
+# double click, which changes nothing while the automatic change is off.
+# (The timer and the end of the session are tested headless.)
+# harness: own
+#
+# usage: triggers_test.sh BUILD_NATIVE BUILD_WINDOWS
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/harness.sh"
+
+if (($# != 2)); then
+  echo "usage: $0 BUILD_NATIVE BUILD_WINDOWS" >&2
+  exit 2
+fi
+native=$(cd "$1" && pwd)
+windows=$(cd "$2" && pwd)
+harness_setup
+artifacts=$HARNESS_ARTIFACTS/triggers
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+
+passed=0
+failed=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+    echo "ok: $what"
+  else
+    failed=$((failed + 1))
+    echo "FAILED: $what"
+  fi
+}
+
+started=$SECONDS
+step_started=$SECONDS
+step_done() {
+  echo "-- $1: $((SECONDS - step_started)) s"
+  step_started=$SECONDS
+}
+
+settings='HKCU\Software\Brenhault\Orvane'
+desktop_key='HKCU\Control Panel\Desktop'
+windows_dir=$WINEPREFIX/drive_c/windows
+wallpaper_file=$windows_dir/OrvaneBg.bmp
+probe() { harness_run_console "$windows/orvane-probe.exe" orvane "$@" | tr -d '\r'; }
+setting() { harness_reg_value "$settings" "$1"; }
+setting_is() { [[ $(setting "$1") == "$2" ]]; }
+
+# The collection in the tray menu's order (sorted without regard to case);
+# the wallpaper file lies in the watched folder and is one of them.
+captions=(blue green OrvaneBg red)
+paths=('C:\windows\blue.jpg' 'C:\windows\green.jpg' 'C:\windows\OrvaneBg.bmp' 'C:\windows\red.jpg')
+fixed_items=7 # None, Full list..., Change on/off, Change now, Setup..., Help, Quit
+none_item=${#captions[@]}
+
+index_of_path() {
+  local i
+  for i in "${!paths[@]}"; do
+    [[ ${paths[$i]} == "$1" ]] && echo "$i" && return 0
+  done
+  echo -1
+}
+
+# Each change writes a new file and renames it over the wallpaper file, so
+# a new inode tells that a change happened.
+wallpaper_file_id() { stat -c %i "$wallpaper_file" 2>/dev/null || echo none; }
+wallpaper_replaced() {
+  local now
+  now=$(wallpaper_file_id)
+  [[ $now != none && $now != "$1" ]]
+}
+
+# --- Screen helpers ---------------------------------------------------------
+
+# The task bar of the virtual desktop: the explorer window as wide as the
+# screen at its bottom. Prints "width height x y".
+taskbar_geometry() {
+  xwininfo -root -tree 2>/dev/null |
+    awk '/"explorer.exe"/ && match($0, /1024x[0-9]+\+0\+[0-9]+/) {
+      split(substr($0, RSTART, RLENGTH), g, /[x+]/)
+      if (g[2] >= 10 && g[2] <= 60 && g[4] > 384) { print g[1], g[2], g[3], g[4]; exit 0 }
+    }' | grep .
+}
+
+# Finds the tray icon as what stands out from the plain task bar in its
+# right half; sets icon_x, icon_y, icon_w, icon_h and tray_x, tray_y (its
+# centre). Only reliable before the first wallpaper, which Wine paints over
+# the task bar's background.
+locate_tray_icon() {
+  local bar_w bar_h bar_x bar_y w h x y
+  read -r bar_w bar_h bar_x bar_y < <(taskbar_geometry) || return 1
+  harness_screenshot "$HARNESS_DIR/locate.png"
+  read -r w h x y < <(convert "$HARNESS_DIR/locate.png" \
+    -crop "$((bar_w / 2))x$bar_h+$((bar_x + bar_w / 2))+$bar_y" +repage \
+    -fuzz 2% -trim -format '%w %h %X %Y\n' info: 2>/dev/null) || return 1
+  ((w >= 12 && w <= 24 && h >= 12 && h <= 24)) || return 1
+  icon_x=$((bar_x + bar_w / 2 + x))
+  icon_y=$((bar_y + y))
+  icon_w=$w
+  icon_h=$h
+  tray_x=$((icon_x + w / 2))
+  tray_y=$((icon_y + h / 2))
+}
+
+# icon_crop SCREENSHOT OUT: the tray icon's pixels.
+icon_crop() {
+  convert "$1" -crop "${icon_w}x$icon_h+$icon_x+$icon_y" +repage "$2"
+}
+
+# Prints the largest chroma (0..1) of the tray icon's pixels: 0 for a greyed
+# picture.
+icon_chroma() {
+  convert "$1" -colorspace HCL -channel G -separate +channel -format '%[fx:maxima]' info:
+}
+
+tray_icon_greyed() {
+  harness_screenshot "$HARNESS_DIR/icon-screen.png"
+  icon_crop "$HARNESS_DIR/icon-screen.png" "$HARNESS_DIR/icon.png"
+  awk -v c="$(icon_chroma "$HARNESS_DIR/icon.png")" 'BEGIN { exit !(c < 0.05) }'
+}
+
+# The normal icon is exactly the one the program showed at its start.
+tray_icon_normal() {
+  harness_screenshot "$HARNESS_DIR/icon-screen.png"
+  icon_crop "$HARNESS_DIR/icon-screen.png" "$HARNESS_DIR/icon.png"
+  [[ $(compare -metric AE "$HARNESS_DIR/icon.png" "$artifacts/icon-at-start.png" null: 2>&1) == 0 ]]
+}
+
+# pixels_differing SCREENSHOT REFERENCE: pixels of the screen's top
+# 1024x700 (clear of the task bar, the tray tip and the menu) that differ
+# from the reference by more than 3%.
+pixels_differing() {
+  convert "$1" -crop 1024x700+0+0 +repage "$HARNESS_DIR/seen.png"
+  convert "$2" -crop 1024x700+0+0 +repage "$HARNESS_DIR/reference.png"
+  compare -metric AE -fuzz 3% "$HARNESS_DIR/seen.png" "$HARNESS_DIR/reference.png" null: 2>&1 || true
+}
+
+# screen_shows REFERENCE SCREENSHOT: the desktop looks like the reference
+# (a wallpaper BMP or a plain picture); keeps the screenshot.
+screen_shows() {
+  local differing
+  sleep 0.5 # the desktop repaints after the change is stored
+  harness_screenshot "$2"
+  differing=$(pixels_differing "$2" "$1")
+  echo "pixels differing from $(basename "$1"): $differing"
+  [[ $differing =~ ^[0-9]+$ ]] && ((differing < 2000))
+}
+
+# --- The tray menu ----------------------------------------------------------
+
+# The open popup menu: a visible window of the program without a title.
+# Sets menu_x, menu_y, menu_w, menu_h.
+find_menu() {
+  local window geometry
+  for window in $(xdotool search --onlyvisible --classname orvane.exe 2>/dev/null); do
+    [[ -z $(xdotool getwindowname "$window" 2>/dev/null) ]] || continue
+    geometry=$(xwininfo -id "$window" 2>/dev/null |
+      awk -F: '/Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+               /Width/ { w = $2 } /Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }')
+    read -r menu_x menu_y menu_w menu_h <<<"$geometry"
+    ((menu_h >= 100)) && return 0
+  done
+  return 1
+}
+
+menu_closed() { ! find_menu; }
+
+# Where the pointer rests between actions: the bare desktop, clear of the
+# menu, the task bar and the program's window.
+rest_x=100
+rest_y=100
+
+# A click outside the menu closes it: the program makes its window the
+# foreground one for that. (Keys do not reach the menu here: without a
+# window manager X sends them to the window under the pointer, the
+# desktop's, and Wine does not pass them on to the menu.)
+close_menu_outside() {
+  xdotool mousemove "$rest_x" "$rest_y" click 1
+  harness_poll 10 menu_closed
+}
+
+# row_bands FILE X WIDTH DARKER: the runs of at least three rows of the
+# strip X..X+WIDTH of the menu whose mean grey is below DARKER (0..255),
+# one "top bottom" per line, relative to the menu's top. Separators and
+# borders are one row high and drop out.
+row_bands() {
+  convert "$1" -crop "$3x$menu_h+$2+$menu_y" +repage -colorspace Gray -scale "1x$menu_h!" -depth 8 txt:- |
+    awk -v darker="$4" '
+      function grey(hex) { return index("0123456789ABCDEF", substr(hex, 2, 1)) * 16 + index("0123456789ABCDEF", substr(hex, 3, 1)) - 17 }
+      NR > 1 {
+        split($1, at, /[,:]/)
+        for (i = 2; i <= NF; i++) if ($i ~ /^#/) value = grey($i)
+        row = at[2]
+        if (value < darker) { if (top < 0) top = row; bottom = row }
+        else if (top >= 0) { if (bottom - top >= 2) print top, bottom; top = -1 }
+      }
+      BEGIN { top = -1 }
+      END { if (top >= 0 && bottom - top >= 2) print top, bottom }'
+}
+
+# read_menu SCREENSHOT: the menu items (item_top, item_bottom: rows of each
+# item's text) and the items that carry a mark, a radio bullet or a check
+# mark (marked_items, "2" or "3 4"; empty for none). Text starts some 20
+# pixels in; the marks, a few rows high, sit left of it (a highlighted item
+# would be a taller band there).
+read_menu() {
+  local top bottom centre i
+  item_top=()
+  item_bottom=()
+  marked_items=
+  while read -r top bottom; do
+    item_top+=("$top")
+    item_bottom+=("$bottom")
+  done < <(row_bands "$1" $((menu_x + 18)) 40 250)
+  while read -r top bottom; do
+    centre=$(((top + bottom) / 2))
+    for i in "${!item_top[@]}"; do
+      ((centre >= item_top[i] - 3 && centre <= item_bottom[i] + 3)) && marked_items+="${marked_items:+ }$i"
+    done
+  done < <(row_bands "$1" $((menu_x + 3)) 13 235 | awk '$2 - $1 < 12')
+}
+
+# open_menu NAME: right-clicks the tray icon, waits for the menu and reads
+# it from a screenshot kept as NAME.png (the whole screen) and NAME-menu.png.
+# A menu still open is closed first: Wine may place the menu over the task
+# bar, and a right click on the icon would then land on its last item, Quit.
+open_menu() {
+  if find_menu; then close_menu_outside || return 1; fi
+  xdotool mousemove "$tray_x" "$tray_y" click 3
+  harness_poll 10 find_menu || return 1
+  # Off the icon (its tip hides) and off the menu (no item is highlighted).
+  xdotool mousemove "$rest_x" "$rest_y"
+  sleep 0.5 # the menu paints itself
+  harness_screenshot "$artifacts/$1.png"
+  convert "$artifacts/$1.png" -crop "${menu_w}x$menu_h+$menu_x+$menu_y" +repage -scale 300% "$artifacts/$1-menu.png"
+  read_menu "$artifacts/$1.png"
+  echo "menu at $menu_x,$menu_y ${menu_w}x$menu_h, ${#item_top[@]} items, marks on items: ${marked_items:-none}"
+}
+
+menu_is_complete() { ((${#item_top[@]} == ${#captions[@]} + fixed_items)); }
+
+click_menu_item() {
+  local y=$((menu_y + (item_top[$1] + item_bottom[$1]) / 2))
+  xdotool mousemove $((menu_x + 40)) "$y" sleep 0.2 click 1
+}
+
+# choose_picture INDEX NAME: opens the menu and clicks the picture's item
+# until its change happened. A change of the folder while the menu is open
+# (the folder monitor reloading after the last change) rebuilds the menu
+# and the program then drops the click on purpose; the menu is opened again.
+choose_picture() {
+  local index=$1 name=$2 attempt before
+  for attempt in 1 2 3; do
+    open_menu "$name" || return 1
+    menu_is_complete || { close_menu_outside; return 1; }
+    before=$(wallpaper_file_id)
+    click_menu_item "$index"
+    if harness_poll 15 eval 'wallpaper_replaced "$before" && setting_is ImagePath "${paths[$index]}"'; then
+      return 0
+    fi
+    echo "choosing ${captions[$index]} changed nothing (attempt $attempt)"
+  done
+  return 1
+}
+
+# --- Start ------------------------------------------------------------------
+
+# Three pictures of distinct colours and shapes are the whole collection.
+find "$windows_dir" -maxdepth 1 -type f \( -iname '*.bmp' -o -iname '*.jpg' -o -iname '*.jpeg' \) -delete
+convert -size 800x600 xc:'#d02020' -fill white -draw 'circle 400,300 400,150' "$windows_dir/red.jpg"
+convert -size 800x600 xc:'#20b020' -fill black -draw 'rectangle 200,150 600,450' "$windows_dir/green.jpg"
+convert -size 800x600 xc:'#2040d0' -fill yellow -draw 'polygon 400,100 650,500 150,500' "$windows_dir/blue.jpg"
+
+LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
+check "the program starts with the automatic change on" harness_poll 30 setting_is CheckBoxChangeOnTimer 0x1
+check "the group box counts the three pictures" harness_poll 10 eval \
+  'probe texts "Orvane " | grep -qx "Button	Folder containing the wallpapers (3)"'
+check "the tray icon is found in the task bar" harness_poll 15 locate_tray_icon
+echo "tray icon ${icon_w}x$icon_h at $icon_x,$icon_y"
+harness_screenshot "$artifacts/0-started.png"
+icon_crop "$artifacts/0-started.png" "$artifacts/icon-at-start.png"
+plain_colour=$(convert "$artifacts/0-started.png" -format '%[pixel:p{512,300}]' info:)
+convert -size 1024x768 "xc:$plain_colour" "$HARNESS_DIR/plain.png"
+# Keys go to the window under the pointer: the virtual desktop.
+xdotool mousemove "$rest_x" "$rest_y"
+step_done "start"
+
+# --- F8: a change now --------------------------------------------------------
+
+check "the wallpaper is not ours before the first change" eval \
+  '[[ $(harness_reg_value "$desktop_key" WallPaper || true) != "C:\windows\OrvaneBg.bmp" ]]'
+xdotool key F8
+check "F8 writes OrvaneBg.bmp" harness_poll 30 wallpaper_replaced none
+check "F8 makes it the wallpaper" harness_poll 15 eval \
+  '[[ $(harness_reg_value "$desktop_key" WallPaper) == "C:\windows\OrvaneBg.bmp" ]]'
+check "F8 stores the picture's path" harness_poll 15 eval 'setting ImagePath >/dev/null'
+picture=$(setting ImagePath || true)
+echo "F8 chose $picture"
+check "the picture is one of the three" eval '[[ $(index_of_path "$picture") != -1 && $picture != *OrvaneBg* ]]'
+"$native/orvane-compose" "$windows_dir/${picture##*\\}" "$HARNESS_DIR/expected.bmp" --screen 1024x768 >/dev/null || true
+check "OrvaneBg.bmp is what orvane-compose makes of it" cmp -s "$wallpaper_file" "$HARNESS_DIR/expected.bmp"
+check "the desktop shows the wallpaper" harness_poll 10 screen_shows "$wallpaper_file" "$artifacts/1-f8.png"
+step_done "F8"
+
+# --- F7: the automatic change off and on -------------------------------------
+
+xdotool key F7
+check "F7 stores the automatic change off" harness_poll 15 setting_is CheckBoxChangeOnTimer 0x0
+check "F7 greys the tray icon" harness_poll 10 tray_icon_greyed
+harness_screenshot "$artifacts/2-off.png"
+icon_crop "$artifacts/2-off.png" "$artifacts/icon-off.png"
+check "the greyed icon differs from the normal one" eval \
+  '[[ $(compare -metric AE "$artifacts/icon-off.png" "$artifacts/icon-at-start.png" null: 2>&1) != 0 ]]'
+
+# F8 still changes while the automatic change is off, and the icon it
+# animates meanwhile ends greyed again. ImagePath is forgotten first so
+# that its return shows this change stored it.
+before=$(wallpaper_file_id)
+wine reg delete "$settings" /v ImagePath /f >/dev/null 2>&1
+xdotool key F8
+check "F8 still changes while the automatic change is off" harness_poll 30 eval \
+  'wallpaper_replaced "$before" && setting ImagePath >/dev/null'
+echo "F8 chose $(setting ImagePath || true)"
+check "the tray icon stays greyed after that change" harness_poll 10 tray_icon_greyed
+check "the desktop shows the new wallpaper" harness_poll 10 screen_shows "$wallpaper_file" "$artifacts/2-f8-while-off.png"
+
+xdotool key F7
+check "F7 again stores the automatic change on" harness_poll 15 setting_is CheckBoxChangeOnTimer 0x1
+check "F7 again brings the normal tray icon back" harness_poll 10 tray_icon_normal
+harness_screenshot "$artifacts/2-on-again.png"
+icon_crop "$artifacts/2-on-again.png" "$artifacts/icon-on-again.png"
+for icon in icon-at-start icon-off icon-on-again; do
+  convert "$artifacts/$icon.png" -scale 800% "$artifacts/$icon-large.png"
+done
+step_done "F7"
+
+# --- The tray menu -----------------------------------------------------------
+
+# The wallpaper file joined the collection; every later change replaces it,
+# and the folder monitor reloads the same four pictures.
+check "the folder monitor adds the wallpaper file to the collection" harness_poll 20 eval \
+  'probe texts "Orvane " | grep -qx "Button	Folder containing the wallpapers (4)"'
+sleep 1 # let the reloads after the last change pass before opening the menu
+current=$(index_of_path "$(setting ImagePath || true)")
+check "the tray menu opens" open_menu 3-menu
+check "the menu lists the four pictures and the seven commands" menu_is_complete
+check "the bullet marks the current picture and nothing else" eval '[[ $marked_items == "$current" ]]'
+check "a click outside the menu closes it" close_menu_outside
+
+for index in "${!captions[@]}"; do
+  sleep 1 # as above
+  check "choosing ${captions[$index]} in the tray menu makes it the wallpaper" \
+    choose_picture "$index" "3-choose-${captions[$index]}"
+done
+check "the desktop shows the last chosen picture" harness_poll 10 screen_shows "$wallpaper_file" "$artifacts/3-red.png"
+
+sleep 1 # as above
+check "the menu opens again" open_menu 3-none
+check "the bullet has followed the choice (red)" eval '[[ $marked_items == 3 ]]'
+click_menu_item "$none_item"
+check "None empties WallPaper" harness_poll 15 eval \
+  '[[ $(harness_reg_value "$desktop_key" WallPaper) == "" ]]'
+check "the desktop shows no picture" harness_poll 10 screen_shows "$HARNESS_DIR/plain.png" "$artifacts/3-no-wallpaper.png"
+# None keeps the picture's bullet and gets a check mark of its own.
+check "the menu opens after None" open_menu 3-after-none
+check "it marks None beside the last picture" eval '[[ $marked_items == "3 $none_item" ]]'
+check "a click outside closes it" close_menu_outside
+step_done "tray menu"
+
+# --- A double click on the tray icon ------------------------------------------
+
+xdotool mousemove "$rest_x" "$rest_y" key F7
+check "F7 switches the automatic change off again" harness_poll 15 setting_is CheckBoxChangeOnTimer 0x0
+check "the icon is greyed" harness_poll 10 tray_icon_greyed
+before=$(wallpaper_file_id)
+picture=$(setting ImagePath || true)
+xdotool mousemove "$tray_x" "$tray_y" click --repeat 2 --delay 100 1
+# Its first click shows the window: the clicks reached the icon.
+check "the double click reached the icon" harness_poll 10 eval 'probe windows "Orvane " | grep -q "^visible"'
+check "a double click changes nothing while the automatic change is off" eval \
+  '! harness_poll 3 wallpaper_replaced "$before"'
+check "ImagePath is unchanged" setting_is ImagePath "$picture"
+check "WallPaper stays empty" eval '[[ $(harness_reg_value "$desktop_key" WallPaper) == "" ]]'
+harness_screenshot "$artifacts/4-double-click-off.png"
+
+xdotool mousemove "$rest_x" "$rest_y" key F7
+check "F7 switches it on" harness_poll 15 setting_is CheckBoxChangeOnTimer 0x1
+xdotool mousemove "$tray_x" "$tray_y" click --repeat 2 --delay 100 1
+check "then the same double click changes the wallpaper" harness_poll 30 eval \
+  'wallpaper_replaced "$before" && [[ $(harness_reg_value "$desktop_key" WallPaper) == "C:\windows\OrvaneBg.bmp" ]]'
+step_done "double click"
+
+probe click "Orvane " Quit >/dev/null || true
+check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
+
+echo "time: $((SECONDS - started)) s"
+echo "$passed passed, $failed failed"
+((failed == 0))
