@@ -156,6 +156,7 @@ public:
 private:
     void BindEvents();
     void ReadStoredSettings();
+    void RestoreStoredValues(RegistryKey& key);
     void ScanFolder(const std::string& folder, bool includeSubfolders, std::vector<std::string>& ancestors);
     void EndChange(const ImageList* keptImages);
     void SelectDisplayMode(bool tiled);

@@ -61,11 +61,27 @@ void TFormMain::FormCreate() {
 }
 
 // Reads the settings in their table order. A value stored with the wrong
-// type is reported by name and skipped: its control keeps its state and the
-// start-up goes on, so that one bad value never leaves the program without
+// type, a key that cannot be opened or a value that cannot be written back
+// is reported by name and skipped: its control keeps its state and the
+// start-up goes on, so that the settings never leave the program without
 // its tray icon and hot keys.
 void TFormMain::ReadStoredSettings() {
-    const std::unique_ptr<RegistryKey> key = settings.Open();
+    auto reporting = [this](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const Error& error) {
+            platform.dialogs.ShowError(error.what());
+        }
+    };
+    std::unique_ptr<RegistryKey> key;
+    reporting([&] { key = settings.Open(); });
+    if (key) RestoreStoredValues(*key);
+    reporting([&] { EditMinutesChange(); });
+    reporting([&] { CheckBoxChangeOnTimerClick(); });
+}
+
+void TFormMain::RestoreStoredValues(RegistryKey& stored) {
+    RegistryKey* const key = &stored;
     auto restore = [&](const char* name, const std::function<void()>& apply) {
         try {
             if (key->ValueExists(name)) apply();
@@ -104,9 +120,6 @@ void TFormMain::ReadStoredSettings() {
     restore("EditMinutes", [&] { UpDownMinutes.SetPosition(key->ReadInteger("EditMinutes")); });
     restoreCheckBox(CheckBoxIncSubFolders);
     RestoreFolderHistory(*key);
-
-    EditMinutesChange();
-    CheckBoxChangeOnTimerClick();
 }
 
 void TFormMain::ApplyInterfaceTexts() {

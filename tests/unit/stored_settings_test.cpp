@@ -119,10 +119,7 @@ TEST_F(StoredSettings, OverlongTextsAreTakenAsTheyAre) {
     EXPECT_EQ(window->state.imagePaths, (std::vector<std::string>{longFolder + "\\a.jpg"}));
 }
 
-// Disabled until start-up guards the settings key's opening and its last
-// write (the timer switch) as it guards each value: today the error leaves
-// FormCreate, and the program runs without its tray icon and hot keys.
-TEST_F(StoredSettings, DISABLED_AKeyThatCannotBeWrittenIsReportedAndStartUpCompletes) {
+TEST_F(StoredSettings, AKeyThatCannotBeWrittenIsReportedAndStartUpCompletes) {
     registry.PutDword(kUser, kKey, "EditMinutes", 45);
     registry.MakeReadOnly(kUser, kKey);
     TFormMain& form = Start();
@@ -132,7 +129,7 @@ TEST_F(StoredSettings, DISABLED_AKeyThatCannotBeWrittenIsReportedAndStartUpCompl
     EXPECT_EQ(form.EditMinutes.Text(), "45");
 }
 
-TEST_F(StoredSettings, DISABLED_AKeyThatCannotBeOpenedIsReportedAndStartUpCompletesWithTheDefaults) {
+TEST_F(StoredSettings, AKeyThatCannotBeOpenedIsReportedAndStartUpCompletesWithTheDefaults) {
     registry.MakeUnopenable(kUser, kKey);
     TFormMain& form = Start();
     ASSERT_FALSE(dialogs.errors.empty());
