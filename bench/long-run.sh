@@ -3,8 +3,8 @@
 # by F8 on a folder of about twenty pictures of every kind, some of them
 # broken, with the process's memory, handles and GUI objects (as Windows
 # reports them, and the resident size of the wine process) before and after.
-# Fails when a change does not come back (an error box waits) or a window
-# other than the main one is left.
+# Fails when a change does not come back (an error box waits) or a window of
+# the program is left shown.
 #
 # usage: bench/long-run.sh BUILD_WINDOWS [CHANGES]    (default 1000)
 set -euo pipefail
@@ -92,8 +92,10 @@ windows_left=$(run_helper windows orvane.exe)
 echo "windows of orvane.exe:"
 sed 's/^/    /' <<<"$windows_left"
 echo "orvane-probe windows on the desktop: $(harness_run_console "$windows/orvane-probe.exe" orvane windows "" | tr -d '\r' | tr '\n' ';')"
-if [[ $(wc -l <<<"$windows_left") != 1 ]]; then
-  echo "FAILED: a window other than the main one is open (an error box?)"
+# The program keeps hidden helper windows of its own (tray, tool tips, input
+# method); a message box is a visible dialog (class #32770).
+if grep -qE $'^visible\t|\t#32770\t' <<<"$windows_left"; then
+  echo "FAILED: a window other than the hidden main one is shown (an error box?)"
   status=1
 fi
 harness_screenshot "$HARNESS_DIR/last.png" && cp "$HARNESS_DIR/last.png" "$HARNESS_ARTIFACTS/long-run-last.png" 2>/dev/null || true

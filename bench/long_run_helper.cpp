@@ -2,7 +2,8 @@
 // bench/long-run.sh, on the Wine virtual desktop DESKTOP.
 //
 //   long-run-helper DESKTOP stats EXE          one line of the process's memory, handles and GUI objects
-//   long-run-helper DESKTOP windows EXE        "visible|hidden<TAB>title" of each top-level window of EXE
+//   long-run-helper DESKTOP windows EXE        "visible|hidden<TAB>class<TAB>title" of each top-level
+//                                              window of EXE
 //   long-run-helper DESKTOP change PREFIX N    N changes by F8, each sent to the window whose title
 //                                              starts with PREFIX and waited for
 // EXE is the program's file name (e.g. orvane.exe).
@@ -80,8 +81,10 @@ int Windows(const std::wstring& exe) {
         DWORD owner = 0;
         GetWindowThreadProcessId(window, &owner);
         if (owner != id) continue;
-        std::printf("%s\t%s\n", IsWindowVisible(window) ? "visible" : "hidden",
-                    orvane::Utf8FromWide(TextOf(window)).c_str());
+        wchar_t className[256] = {};
+        GetClassNameW(window, className, 256);
+        std::printf("%s\t%s\t%s\n", IsWindowVisible(window) ? "visible" : "hidden",
+                    orvane::Utf8FromWide(className).c_str(), orvane::Utf8FromWide(TextOf(window)).c_str());
         ++count;
     }
     return count > 0 ? 0 : 1;

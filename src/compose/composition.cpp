@@ -34,7 +34,8 @@ WallpaperLayout LayOutWallpaper(int pictureWidth, int pictureHeight, const Compo
         ShouldFit(pictureWidth, pictureHeight, request.screenWidth, request.screenHeight, request.size)) {
         const FittedSize size =
             FitToScreen(pictureWidth, pictureHeight, request.screenWidth, request.screenHeight, request.size);
-        const PixelSize wallpaper = BoundedFittedSize(size.width, size.height, request.screenWidth, request.screenHeight);
+        const PixelSize wallpaper =
+            BoundedFittedSize(size.width, size.height, request.screenWidth, request.screenHeight);
         const PixelSize preview =
             BoundedFittedSize(size.previewWidth, size.previewHeight, kPreviewBoxWidth, kPreviewBoxHeight);
         layout.width = wallpaper.width;

@@ -35,11 +35,15 @@ struct ErrorManager {
     std::longjmp(manager.jump, 1);
 }
 
-// Level -1 is a warning about corrupt data. A file that ends early is only a
-// warning to libjpeg, which fills the missing pixels with grey; we refuse it.
-// Other warnings (stray bytes between markers and the like) are tolerated.
+// Level -1 is a warning about corrupt data. A file that ends early, or scan
+// data that stops at a marker before the last pixel, is only a warning to
+// libjpeg, which fills the missing pixels with grey; we refuse both (and so a
+// file of a few bytes declaring a huge picture fails at once rather than
+// after decoding all of it). Other warnings (stray bytes between markers and
+// the like) are tolerated.
 void EmitMessage(j_common_ptr info, int level) {
-    if (level == -1 && info->err->msg_code == JWRN_JPEG_EOF) ExitWithMessage(info);
+    const int code = info->err->msg_code;
+    if (level == -1 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) ExitWithMessage(info);
     if (level < 0) ++info->err->num_warnings;
 }
 

@@ -5,6 +5,7 @@
 // input of a few bytes declaring a huge (but allowed) picture does not cost
 // a second of zero-filling per run.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -36,8 +37,10 @@ inline uint64_t DeclaredBmpPixels(const uint8_t* data, size_t size) {
     return uint64_t(width < 0 ? -width : width) * uint64_t(height < 0 ? -height : height);
 }
 
-// The pixels the first frame header (SOF0 .. SOF15) of a JPEG file declares.
+// The most pixels any frame header (SOF0 .. SOF15) in a JPEG file declares:
+// without parsing the segments, bytes inside one may look like a marker.
 inline uint64_t DeclaredJpegPixels(const uint8_t* data, size_t size) {
+    uint64_t most = 0;
     for (size_t i = 0; i + 8 < size; ++i) {
         if (data[i] != 0xFF) continue;
         const uint8_t code = data[i + 1];
@@ -45,9 +48,9 @@ inline uint64_t DeclaredJpegPixels(const uint8_t* data, size_t size) {
         if (!frame) continue;
         const uint64_t height = uint64_t(data[i + 5]) << 8 | data[i + 6];
         const uint64_t width = uint64_t(data[i + 7]) << 8 | data[i + 8];
-        return width * height;
+        most = std::max(most, width * height);
     }
-    return 0;
+    return most;
 }
 
 }  // namespace orvane::fuzz

@@ -27,8 +27,8 @@ bool ReadByRows(std::span<const uint8_t> file, Bitmap& bitmap) {
     try {
         JpegScanlineReader reader(file);
         reader.ReadHeader();
-        bitmap = reader.MakeBitmap();
         reader.Start();
+        bitmap = reader.MakeBitmap();
         std::vector<uint8_t*> rows;
         int count = 1;
         while (reader.NextRow() < reader.Height()) {

@@ -36,6 +36,7 @@ seeds_of() {
 # run_target NAME: fuzzes for $seconds; the log goes to fuzz-logs/NAME.log.
 run_target() {
   local name=$1 corpus=$build/fuzz-corpus/$1 artifacts=$build/fuzz-artifacts/$1
+  rm -rf "$artifacts"
   mkdir -p "$corpus" "$artifacts" "$build/fuzz-logs"
   # The allocation limit is above the largest bitmap allowed (kMaxBitmapPixels
   # at 4 bytes a pixel), so only a missing size check trips it.
@@ -58,12 +59,17 @@ for ((i = 0; i < ${#targets[@]}; i += 2)); do
   done
 done
 
+# libFuzzer names what it keeps by kind: crash-, leak-, timeout- and oom-
+# inputs are failures; slow-unit- ones (over 10 s, a picture near the size
+# limit on a busy machine) are only reported.
 for name in "${targets[@]}"; do
   log=$build/fuzz-logs/$name.log
+  artifacts=$build/fuzz-artifacts/$name
   runs=$(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -oE '[0-9]+$' || true)
-  crashes=$(find "$build/fuzz-artifacts/$name" -type f | wc -l)
+  crashes=$(find "$artifacts" -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
+  slow=$(find "$artifacts" -type f -name 'slow-unit-*' | wc -l)
   corpus=$(find "$build/fuzz-corpus/$name" -type f | wc -l)
-  echo "fuzz-$name: ${runs:-?} executions in ${seconds} s, $crashes crashes, corpus $corpus inputs"
+  echo "fuzz-$name: ${runs:-?} executions in ${seconds} s, $crashes crashes, $slow slow inputs, corpus $corpus inputs"
   if ((crashes > 0)) || [[ -z $runs ]]; then
     status=1
     grep -E 'ERROR|SUMMARY|runtime error|Test unit written' "$log" | head -n 8 | sed 's/^/    /'

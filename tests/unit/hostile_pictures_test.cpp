@@ -68,6 +68,8 @@ std::vector<HostileCase> HostileCases() {
         {"JpegDeclaring65500x65500", "huge.jpg", JpegDeclaring(65500, 65500), {}},
         {"JpegDeclaringJustOverTheLimit", "over.jpg", JpegDeclaring(16385, 16384), {}},
         {"JpegDeclaringZeroWidth", "zero.jpg", JpegDeclaring(0, 48), {}},
+        // Allowed, but its scan stops long before the last pixel.
+        {"JpegDeclaringMorePixelsThanItsScanHolds", "short.jpg", JpegDeclaring(8000, 6000), {}},
         {"ZeroByteJpeg", "empty.jpg", {}, {}},
         {"ZeroByteBmp", "empty.bmp", {}, {}},
         {"TextNamedJpeg", "text.JPG", {'h', 'e', 'l', 'l', 'o'}, {}},

@@ -92,6 +92,12 @@ std::vector<uint8_t> Prefix(const std::vector<uint8_t>& file, size_t size) {
     return {file.begin(), file.begin() + std::min(size, file.size())};
 }
 
+// The bytes with an end-of-image marker after them.
+std::vector<uint8_t> WithEnd(std::vector<uint8_t> file) {
+    file.insert(file.end(), {0xFF, 0xD9});
+    return file;
+}
+
 void ExpectColourNear(const Bitmap& bitmap, int x, int y, Rgb expected, int tolerance) {
     SCOPED_TRACE("pixel " + std::to_string(x) + ", " + std::to_string(y));
     const uint8_t* p = bitmap.Row(y) + 3 * x;
@@ -298,6 +304,13 @@ TEST(JpegDecoding, BrokenFilesRaiseAnError) {
         {"missing only the end-of-image marker", Prefix(baseline, baseline.size() - 2)},
         {"progressive, cut in the middle of the scans", Prefix(progressive, progressive.size() / 2)},
         {"progressive, cut near the end", Prefix(progressive, progressive.size() - 10)},
+        // A scan whose data stops at a marker has lost its remaining pixels
+        // just as a cut file has: libjpeg only warns and fills them with grey.
+        {"cut in the middle of the scan, then an end-of-image marker",
+         WithEnd(Prefix(baseline, (scanData + baseline.size()) / 2))},
+        {"cut where the scan data begins, then an end-of-image marker", WithEnd(Prefix(baseline, scanData + 4))},
+        {"progressive, cut in the middle, then an end-of-image marker",
+         WithEnd(Prefix(progressive, progressive.size() / 2))},
         {"declaring width 0", WithDeclaredSize(baseline, 0, 64)},
         {"declaring height 0", WithDeclaredSize(baseline, 64, 0)},
         {"declaring 65535 x 65535 pixels", WithDeclaredSize(baseline, 65535, 65535)},

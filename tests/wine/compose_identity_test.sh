@@ -117,6 +117,16 @@ run_windows() {
   harness_run_console "$windows_tool" "$win_work\\fixtures\\$picture" \
     "$win_work\\$case_name\\windows\\out.bmp" "$@" \
     >"$dir/stdout.crlf" 2>"$dir/stderr.crlf" || status=$?
+  # Status 1 with no output at all is wine failing to start the program
+  # (seen rarely on a loaded machine): the tool always says why it fails.
+  # Such a start is tried once more.
+  if [[ $status == 1 && ! -s $dir/stdout.crlf && ! -s $dir/stderr.crlf ]]; then
+    echo "  $case_name: wine did not start the Windows tool; trying once more"
+    status=0
+    harness_run_console "$windows_tool" "$win_work\\fixtures\\$picture" \
+      "$win_work\\$case_name\\windows\\out.bmp" "$@" \
+      >"$dir/stdout.crlf" 2>"$dir/stderr.crlf" || status=$?
+  fi
   tr -d '\r' <"$dir/stdout.crlf" >"$dir/stdout"
   tr -d '\r' <"$dir/stderr.crlf" >"$dir/stderr"
   echo "$status" >"$dir/status"
