@@ -212,6 +212,20 @@ harness_reg_value() {
     awk -v name="$2" 'tolower($1) == tolower(name) { $1 = ""; $2 = ""; sub(/^  */, ""); print; found = 1 } END { exit !found }'
 }
 
+# check WHAT COMMAND [ARGS...]: one case of a test script; runs COMMAND and
+# counts it in the script's `passed` or `failed`.
+check() {
+  local what=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+    echo "ok: $what"
+  else
+    failed=$((failed + 1))
+    echo "FAILED: $what"
+  fi
+}
+
 # harness_screenshot FILE: saves the whole screen.
 harness_screenshot() {
   import -window root "$1"

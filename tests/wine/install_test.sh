@@ -26,17 +26,6 @@ mkdir -p "$artifacts"
 
 passed=0
 failed=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok: $what"
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
 
 install_dir=$WINEPREFIX/drive_c/Program\ Files/Orvane
 install_dir_win='C:\Program Files\Orvane'

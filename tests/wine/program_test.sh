@@ -17,28 +17,13 @@ mkdir -p "$artifacts"
 
 passed=0
 failed=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok: $what"
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
 
 settings='HKCU\Software\Brenhault\Orvane'
 desktop_key='HKCU\Control Panel\Desktop'
 windows_dir=$WINEPREFIX/drive_c/windows
 probe() { harness_run_console "$windows/orvane-probe.exe" orvane "$@" | tr -d '\r'; }
 
-# reg_value KEY NAME: the data of one value, as reg prints it.
-reg_value() {
-  wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
-    awk -v name="$2" 'tolower($1) == tolower(name) { $1 = ""; $2 = ""; sub(/^  */, ""); print; found = 1 } END { exit !found }'
-}
+reg_value() { harness_reg_value "$@"; }
 
 caption_count() { probe texts "Orvane " | awk -F'\t' '$1 == "Button" && $2 ~ /^Folder containing/ { print $2 }'; }
 

@@ -25,17 +25,6 @@ mkdir -p "$artifacts"
 
 passed=0
 failed=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok: $what"
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
 
 started=$SECONDS
 step_started=$SECONDS

@@ -20,17 +20,6 @@ mkdir -p "$artifacts"
 
 passed=0
 failed=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok: $what"
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
 
 settings_key='HKCU\Software\Brenhault\Orvane'
 desktop_key='HKCU\Control Panel\Desktop'
