@@ -125,6 +125,8 @@ public:
     void SetWallpaper(const std::string& path, bool applyNow);
     void RefreshDesktopWallpaper();
     bool HasActiveDesktop();
+    // Shows the wallpaper the desktop has now ("WallPaper"), laid out anew.
+    void ReapplyCurrentWallpaper();
 
     // Display mode and preview.
     void RadioButtonCenteredClick();
@@ -159,6 +161,10 @@ private:
     void RestoreStoredValues(RegistryKey& key);
     void ScanFolder(const std::string& folder, bool includeSubfolders, std::vector<std::string>& ancestors);
     void EndChange(const ImageList* keptImages);
+    void RegisterWallpaper();
+    bool ApplyThroughActiveDesktop(const std::string& path);
+    bool IsFirstStart();
+    void UseDefaultPicturesFolder();
     void SelectDisplayMode(bool tiled);
     void WriteTileWallPaper(bool tiled);
     void UseFolder(const std::string& folder);

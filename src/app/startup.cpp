@@ -5,12 +5,11 @@
 #include <functional>
 
 #include "app/form_main.h"
+#include "desktop/wallpaper_values.h"
 #include "platform/error.h"
 
 namespace orvane {
 namespace {
-
-constexpr const char* kDesktopKeyPath = "Control Panel\\desktop";
 
 std::string VersionCaption(const FileVersion& version) {
     return "Orvane " + std::to_string(version.major) + "." + std::to_string(version.minor) + "." +
@@ -31,7 +30,7 @@ void TFormMain::FormCreate() {
     ApplyInterfaceTexts();
 
     state.windowsDir = platform.system.WindowsDirectory();
-    state.wallpaperBmpPath = state.windowsDir + "\\OrvaneBg.bmp";
+    state.wallpaperBmpPath = WallpaperFilePath(platform.system.LocalAppDataFolder(), state.windowsDir);
     state.imagesDir = state.windowsDir;
 
     state.imageCaptions.clear();
@@ -44,6 +43,8 @@ void TFormMain::FormCreate() {
 
     helpFile = FolderWithSeparator(platform.system.ExecutablePath()) + "OrvaneBg.chm";
 
+    const bool firstStart = IsFirstStart();
+    if (firstStart) UseDefaultPicturesFolder();
     ReadStoredSettings();
 
     bool tiled = false;
@@ -57,7 +58,35 @@ void TFormMain::FormCreate() {
     NotifyIcon.SetHint(texts.Text(43));
 
     RegisterHotKeys();
-    FormMinimize();
+    // A first start shows the options, so that the user sees the program
+    // (Windows 11 puts a new tray icon out of sight) and can pick a folder.
+    if (firstStart)
+        FormRestore();
+    else
+        FormMinimize();
+}
+
+// No settings key yet: this user starts the program for the first time. A
+// key that cannot be opened is reported when the settings are read.
+bool TFormMain::IsFirstStart() {
+    try {
+        return !platform.registry.OpenKey(RegistryRoot::CurrentUser, kSettingsKeyPath, false);
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+// The user's Pictures folder when there is one, kept as the chosen folder
+// so that later starts go on with it; the Windows directory otherwise.
+void TFormMain::UseDefaultPicturesFolder() {
+    const std::string pictures = platform.system.PicturesFolder();
+    if (pictures.empty() || !platform.files.DirectoryExists(pictures)) return;
+    state.imagesDir = pictures;
+    try {
+        settings.Write("ImagesDir", pictures);
+    } catch (const Error& error) {
+        platform.dialogs.ShowError(error.what());
+    }
 }
 
 // Reads the settings in their table order. A value stored with the wrong

@@ -2,19 +2,23 @@
 // monitor picture of the main window.
 
 #include "app/form_main.h"
+#include "desktop/wallpaper_values.h"
 
 namespace orvane {
-namespace {
-
-constexpr const char* kDesktopKeyPath = "Control Panel\\desktop";
-
-}  // namespace
 
 void TFormMain::WriteTileWallPaper(bool tiled) {
-    platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true)
-        ->WriteString("TileWallPaper", tiled ? "1" : "0");
+    WriteWallpaperLayout(*platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true), tiled);
     // During a change the desktop is refreshed once the new file exists.
-    if (!state.changeInProgress) platform.desktop.ReloadWallpaperSettings();
+    if (!state.changeInProgress) ReapplyCurrentWallpaper();
+}
+
+// The system call is given the file by name: without one, Windows 8 and
+// later show their default wallpaper instead of the one in "WallPaper".
+void TFormMain::ReapplyCurrentWallpaper() {
+    std::string current;
+    if (const auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false))
+        if (desktop->ValueExists("WallPaper")) current = desktop->ReadString("WallPaper");
+    platform.desktop.SetDeskWallpaper(current);
 }
 
 void TFormMain::RadioButtonCenteredClick() { WriteTileWallPaper(false); }

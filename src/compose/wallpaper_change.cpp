@@ -5,6 +5,7 @@
 #include "app/form_main.h"
 #include "compose/composition.h"
 #include "compose/icon_colors.h"
+#include "desktop/wallpaper_values.h"
 #include "platform/bmp_codec.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
@@ -13,7 +14,6 @@
 namespace orvane {
 namespace {
 
-constexpr const char* kDesktopKeyPath = "Control Panel\\desktop";
 constexpr int kActiveDesktopVersion = 471;  // shell32.dll 4.71
 
 }  // namespace
@@ -76,10 +76,10 @@ void TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
             PaintBoxMonitor.Repaint();
         }
 
+        platform.files.CreateFolder(FolderPart(state.wallpaperBmpPath));
         ReplaceFileContent(state.wallpaperBmpPath, EncodeBmp(composition.wallpaper));
         composition.wallpaper = Bitmap();
-        platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true)
-            ->WriteString("WallPaper", state.wallpaperBmpPath);
+        RegisterWallpaper();
         if (applyNow) RefreshDesktopWallpaper();
 
         state.iconTextColor = IconTextColorFor(state.iconBackgroundColor);
@@ -102,20 +102,33 @@ void TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
     EndChange(keptImages);
 }
 
-// Some shells implement the Active Desktop without ApplyChanges (it then
-// fails and refreshes nothing), so a failure falls back to the system
-// parameter call, which every shell honours.
+// The file and its layout go into the desktop's values together, so that
+// the next session shows the new wallpaper even when this one is not
+// refreshed (the end-of-session change).
+void TFormMain::RegisterWallpaper() {
+    const auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true);
+    desktop->WriteString("WallPaper", state.wallpaperBmpPath);
+    WriteWallpaperLayout(*desktop, RadioButtonTiled.Checked());
+}
+
+// The Active Desktop is given the file and its layout itself before it
+// applies its changes: ApplyChanges saves its own idea of the wallpaper,
+// which would otherwise bring an older picture back. Some shells implement
+// it only in part (ApplyChanges fails and refreshes nothing), so any refused
+// step falls back to the system parameter call, which every shell honours.
 void TFormMain::RefreshDesktopWallpaper() {
-    if (HasActiveDesktop()) {
-        bool applied = false;
-        try {
-            applied = platform.desktop.ApplyActiveDesktopChanges();
-        } catch (const Error&) {
-            applied = false;
-        }
-        if (applied) return;
+    if (HasActiveDesktop() && ApplyThroughActiveDesktop(state.wallpaperBmpPath)) return;
+    platform.desktop.SetDeskWallpaper(state.wallpaperBmpPath);
+}
+
+bool TFormMain::ApplyThroughActiveDesktop(const std::string& path) {
+    try {
+        const std::unique_ptr<ActiveDesktop> shell = platform.desktop.OpenActiveDesktop();
+        return shell->SetWallpaper(path) && shell->SetWallpaperOptions(RadioButtonTiled.Checked()) &&
+               shell->ApplyChanges();
+    } catch (const Error&) {
+        return false;
     }
-    platform.desktop.ReloadWallpaperSettings();
 }
 
 bool TFormMain::HasActiveDesktop() {

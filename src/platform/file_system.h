@@ -21,6 +21,9 @@ public:
     virtual bool ListFolder(const std::string& folder, const std::function<void(const FolderEntry&)>& visit) = 0;
     virtual bool DirectoryExists(const std::string& path) = 0;
     virtual bool FileExists(const std::string& path) = 0;
+    // Creates the folder and any missing folder above it; raises Error when
+    // it cannot. An existing folder is left as it is.
+    virtual void CreateFolder(const std::string& path) = 0;
     // What makes a folder the same folder whatever the path that leads to
     // it (volume and file index), or nothing when it cannot be told.
     virtual std::optional<std::string> FolderIdentity(const std::string& folder) = 0;

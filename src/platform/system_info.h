@@ -20,6 +20,10 @@ public:
     virtual std::string WindowsDirectory() = 0;
     virtual std::string SystemDirectory() = 0;
     virtual std::string ExecutablePath() = 0;
+    // The user's own folders (the known folders LocalAppData and Pictures),
+    // or "" when the system cannot give them.
+    virtual std::string LocalAppDataFolder() = 0;
+    virtual std::string PicturesFolder() = 0;
     // The fixed file version of a file; a file without version information
     // raises Error "Can't get file version information for " + path.
     virtual FileVersion GetFileVersion(const std::string& path) = 0;

@@ -2,12 +2,12 @@
 // fit the screen, then the fixed commands.
 
 #include "app/form_main.h"
+#include "desktop/wallpaper_values.h"
 #include "tray/tray_menu_layout.h"
 
 namespace orvane {
 namespace {
 
-constexpr const char* kDesktopKeyPath = "Control Panel\\desktop";
 constexpr const char* kNotYetActive = "Cette fonction n'est pas encore active";
 
 int IndexOf(const std::vector<std::string>& paths, const std::string& path) {
@@ -45,7 +45,7 @@ void TFormMain::RebuildTrayMenu() {
                            platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true)
                                ->WriteString("WallPaper", "");
                            state.thumbnailShown = false;
-                           platform.desktop.ReloadWallpaperSettings();
+                           platform.desktop.SetDeskWallpaper("");
                        }});
     PopupMenuTray.Add({.caption = texts.Text(57),
                        .onClick = [this](MenuItem&) { platform.dialogs.ShowMessage(kNotYetActive); }});

@@ -35,6 +35,7 @@ protected:
         std::filesystem::create_directories(temporary);
         windowsDir = (temporary / "win").string();
         system.windowsDirectory = windowsDir;
+        system.localAppDataFolder = (temporary / "appdata").string();
         system.systemDirectory = windowsDir + "\\system32";
         system.fileVersions[system.executablePath] = {1, 2, 3, 4};
         system.clockTicks = 0;
@@ -71,7 +72,7 @@ protected:
         return path;
     }
 
-    std::string WallpaperFile() const { return windowsDir + "\\OrvaneBg.bmp"; }
+    std::string WallpaperFile() const { return system.localAppDataFolder + "\\Orvane\\OrvaneBg.bmp"; }
 
     std::filesystem::path temporary;
     std::string windowsDir;

@@ -5,7 +5,7 @@ namespace {
 
 using StartUp = MainWindowTest;
 
-TEST_F(StartUp, FirstStartCreatesTheKeyStoresTheTimerSwitchAndHidesInTheTray) {
+TEST_F(StartUp, FirstStartCreatesTheKeyStoresTheTimerSwitchAndShowsTheOptions) {
     TFormMain& form = Start();
     EXPECT_EQ(form.form.Caption(), "Orvane 1.2.3.4");
     EXPECT_TRUE(registry.HasKey(kUser, kKey));
@@ -18,7 +18,9 @@ TEST_F(StartUp, FirstStartCreatesTheKeyStoresTheTimerSwitchAndHidesInTheTray) {
     EXPECT_EQ(form.NotifyIcon.Images(), &form.ImageListTray);
     EXPECT_TRUE(hotKeys.IsRegistered(kVirtualKeyF7));
     EXPECT_TRUE(hotKeys.IsRegistered(kVirtualKeyF8));
-    EXPECT_FALSE(application.visible);
+    // Shown once, so that a new user sees the program beside its tray icon.
+    EXPECT_TRUE(application.visible);
+    EXPECT_EQ(application.calls.back(), "show");
     // The labels are left alone although the transparent mode is checked.
     EXPECT_TRUE(desktop.calls.empty());
     EXPECT_FALSE(form.TimerSetTransparency.Enabled());
@@ -26,6 +28,35 @@ TEST_F(StartUp, FirstStartCreatesTheKeyStoresTheTimerSwitchAndHidesInTheTray) {
     EXPECT_EQ(form.state.wallpaperBmpPath, WallpaperFile());
     EXPECT_EQ(form.helpFile, "C:\\Program Files\\Orvane\\OrvaneBg.chm");
     EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(StartUp, FirstStartTakesTheUsersPicturesFolderAndKeepsItForLaterStartsWhichHideInTheTray) {
+    files.AddFolder(system.picturesFolder);
+    const std::string picture = WritePicture("holiday.bmp", 300, 300, 0, system.picturesFolder);
+    WritePicture("system.bmp", 300, 300, 0);  // in the Windows directory
+    TFormMain& first = Start();
+    EXPECT_EQ(first.state.imagesDir, system.picturesFolder);
+    EXPECT_EQ(registry.GetString(kUser, kKey, "ImagesDir"), system.picturesFolder);
+    EXPECT_EQ(first.state.imagePaths, (std::vector<std::string>{picture}));
+    EXPECT_EQ(first.ComboBoxImageFolder.Text(), system.picturesFolder);
+    EXPECT_TRUE(application.visible);
+
+    application.calls.clear();
+    TFormMain& later = Start();
+    EXPECT_EQ(later.state.imagesDir, system.picturesFolder);
+    EXPECT_FALSE(application.visible);
+    EXPECT_EQ(application.calls.back(), "hide");
+}
+
+TEST_F(StartUp, FirstStartWithoutAPicturesFolderUsesTheWindowsDirectoryAndStoresNoFolder) {
+    system.picturesFolder.clear();
+    EXPECT_EQ(Start().state.imagesDir, windowsDir);
+    EXPECT_FALSE(registry.Has(kUser, kKey, "ImagesDir"));
+
+    system.picturesFolder = "C:\\Users\\Ann\\Pictures";  // named by the system, but gone
+    registry = InMemoryRegistry();
+    EXPECT_EQ(Start().state.imagesDir, windowsDir);
+    EXPECT_FALSE(registry.Has(kUser, kKey, "ImagesDir"));
 }
 
 TEST_F(StartUp, ChoosesFrenchForEveryFrenchSpeakingCountryAndEnglishOtherwise) {
@@ -116,14 +147,17 @@ struct TileCase {
 
 class StoredTiling : public MainWindowTest, public ::testing::WithParamInterface<TileCase> {};
 
-TEST_P(StoredTiling, SelectsTheModeAndReappliesTheWallpaperWhenTiled) {
+TEST_P(StoredTiling, SelectsTheModeAndReappliesTheCurrentWallpaperByNameWhenTiled) {
     if (GetParam().stored) registry.PutString(kUser, kDesktop, "TileWallPaper", GetParam().stored);
+    registry.PutString(kUser, kDesktop, "WallPaper", "D:\\Mine.bmp");
+    registry.PutString(kUser, kDesktop, "WallpaperStyle", "10");
     TFormMain& form = Start();
     EXPECT_EQ(form.RadioButtonTiled.Checked(), GetParam().tiled);
     EXPECT_EQ(form.RadioButtonCentered.Checked(), !GetParam().tiled);
     if (GetParam().tiled) {
         EXPECT_EQ(registry.GetString(kUser, kDesktop, "TileWallPaper"), "1");
-        EXPECT_EQ(desktop.calls, (std::vector<std::string>{"reload"}));
+        EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallpaperStyle"), "0");
+        EXPECT_EQ(desktop.calls, (std::vector<std::string>{"spi:D:\\Mine.bmp"}));
     } else {
         EXPECT_TRUE(desktop.calls.empty());
         EXPECT_EQ(registry.Has(kUser, kDesktop, "TileWallPaper"), GetParam().stored != nullptr);
@@ -191,8 +225,11 @@ TEST_F(OptionControls, RunTheirHandlersOnChangesOnlyAndRadioButtonsOnlyWhenCheck
     form.RadioButtonTiled.UserClick();
     EXPECT_FALSE(form.RadioButtonCentered.Checked());
     EXPECT_EQ(registry.GetString(kUser, kDesktop, "TileWallPaper"), "1");
+    EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallpaperStyle"), "0");
     form.RadioButtonTiled.SetChecked(false);  // unchecking runs nothing
-    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"reload"}));
+    // No wallpaper known yet: the call names none rather than asking for
+    // the system's default one.
+    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"spi:"}));
 }
 
 class WindowAndTray : public MainWindowTest {};

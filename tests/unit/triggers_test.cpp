@@ -141,7 +141,7 @@ TEST_F(TrayMenu, NoneDropsTheWallpaperAndKeepsEverythingElse) {
     form.PopupMenuTray.Choose(IndexOf(form, "None"));
     EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallPaper"), "");
     EXPECT_FALSE(form.state.thumbnailShown);
-    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"reload"}));
+    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"spi:"}));
     EXPECT_TRUE(Item(form, "None").checked);
     EXPECT_TRUE(Item(form, "a").checked);
     EXPECT_EQ(form.state.imagePath, a);

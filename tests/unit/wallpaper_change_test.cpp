@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "compose/composition.h"
 #include "main_window_fixture.h"
 #include "platform/picture.h"
@@ -39,8 +41,10 @@ TEST_F(WallpaperChange, WritesTheComposedWallpaperRegistersItAndStoresTheNewStat
     EXPECT_FALSE(form.WallPaperLogo.Visible());
     EXPECT_FALSE(form.state.changeInProgress);
     EXPECT_FALSE(form.NotifyIcon.Animated());
-    // Active Desktop first, then the labels in the transparent mode.
-    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"activedesktop", "labels:16777215:1"}));
+    // The file and its layout through the Active Desktop, then the labels in
+    // the transparent mode.
+    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"ad:open", "ad:wallpaper:" + WallpaperFile(),
+                                                       "ad:options:center", "ad:apply", "labels:16777215:1"}));
     EXPECT_TRUE(form.TimerSetTransparency.Enabled());
 }
 
@@ -64,47 +68,115 @@ TEST_F(WallpaperChange, SkipsAPictureThatCannotBeLoadedWithoutAWordOrAnyChange) 
     EXPECT_FALSE(std::filesystem::exists(WallpaperFile()));
 }
 
-TEST_F(WallpaperChange, PreparesTheWallpaperWithoutRefreshingWhenNotAppliedNow) {
+TEST_F(WallpaperChange, PreparesTheWallpaperAndItsLayoutWithoutRefreshingWhenNotAppliedNow) {
     const std::string picture = WritePicture("a.bmp", 800, 600, MakeColor(200, 200, 200));
+    registry.PutString(kUser, kDesktop, "WallpaperStyle", "10");  // the system's default: fill
     TFormMain& form = Start();
     desktop.calls.clear();
     form.SetWallpaper(picture, false);
     EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallPaper"), WallpaperFile());
+    EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallpaperStyle"), "0");
+    EXPECT_EQ(registry.GetString(kUser, kDesktop, "TileWallPaper"), "0");
     EXPECT_EQ(desktop.calls, (std::vector<std::string>{"labels:0:1"}));
 }
 
-struct ShellCase {
-    bool present;
+// Every change writes the layout beside the file, whatever the user chose
+// in the system's settings since, and whether or not the mode changed.
+TEST_F(WallpaperChange, WritesTheLayoutWithEveryWallpaperInBothModes) {
+    const std::string picture = WritePicture("a.bmp", 800, 600, MakeColor(1, 2, 3));
+    TFormMain& form = Start();
+    form.CheckBoxAuto.UserClick();  // the mode stays as chosen
+    for (const bool tiled : {false, true}) {
+        if (tiled) form.RadioButtonTiled.UserClick();
+        registry.PutString(kUser, kDesktop, "WallpaperStyle", "10");
+        registry.PutString(kUser, kDesktop, "TileWallPaper", tiled ? "0" : "1");
+        form.SetWallpaper(picture, true);
+        EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallpaperStyle"), "0") << tiled;
+        EXPECT_EQ(registry.GetString(kUser, kDesktop, "TileWallPaper"), tiled ? "1" : "0") << tiled;
+    }
+}
+
+TEST_F(WallpaperChange, WritesTheFileIntoTheUsersOwnFolderCreatingIt) {
+    const std::string picture = WritePicture("a.bmp", 800, 600, MakeColor(1, 2, 3));
+    TFormMain& form = Start();
+    const std::string folder = system.localAppDataFolder + "\\Orvane";
+    EXPECT_EQ(form.state.wallpaperBmpPath, folder + "\\OrvaneBg.bmp");
+    EXPECT_FALSE(files.DirectoryExists(folder));
+    form.SetWallpaper(picture, true);
+    EXPECT_TRUE(files.DirectoryExists(folder));
+    EXPECT_TRUE(std::filesystem::exists(WallpaperFile()));
+    EXPECT_FALSE(std::filesystem::exists(windowsDir + "\\OrvaneBg.bmp"));
+}
+
+TEST_F(WallpaperChange, ReportsAWallpaperFolderThatCannotBeCreatedAndRegistersNothing) {
+    const std::string picture = WritePicture("a.bmp", 800, 600, MakeColor(1, 2, 3));
+    TFormMain& form = Start();
+    files.RefuseFolderCreation();
+    desktop.calls.clear();
+    EXPECT_THROW(form.SetWallpaper(picture, true), Error);
+    EXPECT_FALSE(registry.Has(kUser, kDesktop, "WallPaper"));
+    EXPECT_TRUE(desktop.calls.empty());
+    EXPECT_FALSE(form.state.changeInProgress);
+}
+
+TEST_F(WallpaperChange, KeepsTheWindowsDirectoryWhenTheSystemGivesNoLocalFolder) {
+    system.localAppDataFolder.clear();
+    EXPECT_EQ(Start().state.wallpaperBmpPath, windowsDir + "\\OrvaneBg.bmp");
+}
+
+// The calls of one refresh; "{file}" stands for the wallpaper file.
+struct RefreshCase {
+    const char* name;
+    bool shellPresent;
     FileVersion version;
-    bool activeDesktopThrows;
-    bool activeDesktopSucceeds;
+    const char* activeDesktopFailsAt;
+    bool tiled;
     std::vector<std::string> calls;
 };
 
-class DesktopRefresh : public WallpaperChange, public ::testing::WithParamInterface<ShellCase> {};
+class DesktopRefresh : public WallpaperChange, public ::testing::WithParamInterface<RefreshCase> {};
 
-TEST_P(DesktopRefresh, UsesTheActiveDesktopFrom471AndFallsBackToTheSystemCall) {
-    const ShellCase& c = GetParam();
-    if (c.present)
+TEST_P(DesktopRefresh, GivesTheActiveDesktopFileAndLayoutBeforeApplyingAndFallsBackToTheSystemCall) {
+    const RefreshCase& c = GetParam();
+    if (c.shellPresent)
         system.fileVersions[shell] = c.version;
     else
         files = FakeFileSystem();
-    desktop.activeDesktopThrows = c.activeDesktopThrows;
-    desktop.activeDesktopSucceeds = c.activeDesktopSucceeds;
+    desktop.activeDesktopFailsAt = c.activeDesktopFailsAt;
     TFormMain& form = Start();
+    if (c.tiled) form.RadioButtonTiled.UserClick();
     desktop.calls.clear();
     form.RefreshDesktopWallpaper();
-    EXPECT_EQ(desktop.calls, c.calls);
+
+    std::vector<std::string> expected;
+    for (std::string call : c.calls) {
+        const size_t at = call.find("{file}");
+        if (at != std::string::npos) call.replace(at, 6, WallpaperFile());
+        expected.push_back(call);
+    }
+    EXPECT_EQ(desktop.calls, expected);
 }
+
+const std::vector<std::string> kActiveDesktopCentred{"ad:open", "ad:wallpaper:{file}", "ad:options:center",
+                                                     "ad:apply"};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DesktopRefresh,
-    ::testing::Values(ShellCase{true, {4, 71, 0, 0}, false, true, {"activedesktop"}},
-                      ShellCase{true, {5, 0, 0, 0}, false, true, {"activedesktop"}},
-                      ShellCase{true, {4, 70, 0, 0}, false, true, {"reload"}},
-                      ShellCase{false, {6, 0, 0, 0}, false, true, {"reload"}},
-                      ShellCase{true, {6, 0, 0, 0}, false, false, {"activedesktop", "reload"}},
-                      ShellCase{true, {6, 0, 0, 0}, true, true, {"activedesktop", "reload"}}));
+    ::testing::Values(
+        RefreshCase{"Shell471", true, {4, 71, 0, 0}, "", false, kActiveDesktopCentred},
+        RefreshCase{"Shell500", true, {5, 0, 0, 0}, "", false, kActiveDesktopCentred},
+        RefreshCase{"Shell600Tiled", true, {6, 0, 0, 0}, "", true,
+                    {"ad:open", "ad:wallpaper:{file}", "ad:options:tile", "ad:apply"}},
+        RefreshCase{"Shell470", true, {4, 70, 0, 0}, "", false, {"spi:{file}"}},
+        RefreshCase{"NoShellLibrary", false, {6, 0, 0, 0}, "", false, {"spi:{file}"}},
+        RefreshCase{"NoActiveDesktopObject", true, {6, 0, 0, 0}, "open", false, {"ad:open", "spi:{file}"}},
+        RefreshCase{"WallpaperRefused", true, {6, 0, 0, 0}, "wallpaper", false,
+                    {"ad:open", "ad:wallpaper:{file}", "spi:{file}"}},
+        RefreshCase{"LayoutRefused", true, {6, 0, 0, 0}, "options", false,
+                    {"ad:open", "ad:wallpaper:{file}", "ad:options:center", "spi:{file}"}},
+        RefreshCase{"ApplyRefused", true, {6, 0, 0, 0}, "apply", false,
+                    {"ad:open", "ad:wallpaper:{file}", "ad:options:center", "ad:apply", "spi:{file}"}}),
+    [](const ::testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WallpaperChange, ReportsAShellLibraryWithoutVersionInformation) {
     system.fileVersions.erase(shell);
@@ -119,7 +191,8 @@ TEST_F(WallpaperChange, AutomaticModeTilesSmallPicturesWithoutRefreshingBeforeTh
     form.SetWallpaper(small, true);
     EXPECT_TRUE(form.RadioButtonTiled.Checked());
     EXPECT_EQ(registry.GetString(kUser, kDesktop, "TileWallPaper"), "1");
-    EXPECT_EQ(desktop.calls.front(), "activedesktop");  // the mode change itself refreshed nothing
+    EXPECT_EQ(desktop.calls.front(), "ad:open");  // the mode change itself refreshed nothing
+    EXPECT_NE(std::find(desktop.calls.begin(), desktop.calls.end(), "ad:options:tile"), desktop.calls.end());
     const Bitmap written = LoadPicture(WallpaperFile());
     EXPECT_EQ(written.Width(), 256);
     EXPECT_EQ(form.state.thumbnailBitmap.Width(), 152);

@@ -8,9 +8,11 @@
 #include <commctrl.h>
 
 #include <memory>
+#include <utility>
 
 #include "platform/error.h"
 #include "platform/win32/system_error.h"
+#include "platform/win32/utf.h"
 
 namespace orvane {
 namespace {
@@ -24,14 +26,26 @@ struct ReleaseDeleter {
 };
 using ActiveDesktopPointer = std::unique_ptr<IActiveDesktop, ReleaseDeleter>;
 
-ActiveDesktopPointer CreateActiveDesktop() {
-    void* object = nullptr;
-    const HRESULT result = CoCreateInstance(CLSID_ActiveDesktop, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                                            IID_IActiveDesktop, &object);
-    if (FAILED(result) || object == nullptr)
-        throw Error("Can't reach the Active Desktop: " + FailedComCallText("CoCreateInstance", result));
-    return ActiveDesktopPointer(static_cast<IActiveDesktop*>(object));
-}
+class ActiveDesktopWin32 : public ActiveDesktop {
+public:
+    explicit ActiveDesktopWin32(ActiveDesktopPointer shell) : shell_(std::move(shell)) {}
+
+    bool SetWallpaper(const std::string& path) override {
+        return SUCCEEDED(shell_->SetWallpaper(WideFromUtf8(path).c_str(), 0));
+    }
+
+    bool SetWallpaperOptions(bool tiled) override {
+        WALLPAPEROPT options{};
+        options.dwSize = sizeof options;
+        options.dwStyle = tiled ? WPSTYLE_TILE : WPSTYLE_CENTER;
+        return SUCCEEDED(shell_->SetWallpaperOptions(&options, 0));
+    }
+
+    bool ApplyChanges() override { return SUCCEEDED(shell_->ApplyChanges(kApplyAllForced)); }
+
+private:
+    ActiveDesktopPointer shell_;
+};
 
 // The list view that shows the desktop icons, or null when the shell has
 // none (another shell, or none yet).
@@ -45,13 +59,21 @@ HWND DesktopIconList() {
 
 }  // namespace
 
-void DesktopServicesWin32::ReloadWallpaperSettings() {
-    SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, nullptr, SPIF_SENDCHANGE);
+// The path is always given: a null one makes Windows 8 and later go back to
+// the default wallpaper instead of reading "WallPaper".
+bool DesktopServicesWin32::SetDeskWallpaper(const std::string& path) {
+    std::wstring widePath = WideFromUtf8(path);
+    return SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, widePath.data(), SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) !=
+           FALSE;
 }
 
-bool DesktopServicesWin32::ApplyActiveDesktopChanges() {
-    const ActiveDesktopPointer activeDesktop = CreateActiveDesktop();
-    return SUCCEEDED(activeDesktop->ApplyChanges(kApplyAllForced));
+std::unique_ptr<ActiveDesktop> DesktopServicesWin32::OpenActiveDesktop() {
+    void* object = nullptr;
+    const HRESULT result = CoCreateInstance(CLSID_ActiveDesktop, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                                            IID_IActiveDesktop, &object);
+    if (FAILED(result) || object == nullptr)
+        throw Error("Can't reach the Active Desktop: " + FailedComCallText("CoCreateInstance", result));
+    return std::make_unique<ActiveDesktopWin32>(ActiveDesktopPointer(static_cast<IActiveDesktop*>(object)));
 }
 
 void DesktopServicesWin32::SetIconLabelsTransparent(ColorRef textColor, bool repaint) {

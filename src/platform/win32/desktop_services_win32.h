@@ -4,12 +4,12 @@
 
 namespace orvane {
 
-// The shell's desktop. ApplyActiveDesktopChanges needs COM initialised on
+// The shell's desktop. OpenActiveDesktop needs COM initialised on
 // the calling thread.
 class DesktopServicesWin32 : public DesktopServices {
 public:
-    void ReloadWallpaperSettings() override;
-    bool ApplyActiveDesktopChanges() override;
+    bool SetDeskWallpaper(const std::string& path) override;
+    std::unique_ptr<ActiveDesktop> OpenActiveDesktop() override;
     void SetIconLabelsTransparent(ColorRef textColor, bool repaint) override;
     void SetDesktopBackgroundColor(ColorRef color) override;
     ColorRef DesktopBackgroundColor() override;

@@ -9,6 +9,7 @@
 #include "platform/win32/kernel_handle_win32.h"
 #include "platform/win32/long_paths.h"
 #include "platform/win32/utf.h"
+#include "platform/win32/win32_error.h"
 
 namespace orvane {
 namespace {
@@ -60,6 +61,19 @@ bool FileSystemWin32::DirectoryExists(const std::string& path) {
 bool FileSystemWin32::FileExists(const std::string& path) {
     const DWORD attributes = AttributesOf(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// Each missing folder of the path from the top down; a drive root or a
+// server's share always exists.
+void FileSystemWin32::CreateFolder(const std::string& path) {
+    if (DirectoryExists(path)) return;
+    const size_t separator = path.find_last_of("\\/");
+    if (separator != std::string::npos && separator > 0) {
+        const std::string parent = path.substr(0, separator);
+        if (!parent.empty() && parent.back() != ':' && !DirectoryExists(parent)) CreateFolder(parent);
+    }
+    if (!CreateDirectoryW(SystemPath(path).c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+        throw Win32Error("CreateDirectoryW " + path, GetLastError());
 }
 
 std::optional<std::string> FileSystemWin32::FolderIdentity(const std::string& folder) {

@@ -11,6 +11,7 @@ public:
     bool ListFolder(const std::string& folder, const std::function<void(const FolderEntry&)>& visit) override;
     bool DirectoryExists(const std::string& path) override;
     bool FileExists(const std::string& path) override;
+    void CreateFolder(const std::string& path) override;
     std::optional<std::string> FolderIdentity(const std::string& folder) override;
 };
 

@@ -1,9 +1,12 @@
 #include "platform/win32/system_info_win32.h"
 
 #include <windows.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "platform/error.h"
@@ -43,6 +46,21 @@ UniqueFont CreateMenuFont() {
     return UniqueFont(CreateFontIndirectW(&metrics.lfMenuFont));
 }
 
+struct CoTaskMemFreeDeleter {
+    void operator()(wchar_t* text) const { CoTaskMemFree(text); }
+};
+
+// The folder's path as the user has it (moved folders included), or "" when
+// it is missing or cannot be had: without KF_FLAG_DONT_VERIFY the call
+// fails for a folder that does not exist.
+std::string KnownFolder(REFKNOWNFOLDERID folder) {
+    wchar_t* path = nullptr;
+    const HRESULT result = SHGetKnownFolderPath(folder, 0, nullptr, &path);
+    const std::unique_ptr<wchar_t, CoTaskMemFreeDeleter> owned(path);
+    if (FAILED(result) || path == nullptr) return {};
+    return Utf8FromWide(path);
+}
+
 }  // namespace
 
 std::string SystemInfoWin32::WindowsDirectory() {
@@ -60,6 +78,10 @@ std::string SystemInfoWin32::ExecutablePath() {
     return GrowingText("GetModuleFileNameW",
                        [](wchar_t* buffer, DWORD size) { return GetModuleFileNameW(nullptr, buffer, size); });
 }
+
+std::string SystemInfoWin32::LocalAppDataFolder() { return KnownFolder(FOLDERID_LocalAppData); }
+
+std::string SystemInfoWin32::PicturesFolder() { return KnownFolder(FOLDERID_Pictures); }
 
 FileVersion SystemInfoWin32::GetFileVersion(const std::string& path) {
     const std::string failure = "Can't get file version information for " + path;

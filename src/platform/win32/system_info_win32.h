@@ -9,6 +9,8 @@ public:
     std::string WindowsDirectory() override;
     std::string SystemDirectory() override;
     std::string ExecutablePath() override;
+    std::string LocalAppDataFolder() override;
+    std::string PicturesFolder() override;
     FileVersion GetFileVersion(const std::string& path) override;
     int ScreenWidth() override;
     int ScreenHeight() override;

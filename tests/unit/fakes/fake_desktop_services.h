@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,24 +11,30 @@
 namespace orvane {
 
 // Records the calls in order, colours in decimal and flags as 0 or 1:
-// "reload", "activedesktop", "labels:<color>:<repaint>",
-// "background:<color>". The background colour is kept; a value naming a
-// system colour (top bit set) is read from `systemColors` (0 when absent).
+// "spi:<path>", "ad:open", "ad:wallpaper:<path>", "ad:options:tile" or
+// "ad:options:center", "ad:apply", "labels:<color>:<repaint>",
+// "background:<color>". The Active Desktop refuses the step named by
+// `activeDesktopFailsAt` ("open" raises, the others answer false). The
+// background colour is kept; a value naming a system colour (top bit set)
+// is read from `systemColors` (0 when absent).
 class FakeDesktopServices : public DesktopServices {
 public:
     std::vector<std::string> calls;
-    bool activeDesktopThrows = false;
-    bool activeDesktopSucceeds = true;
+    std::string activeDesktopFailsAt;
+    bool deskWallpaperSucceeds = true;
     ColorRef backgroundColor = 0x00A56E3A;
     std::map<int, ColorRef> systemColors;
 
-    void ReloadWallpaperSettings() override { calls.push_back("reload"); }
+    bool SetDeskWallpaper(const std::string& path) override {
+        calls.push_back("spi:" + path);
+        return deskWallpaperSucceeds;
+    }
 
-    bool ApplyActiveDesktopChanges() override {
-        calls.push_back("activedesktop");
-        if (activeDesktopThrows)
+    std::unique_ptr<ActiveDesktop> OpenActiveDesktop() override {
+        calls.push_back("ad:open");
+        if (activeDesktopFailsAt == "open")
             throw Error("Can't reach the Active Desktop: CoCreateInstance failed: Class not registered (0x80040154)");
-        return activeDesktopSucceeds;
+        return std::make_unique<Recorder>(*this);
     }
 
     void SetIconLabelsTransparent(ColorRef textColor, bool repaint) override {
@@ -45,6 +52,24 @@ public:
     }
 
     ColorRef DesktopBackgroundColor() override { return backgroundColor; }
+
+private:
+    class Recorder : public ActiveDesktop {
+    public:
+        explicit Recorder(FakeDesktopServices& owner) : owner_(owner) {}
+        bool SetWallpaper(const std::string& path) override { return Step("wallpaper", "ad:wallpaper:" + path); }
+        bool SetWallpaperOptions(bool tiled) override {
+            return Step("options", tiled ? "ad:options:tile" : "ad:options:center");
+        }
+        bool ApplyChanges() override { return Step("apply", "ad:apply"); }
+
+    private:
+        bool Step(const std::string& step, const std::string& call) {
+            owner_.calls.push_back(call);
+            return owner_.activeDesktopFailsAt != step;
+        }
+        FakeDesktopServices& owner_;
+    };
 };
 
 }  // namespace orvane

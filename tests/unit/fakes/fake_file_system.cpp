@@ -3,6 +3,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "platform/error.h"
+
 namespace orvane {
 namespace {
 
@@ -120,6 +122,16 @@ bool FakeFileSystem::DirectoryExists(const std::string& path) { return ResolvedF
 bool FakeFileSystem::FileExists(const std::string& path) {
     const Node* node = Resolve(path);
     return node && node->kind == Kind::File;
+}
+
+void FakeFileSystem::CreateFolder(const std::string& path) {
+    if (DirectoryExists(path)) return;
+    if (refuseCreation_) throw Error("CreateDirectoryW " + path + " failed: Access is denied.");
+    try {
+        AddFolder(path);
+    } catch (const std::invalid_argument& error) {
+        throw Error("CreateDirectoryW " + path + " failed: " + error.what());
+    }
 }
 
 std::optional<std::string> FakeFileSystem::FolderIdentity(const std::string& folder) {

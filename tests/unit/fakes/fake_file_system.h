@@ -26,6 +26,10 @@ public:
     bool ListFolder(const std::string& folder, const std::function<void(const FolderEntry&)>& visit) override;
     bool DirectoryExists(const std::string& path) override;
     bool FileExists(const std::string& path) override;
+    // Adds the folder, as AddFolder does; a path under a file, or one made
+    // read-only by the test, raises Error.
+    void CreateFolder(const std::string& path) override;
+    void RefuseFolderCreation() { refuseCreation_ = true; }
     std::optional<std::string> FolderIdentity(const std::string& folder) override;
 
     // The folders listed so far, as they were asked for.
@@ -50,6 +54,7 @@ private:
 
     std::map<std::string, Node> nodes_;  // by folded path of the real location
     std::vector<std::string> listed_;
+    bool refuseCreation_ = false;
 };
 
 }  // namespace orvane

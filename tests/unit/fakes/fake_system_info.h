@@ -15,6 +15,8 @@ public:
     std::string windowsDirectory = "C:\\Windows";
     std::string systemDirectory = "C:\\Windows\\system32";
     std::string executablePath = "C:\\Program Files\\Orvane\\Orvane.exe";
+    std::string localAppDataFolder = "C:\\Users\\Ann\\AppData\\Local";
+    std::string picturesFolder = "C:\\Users\\Ann\\Pictures";
     std::map<std::string, FileVersion> fileVersions;  // by path, as given
     int screenWidth = 1024;
     int screenHeight = 768;
@@ -26,6 +28,8 @@ public:
     std::string WindowsDirectory() override { return windowsDirectory; }
     std::string SystemDirectory() override { return systemDirectory; }
     std::string ExecutablePath() override { return executablePath; }
+    std::string LocalAppDataFolder() override { return localAppDataFolder; }
+    std::string PicturesFolder() override { return picturesFolder; }
 
     FileVersion GetFileVersion(const std::string& path) override {
         const auto found = fileVersions.find(path);

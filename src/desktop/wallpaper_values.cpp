@@ -1,0 +1,20 @@
+#include "desktop/wallpaper_values.h"
+
+namespace orvane {
+
+void WriteWallpaperLayout(RegistryKey& desktop, bool tiled) {
+    desktop.WriteString("WallpaperStyle", "0");
+    desktop.WriteString("TileWallPaper", tiled ? "1" : "0");
+}
+
+std::string WallpaperFilePath(const std::string& localAppDataFolder, const std::string& windowsDir) {
+    if (localAppDataFolder.empty()) return windowsDir + "\\OrvaneBg.bmp";
+    return localAppDataFolder + "\\Orvane\\OrvaneBg.bmp";
+}
+
+std::string FolderPart(const std::string& path) {
+    const size_t separator = path.find_last_of("\\/");
+    return separator == std::string::npos ? std::string() : path.substr(0, separator);
+}
+
+}  // namespace orvane

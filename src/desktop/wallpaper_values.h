@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/registry.h"
+
+namespace orvane {
+
+// The current user's desktop values under "Control Panel\desktop".
+inline constexpr const char* kDesktopKeyPath = "Control Panel\\desktop";
+
+// Windows reads the layout from two values together: "WallpaperStyle" "0"
+// with "TileWallPaper" "0" centres the picture, with "1" tiles it. Left
+// alone, "WallpaperStyle" keeps the user's last choice in the Settings app
+// (fill, "10", by default on Windows 10 and 11), which blows a centred
+// picture up and stretches a tile over the whole screen.
+void WriteWallpaperLayout(RegistryKey& desktop, bool tiled);
+
+// Where the program keeps its wallpaper file: the user's own local
+// application data, so that a standard user can write it and each user of
+// the machine has one; the Windows directory only when the system gives no
+// such folder.
+std::string WallpaperFilePath(const std::string& localAppDataFolder, const std::string& windowsDir);
+
+// The folder part of a path (without its last separator).
+std::string FolderPart(const std::string& path);
+
+}  // namespace orvane
