@@ -141,6 +141,10 @@ Section "Uninstall"
   MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$(RemoveSettingsQuestion)" /SD IDNO IDNO keepSettings
     DeleteRegKey HKCU "${SETTINGS_KEY}"
     DeleteRegKey /ifempty HKCU "${PUBLISHER_KEY}"
+    ; The wallpaper file of the user running the uninstaller (each user
+    ; keeps their own), and the one earlier versions kept in Windows.
+    SetShellVarContext current
+    RMDir /r "$LOCALAPPDATA\Orvane"
     Delete "$WINDIR\OrvaneBg.bmp"
   keepSettings:
   DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -5,6 +5,17 @@
 # Xvfb; the process that created them removes them on exit. A test started
 # from run-all.sh finds them in its environment and reuses them.
 #
+# A test of its own may call harness_standard_user before harness_setup:
+# Wine then runs the programs as a standard user does on Windows, in a
+# prefix whose C:\windows that user cannot write (see harness_standard_user).
+#
+# After harness_setup, the user's folders in the prefix are known:
+#   HARNESS_WINE_USER        the Linux account Wine runs as
+#   HARNESS_PICTURES         the user's Pictures folder (a plain, empty folder
+#                            of the prefix), HARNESS_PICTURES_WIN its Windows path
+#   HARNESS_WALLPAPER        where the program keeps its wallpaper file,
+#                            HARNESS_WALLPAPER_WIN its Windows path
+#
 # Settings (environment):
 #   HARNESS_ARTIFACTS        where tests keep outputs worth looking at
 #                            (default: build/test-artifacts/wine in the repository)
@@ -19,6 +30,18 @@ if [[ -z ${HARNESS_PYTHON:-} ]]; then
   HARNESS_PYTHON=$(command -v /usr/bin/python3 || command -v python3 || echo python3)
 fi
 export HARNESS_ARTIFACTS HARNESS_CONSOLE_TIMEOUT HARNESS_PYTHON
+
+# The command that runs a Wine tool as HARNESS_WINE_USER: empty when that is
+# the account running the test.
+HARNESS_RUN_AS=()
+HARNESS_STANDARD_USER=${HARNESS_STANDARD_USER:-0}
+# The account a root-run test creates to stand for a standard user.
+HARNESS_TEST_ACCOUNT=orvane-tester
+
+wine() { "${HARNESS_RUN_AS[@]}" "$(type -P wine)" "$@"; }
+wineserver() { "${HARNESS_RUN_AS[@]}" "$(type -P wineserver)" "$@"; }
+wineboot() { "${HARNESS_RUN_AS[@]}" "$(type -P wineboot)" "$@"; }
+winepath() { "${HARNESS_RUN_AS[@]}" "$(type -P winepath)" "$@"; }
 
 harness_log() {
   printf '[harness] %s\n' "$*" >&2
@@ -87,12 +110,70 @@ harness_boot_prefix() {
   export WINEDEBUG=-all
   # No Mono or Gecko install prompts, and no menu entries written into $HOME.
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  mkdir -p "$WINEPREFIX"
+  ((${#HARNESS_RUN_AS[@]} == 0)) || chown "$HARNESS_WINE_USER:" "$WINEPREFIX"
   wineboot -i >"$HARNESS_DIR/wineboot.log" 2>&1 ||
     harness_die "wineboot failed (see $HARNESS_DIR/wineboot.log)"
-  timeout 120 wineserver -w || harness_die "wineboot did not finish"
+  timeout 120 "${HARNESS_RUN_AS[@]}" "$(type -P wineserver)" -w || harness_die "wineboot did not finish"
   harness_link_wine_fonts
+  harness_own_pictures_folder
+  ((HARNESS_STANDARD_USER)) && harness_lock_windows_dir
   # One server for the whole run: each wine start then skips booting a server.
   wineserver -p
+}
+
+# Wine links the user's Pictures folder to the Linux home folder when it
+# has no pictures folder of its own: the tests want a folder of their own.
+harness_own_pictures_folder() {
+  local user_dir=$WINEPREFIX/drive_c/users/$HARNESS_WINE_USER
+  rm -f "$user_dir/Pictures"
+  mkdir -p "$user_dir/Pictures"
+  ((${#HARNESS_RUN_AS[@]} == 0)) || chown "$HARNESS_WINE_USER:" "$user_dir/Pictures"
+}
+
+# On Windows a standard user cannot create files in the Windows directory;
+# Wine refuses what Linux refuses, so the folder tree becomes root's (or,
+# without root, read-only), as it is for such a user.
+harness_lock_windows_dir() {
+  local windows_dir=$WINEPREFIX/drive_c/windows
+  if ((${#HARNESS_RUN_AS[@]})); then
+    chown -R root:root "$windows_dir"
+    chmod -R go-w "$windows_dir"
+  else
+    chmod -R a-w "$windows_dir"
+  fi
+}
+
+# harness_standard_user: Wine runs as an account that is not root, as most
+# people use Windows. Run as root (as CI does), the test creates that
+# account; otherwise the account running the test is one already.
+harness_standard_user() {
+  HARNESS_STANDARD_USER=1
+}
+
+harness_choose_wine_user() {
+  if ((HARNESS_STANDARD_USER)) && [[ $(id -u) == 0 ]]; then
+    id "$HARNESS_TEST_ACCOUNT" >/dev/null 2>&1 ||
+      useradd --create-home --shell /bin/bash "$HARNESS_TEST_ACCOUNT" ||
+      harness_die "cannot create the account $HARNESS_TEST_ACCOUNT"
+    HARNESS_WINE_USER=$HARNESS_TEST_ACCOUNT
+    HARNESS_RUN_AS=(runuser -u "$HARNESS_TEST_ACCOUNT" --)
+    # The account reaches the prefix inside the throwaway folder.
+    chmod 755 "$HARNESS_DIR"
+  else
+    HARNESS_WINE_USER=$(id -un)
+  fi
+  export HARNESS_WINE_USER
+}
+
+# The user's folders of the prefix, once it exists.
+harness_user_paths() {
+  HARNESS_WINE_USER=${HARNESS_WINE_USER:-$(id -un)}
+  HARNESS_PICTURES=$WINEPREFIX/drive_c/users/$HARNESS_WINE_USER/Pictures
+  HARNESS_PICTURES_WIN="C:\\users\\$HARNESS_WINE_USER\\Pictures"
+  HARNESS_WALLPAPER=$WINEPREFIX/drive_c/users/$HARNESS_WINE_USER/AppData/Local/Orvane/OrvaneBg.bmp
+  HARNESS_WALLPAPER_WIN="C:\\users\\$HARNESS_WINE_USER\\AppData\\Local\\Orvane\\OrvaneBg.bmp"
+  export HARNESS_WINE_USER HARNESS_PICTURES HARNESS_PICTURES_WIN HARNESS_WALLPAPER HARNESS_WALLPAPER_WIN
 }
 
 # Debian's Wine does not find its own fonts (Marlett draws the caption
@@ -117,18 +198,23 @@ harness_cleanup() {
   local status=$?
   if [[ -n ${WINEPREFIX:-} && -d ${WINEPREFIX} ]]; then
     wineserver -k >/dev/null 2>&1 || true
-    timeout 15 wineserver -w >/dev/null 2>&1 || true
+    timeout 15 "${HARNESS_RUN_AS[@]}" "$(type -P wineserver)" -w >/dev/null 2>&1 || true
   fi
   if [[ -n ${HARNESS_XVFB_PID:-} ]]; then
     kill "$HARNESS_XVFB_PID" 2>/dev/null || true
     wait "$HARNESS_XVFB_PID" 2>/dev/null || true
   fi
-  [[ -n ${HARNESS_DIR:-} ]] && rm -rf "$HARNESS_DIR"
+  if [[ -n ${HARNESS_DIR:-} ]]; then
+    # A read-only Windows directory cannot be emptied without its write bits.
+    [[ $(id -u) == 0 ]] || chmod -R u+w "$HARNESS_DIR" 2>/dev/null || true
+    rm -rf "$HARNESS_DIR"
+  fi
   exit "$status"
 }
 
 harness_setup() {
   if harness_reuse_existing; then
+    harness_user_paths
     return 0
   fi
   local started=$SECONDS
@@ -139,10 +225,12 @@ harness_setup() {
   trap harness_cleanup EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
+  harness_choose_wine_user
   harness_start_xvfb
   harness_boot_prefix
   harness_check_exit_status
-  harness_log "display $DISPLAY, prefix $WINEPREFIX ready in $((SECONDS - started)) s"
+  harness_user_paths
+  harness_log "display $DISPLAY, prefix $WINEPREFIX ready in $((SECONDS - started)) s (Wine runs as $HARNESS_WINE_USER)"
 }
 
 # harness_win_path UNIX_PATH: prints the Windows form of a path.
@@ -156,7 +244,7 @@ harness_win_path() {
 # stderr and exit status come back unchanged (CRLF line ends included).
 # Standard input is /dev/null so wine never takes over the terminal.
 harness_run_console() {
-  timeout --kill-after=5 "$HARNESS_CONSOLE_TIMEOUT" wine "$@" </dev/null
+  timeout --kill-after=5 "$HARNESS_CONSOLE_TIMEOUT" "${HARNESS_RUN_AS[@]}" "$(type -P wine)" "$@" </dev/null
 }
 
 # harness_start_desktop NAME PROGRAM [ARGS...]: starts PROGRAM inside a

@@ -30,7 +30,6 @@ failed=0
 install_dir=$WINEPREFIX/drive_c/Program\ Files/Orvane
 install_dir_win='C:\Program Files\Orvane'
 shortcut=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Orvane.lnk
-windows_dir=$WINEPREFIX/drive_c/windows
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane'
 machine_run='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
 user_run='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
@@ -112,15 +111,15 @@ check "the uninstall entry's EstimatedSize is the size in kilobytes" estimated_s
 
 # --- The installed program changes the wallpaper on F8 and, on quitting,
 # writes its start-up entry.
-find "$windows_dir" -maxdepth 1 -type f \( -iname '*.bmp' -o -iname '*.jpg' -o -iname '*.jpeg' \) -delete
 convert -size 1600x1200 gradient:'#204080'-'#f0c060' -fill white -draw 'circle 800,600 960,760' \
-  "$windows_dir/sample.jpg"
+  "$HARNESS_PICTURES/sample.jpg"
 LANG=en_US.UTF-8 harness_start_desktop orvane "$install_dir_win\\orvane.exe" >/dev/null
 check "the installed program starts" harness_poll 30 eval 'program_runs && harness_reg_value "$settings" CheckBoxChangeOnTimer >/dev/null'
 # Keys go to the window under the pointer: the virtual desktop.
-xdotool mousemove 300 200 key F8
-check "F8 writes OrvaneBg.bmp" harness_poll 30 test -s "$windows_dir/OrvaneBg.bmp"
-check "WallPaper names OrvaneBg.bmp" harness_poll 10 value_is "$desktop_key" WallPaper 'C:\windows\OrvaneBg.bmp'
+# (The first start shows the options window in the middle of the screen.)
+xdotool mousemove 100 100 key F8
+check "F8 writes OrvaneBg.bmp" harness_poll 30 test -s "$HARNESS_WALLPAPER"
+check "WallPaper names OrvaneBg.bmp" harness_poll 10 value_is "$desktop_key" WallPaper "$HARNESS_WALLPAPER_WIN"
 harness_screenshot "$artifacts/1-changed.png"
 probe click "Orvane $version" Quit >/dev/null || true
 check "Quit ends the installed program" harness_poll 20 eval '! program_runs'
@@ -134,7 +133,7 @@ add_start_up_entries
 harness_run_console "$install_dir/uninstall.exe" /S >/dev/null 2>&1 || true
 uninstalled_everything "silent uninstall"
 check "silent uninstall: the settings are kept" key_exists "$settings"
-check "silent uninstall: OrvaneBg.bmp is kept" test -s "$windows_dir/OrvaneBg.bmp"
+check "silent uninstall: OrvaneBg.bmp is kept" test -s "$HARNESS_WALLPAPER"
 
 # --- A second install from its window over the kept settings: its last
 # page starts the program, which is left running for the uninstaller.
@@ -162,7 +161,7 @@ probe click "Orvane Uninstall" "&Yes" >/dev/null || true
 uninstalled_everything "uninstall from its window"
 check "the uninstaller ends the running program" harness_poll 5 eval '! program_runs'
 check "answering Yes removes the settings" eval '! key_exists "$settings"'
-check "answering Yes removes OrvaneBg.bmp" test ! -e "$windows_dir/OrvaneBg.bmp"
+check "answering Yes removes OrvaneBg.bmp and its folder" test ! -e "$(dirname "$HARNESS_WALLPAPER")"
 harness_screenshot "$artifacts/5-uninstalled.png"
 # Close is enabled a moment after the last step.
 close_uninstaller() {

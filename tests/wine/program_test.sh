@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# The real program under Wine in a 1024x768 virtual desktop: first start,
-# a change from the tray icon, the folder monitor, closing and quitting.
+# The real program under Wine in a 1024x768 virtual desktop, run as a
+# standard user whose Windows directory is read-only and whose wallpaper
+# style is the system's default (fill): the first start, a change by F8
+# centred and then tiled, the display mode, the folder monitor, closing and
+# quitting.
 # harness: own
 #
 # usage: program_test.sh BUILD_NATIVE BUILD_WINDOWS
@@ -10,6 +13,7 @@ source "$here/harness.sh"
 
 native=$(cd "$1" && pwd)
 windows=$(cd "$2" && pwd)
+harness_standard_user
 harness_setup
 artifacts=$HARNESS_ARTIFACTS/program
 rm -rf "$artifacts"
@@ -21,11 +25,16 @@ failed=0
 settings='HKCU\Software\Brenhault\Orvane'
 desktop_key='HKCU\Control Panel\Desktop'
 windows_dir=$WINEPREFIX/drive_c/windows
+pictures=$HARNESS_PICTURES
+wallpaper=$HARNESS_WALLPAPER
 probe() { harness_run_console "$windows/orvane-probe.exe" orvane "$@" | tr -d '\r'; }
-
 reg_value() { harness_reg_value "$@"; }
+desktop_value_is() { [[ $(reg_value "$desktop_key" "$1") == "$2" ]]; }
 
 caption_count() { probe texts "Orvane " | awk -F'\t' '$1 == "Button" && $2 ~ /^Folder containing/ { print $2 }'; }
+window_state() { probe windows "Orvane " | awk -F'\t' '$2 ~ /^Orvane 0/ { print $1; exit }'; }
+# An error box carries the application's title alone.
+no_error_box() { ! probe windows "Orvane" | grep -qx $'visible\tOrvane'; }
 
 # The tray icon is the last thing at the right of the virtual desktop's task bar.
 tray_x=1013
@@ -37,62 +46,117 @@ tray_icon_shown() {
   ((colours > 4))
 }
 
-# A fresh prefix's Windows folder holds no picture of its own: the sample
-# is the whole collection.
-find "$windows_dir" -maxdepth 1 -type f \( -iname '*.bmp' -o -iname '*.jpg' -o -iname '*.jpeg' \) -delete
+# screen_shows REFERENCE SCREENSHOT: the screen's top 1024x700 (clear of the
+# task bar) equals the reference but for a few pixels; keeps the screenshot.
+screen_shows() {
+  local differing
+  harness_screenshot "$2"
+  convert "$2" -crop 1024x700+0+0 +repage "$HARNESS_DIR/seen.png"
+  convert "$1" -crop 1024x700+0+0 +repage "$HARNESS_DIR/reference.png"
+  differing=$(compare -metric AE -fuzz 3% "$HARNESS_DIR/seen.png" "$HARNESS_DIR/reference.png" null: 2>&1 || true)
+  echo "pixels differing from $(basename "$1"): $differing"
+  [[ $differing =~ ^[0-9]+$ ]] && ((differing < 2000))
+}
+
+# Each change writes a new file and renames it over the wallpaper file.
+wallpaper_id() { stat -c %i "$wallpaper" 2>/dev/null || echo none; }
+wallpaper_replaced() { local now; now=$(wallpaper_id); [[ $now != none && $now != "$1" ]]; }
+
+# --- A standard user's machine -------------------------------------------------
+
+echo "Wine runs as $HARNESS_WINE_USER"
+check "Wine runs as an account that is not root" test "$(wine cmd /c echo %USERNAME% 2>/dev/null | tr -d '\r')" != root
+# The same command writes into the user's folder but not into C:\windows.
+write_through_wine() { wine cmd /c "echo x > $1" >/dev/null 2>&1 || true; }
+write_through_wine 'C:\users\'"$HARNESS_WINE_USER"'\written-by-user.txt'
+write_through_wine 'C:\windows\written-by-user.txt'
+check "that user can create a file in the user's folder" \
+  test -e "$WINEPREFIX/drive_c/users/$HARNESS_WINE_USER/written-by-user.txt"
+check "but not in C:\\windows" test ! -e "$windows_dir/written-by-user.txt"
+# The Windows 10 and 11 default: fill the screen.
+wine reg add "$desktop_key" /v WallpaperStyle /t REG_SZ /d 10 /f >/dev/null 2>&1
+wine reg add "$desktop_key" /v TileWallpaper /t REG_SZ /d 0 /f >/dev/null 2>&1
+
+# A picture in the user's Pictures folder, and one in the Windows directory
+# that the first start must not take.
 convert -size 1600x1200 gradient:'#204080'-'#f0c060' -fill white -draw 'circle 800,600 960,760' \
-  -fill '#c03030' -draw 'rectangle 100,100 400,300' "$windows_dir/sample.jpg"
+  -fill '#c03030' -draw 'rectangle 100,100 400,300' "$pictures/sample.jpg"
+find "$windows_dir" -maxdepth 1 -type f \( -iname '*.bmp' -o -iname '*.jpg' -o -iname '*.jpeg' \) -delete
+convert -size 300x300 xc:'#808080' "$windows_dir/system.jpg"
+
+# --- First start ------------------------------------------------------------------
 
 LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
 check "first start stores the timer switch" harness_poll 30 eval 'reg_value "$settings" CheckBoxChangeOnTimer >/dev/null'
-check "CheckBoxChangeOnTimer is 1" test "$(reg_value "$settings" CheckBoxChangeOnTimer)" = 0x1
-check "the window exists but is hidden" eval 'probe windows "Orvane " | grep -qx "hidden	Orvane 0.1.0.0"'
+check "first start takes the user's Pictures folder and keeps it" eval \
+  '[[ $(reg_value "$settings" ImagesDir) == "$HARNESS_PICTURES_WIN" ]]'
+check "first start shows the options window" harness_poll 10 eval '[[ $(window_state) == visible ]]'
 check "the tray icon is shown" harness_poll 10 tray_icon_shown
-harness_screenshot "$artifacts/1-started.png"
-check "the group box counts one picture" eval '[[ $(caption_count) == "Folder containing the wallpapers (1)" ]]'
+check "the group box counts the one picture of the Pictures folder" harness_poll 10 eval \
+  '[[ $(caption_count) == "Folder containing the wallpapers (1)" ]]'
+sleep 1
+harness_screenshot "$artifacts/1-first-start.png"
+window_id=$(harness_window_id '^Orvane 0' || true)
+[[ -n $window_id ]] && { xdotool key --window "$window_id" alt+F4 >/dev/null 2>&1 || true; }
+check "closing hides the window" harness_poll 10 eval '[[ $(window_state) == hidden ]]'
 
-# A double click on the tray icon changes the wallpaper now.
-xdotool mousemove "$tray_x" "$tray_y" click --repeat 2 --delay 100 1
-# A fresh prefix already holds an empty "WallPaper": wait for the new one.
-check "a double click writes the wallpaper" \
-  harness_poll 30 eval '[[ $(reg_value "$desktop_key" WallPaper) == "C:\\windows\\OrvaneBg.bmp" ]]'
-check "ImagePath is stored" test "$(reg_value "$settings" ImagePath)" = 'C:\windows\sample.jpg'
-check "IconTextColor is stored" eval 'reg_value "$settings" IconTextColor >/dev/null'
+# --- F8, centred ------------------------------------------------------------------
+
+# Keys go to the window under the pointer: the virtual desktop.
+xdotool mousemove 100 100
+xdotool key F8
+check "F8 writes the wallpaper into the user's local folder" harness_poll 30 wallpaper_replaced none
+check "WallPaper names that file" harness_poll 15 desktop_value_is WallPaper "$HARNESS_WALLPAPER_WIN"
+check "WallpaperStyle is 0 beside it" desktop_value_is WallpaperStyle 0
+check "TileWallPaper is 0: centred" desktop_value_is TileWallPaper 0
+check "ImagePath is stored" harness_poll 10 eval '[[ $(reg_value "$settings" ImagePath) == "$HARNESS_PICTURES_WIN\\sample.jpg" ]]'
 check "IconBackgroundColor is stored" eval 'reg_value "$settings" IconBackgroundColor >/dev/null'
-"$native/orvane-compose" "$windows_dir/sample.jpg" "$HARNESS_DIR/expected.bmp" --screen 1024x768 >/dev/null
-check "OrvaneBg.bmp is what orvane-compose makes" cmp -s "$windows_dir/OrvaneBg.bmp" "$HARNESS_DIR/expected.bmp"
+check "no error box" no_error_box
+check "nothing was written into the Windows directory" test ! -e "$windows_dir/OrvaneBg.bmp"
+"$native/orvane-compose" "$pictures/sample.jpg" "$HARNESS_DIR/expected.bmp" --screen 1024x768 >/dev/null
+check "the wallpaper is what orvane-compose makes" cmp -s "$wallpaper" "$HARNESS_DIR/expected.bmp"
 sleep 1
-harness_screenshot "$artifacts/2-changed.png"
-shows_wallpaper() {
-  local differing
-  convert "$artifacts/2-changed.png" -crop 1024x700+0+0 +repage "$HARNESS_DIR/seen.png"
-  convert "$windows_dir/OrvaneBg.bmp" -crop 1024x700+0+0 +repage "$HARNESS_DIR/wallpaper.png"
-  differing=$(compare -metric AE -fuzz 3% "$HARNESS_DIR/seen.png" "$HARNESS_DIR/wallpaper.png" null: 2>&1 || true)
-  echo "pixels differing from the wallpaper: $differing"
-  [[ $differing =~ ^[0-9]+$ ]] && ((differing < 2000))
-}
-check "the desktop shows the wallpaper" shows_wallpaper
+check "the desktop shows the wallpaper centred" harness_poll 10 screen_shows "$wallpaper" "$artifacts/2-centred.png"
 
-# The wallpaper file is itself a picture of the watched folder; one more
-# copied in makes three.
-cp "$windows_dir/sample.jpg" "$windows_dir/copy.jpg"
-check "the folder monitor updates the count" \
-  harness_poll 20 eval '[[ $(caption_count) == "Folder containing the wallpapers (3)" ]]'
+# --- F8, tiled ----------------------------------------------------------------------
 
-# The click half of the double click brought the window back; its close
-# button only hides it, a click on the tray icon shows it again, and only
-# Quit ends the program.
-check "the window shows after a click on the tray icon" \
-  harness_poll 10 eval 'probe windows "Orvane " | grep -q "^visible"'
-window_id=$(harness_window_id '^Orvane 0')
-xdotool key --window "$window_id" alt+F4 >/dev/null 2>&1 || true
-check "closing hides the window" harness_poll 10 eval 'probe windows "Orvane " | grep -q "^hidden"'
-check "the program still runs after closing" eval 'probe windows "Orvane " >/dev/null'
+# A small picture alone in the folder: the automatic mode tiles it.
+convert -size 200x150 xc:'#2050c0' -fill '#f0e020' -draw 'rectangle 0,0 99,74' -fill white \
+  -draw 'circle 150,110 150,90' -type TrueColor BMP3:"$pictures/tile.bmp"
+check "the folder monitor finds it" harness_poll 20 eval \
+  '[[ $(caption_count) == "Folder containing the wallpapers (2)" ]]'
+rm -f "$pictures/sample.jpg"
+check "and sees the other one go" harness_poll 20 eval \
+  '[[ $(caption_count) == "Folder containing the wallpapers (1)" ]]'
+before=$(wallpaper_id)
+harness_poll 20 eval 'xdotool key F8; harness_poll 3 wallpaper_replaced "$before"' || true
+check "F8 replaces the wallpaper" wallpaper_replaced "$before"
+check "ImagePath is the small picture" harness_poll 10 eval '[[ $(reg_value "$settings" ImagePath) == *tile.bmp ]]'
+check "TileWallPaper is 1: tiled" harness_poll 10 desktop_value_is TileWallPaper 1
+check "WallpaperStyle stays 0" desktop_value_is WallpaperStyle 0
+check "no error box after the tiled change" no_error_box
+convert -size 1024x768 tile:"$wallpaper" "$HARNESS_DIR/tiled.png"
+sleep 1
+check "the desktop shows the wallpaper tiled" harness_poll 10 screen_shows "$HARNESS_DIR/tiled.png" "$artifacts/3-tiled.png"
+
+# --- The display mode, the folder monitor, closing and Quit --------------------------
+
 xdotool mousemove "$tray_x" "$tray_y" click 1
-check "a click on the tray icon shows the window again" \
-  harness_poll 10 eval 'probe windows "Orvane " | grep -q "^visible"'
+check "a click on the tray icon shows the window" harness_poll 10 eval '[[ $(window_state) == visible ]]'
+wine reg add "$desktop_key" /v WallpaperStyle /t REG_SZ /d 10 /f >/dev/null 2>&1
+probe click "Orvane " Centered >/dev/null || true
+check "Centered writes TileWallPaper 0" harness_poll 10 desktop_value_is TileWallPaper 0
+check "and WallpaperStyle 0 with it" desktop_value_is WallpaperStyle 0
+check "the wallpaper stays the same file" desktop_value_is WallPaper "$HARNESS_WALLPAPER_WIN"
 sleep 1
-harness_screenshot "$artifacts/3-window.png"
+harness_screenshot "$artifacts/4-centred-by-hand.png"
+
+cp "$pictures/tile.bmp" "$pictures/copy.bmp"
+check "the folder monitor updates the count" \
+  harness_poll 20 eval '[[ $(caption_count) == "Folder containing the wallpapers (2)" ]]'
+probe click "Orvane " Minimize >/dev/null || true
+check "Minimize hides the window" harness_poll 10 eval '[[ $(window_state) == hidden ]]'
+check "the program still runs after closing and minimizing" eval 'probe windows "Orvane " >/dev/null'
 probe click "Orvane " Quit >/dev/null
 check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
 run_entry() {

@@ -4,7 +4,8 @@
 # now) and F7 (automatic change on and off, with the greyed tray icon), the
 # tray menu (each picture chosen by its item, then None) and the tray icon's
 # double click, which changes nothing while the automatic change is off.
-# (The timer and the end of the session are tested headless.)
+# (The timer and the end of the session are tested headless.) Wine runs as
+# a standard user whose Windows directory is read-only.
 # harness: own
 #
 # usage: triggers_test.sh BUILD_NATIVE BUILD_WINDOWS
@@ -18,6 +19,7 @@ if (($# != 2)); then
 fi
 native=$(cd "$1" && pwd)
 windows=$(cd "$2" && pwd)
+harness_standard_user
 harness_setup
 artifacts=$HARNESS_ARTIFACTS/triggers
 rm -rf "$artifacts"
@@ -35,16 +37,17 @@ step_done() {
 
 settings='HKCU\Software\Brenhault\Orvane'
 desktop_key='HKCU\Control Panel\Desktop'
-windows_dir=$WINEPREFIX/drive_c/windows
-wallpaper_file=$windows_dir/OrvaneBg.bmp
+pictures=$HARNESS_PICTURES
+wallpaper_file=$HARNESS_WALLPAPER
 probe() { harness_run_console "$windows/orvane-probe.exe" orvane "$@" | tr -d '\r'; }
 setting() { harness_reg_value "$settings" "$1"; }
 setting_is() { [[ $(setting "$1") == "$2" ]]; }
 
 # The collection in the tray menu's order (sorted without regard to case);
-# the wallpaper file lies in the watched folder and is one of them.
-captions=(blue green OrvaneBg red)
-paths=('C:\windows\blue.jpg' 'C:\windows\green.jpg' 'C:\windows\OrvaneBg.bmp' 'C:\windows\red.jpg')
+# the wallpaper file lies in the user's local folder, outside it.
+captions=(blue green red)
+paths=("$HARNESS_PICTURES_WIN\\blue.jpg" "$HARNESS_PICTURES_WIN\\green.jpg" "$HARNESS_PICTURES_WIN\\red.jpg")
+red_item=2
 fixed_items=7 # None, Full list..., Change on/off, Change now, Setup..., Help, Quit
 none_item=${#captions[@]}
 
@@ -261,10 +264,13 @@ choose_picture() {
 # --- Start ------------------------------------------------------------------
 
 # Three pictures of distinct colours and shapes are the whole collection.
-find "$windows_dir" -maxdepth 1 -type f \( -iname '*.bmp' -o -iname '*.jpg' -o -iname '*.jpeg' \) -delete
-convert -size 800x600 xc:'#d02020' -fill white -draw 'circle 400,300 400,150' "$windows_dir/red.jpg"
-convert -size 800x600 xc:'#20b020' -fill black -draw 'rectangle 200,150 600,450' "$windows_dir/green.jpg"
-convert -size 800x600 xc:'#2040d0' -fill yellow -draw 'polygon 400,100 650,500 150,500' "$windows_dir/blue.jpg"
+convert -size 800x600 xc:'#d02020' -fill white -draw 'circle 400,300 400,150' "$pictures/red.jpg"
+convert -size 800x600 xc:'#20b020' -fill black -draw 'rectangle 200,150 600,450' "$pictures/green.jpg"
+convert -size 800x600 xc:'#2040d0' -fill yellow -draw 'polygon 400,100 650,500 150,500' "$pictures/blue.jpg"
+# Not a first start (that one shows the window): the folder is already
+# chosen. The wallpaper style is the system's default, fill.
+wine reg add "$settings" /v ImagesDir /t REG_SZ /d "$HARNESS_PICTURES_WIN" /f >/dev/null 2>&1
+wine reg add "$desktop_key" /v WallpaperStyle /t REG_SZ /d 10 /f >/dev/null 2>&1
 
 LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
 check "the program starts with the automatic change on" harness_poll 30 setting_is CheckBoxChangeOnTimer 0x1
@@ -283,16 +289,18 @@ step_done "start"
 # --- F8: a change now --------------------------------------------------------
 
 check "the wallpaper is not ours before the first change" eval \
-  '[[ $(harness_reg_value "$desktop_key" WallPaper || true) != "C:\windows\OrvaneBg.bmp" ]]'
+  '[[ $(harness_reg_value "$desktop_key" WallPaper || true) != "$HARNESS_WALLPAPER_WIN" ]]'
 xdotool key F8
 check "F8 writes OrvaneBg.bmp" harness_poll 30 wallpaper_replaced none
 check "F8 makes it the wallpaper" harness_poll 15 eval \
-  '[[ $(harness_reg_value "$desktop_key" WallPaper) == "C:\windows\OrvaneBg.bmp" ]]'
+  '[[ $(harness_reg_value "$desktop_key" WallPaper) == "$HARNESS_WALLPAPER_WIN" ]]'
+check "F8 writes the centred layout beside it" eval \
+  '[[ $(harness_reg_value "$desktop_key" WallpaperStyle) == 0 && $(harness_reg_value "$desktop_key" TileWallPaper) == 0 ]]'
 check "F8 stores the picture's path" harness_poll 15 eval 'setting ImagePath >/dev/null'
 picture=$(setting ImagePath || true)
 echo "F8 chose $picture"
 check "the picture is one of the three" eval '[[ $(index_of_path "$picture") != -1 && $picture != *OrvaneBg* ]]'
-"$native/orvane-compose" "$windows_dir/${picture##*\\}" "$HARNESS_DIR/expected.bmp" --screen 1024x768 >/dev/null || true
+"$native/orvane-compose" "$pictures/${picture##*\\}" "$HARNESS_DIR/expected.bmp" --screen 1024x768 >/dev/null || true
 check "OrvaneBg.bmp is what orvane-compose makes of it" cmp -s "$wallpaper_file" "$HARNESS_DIR/expected.bmp"
 check "the desktop shows the wallpaper" harness_poll 10 screen_shows "$wallpaper_file" "$artifacts/1-f8.png"
 step_done "F8"
@@ -331,14 +339,13 @@ step_done "F7"
 
 # --- The tray menu -----------------------------------------------------------
 
-# The wallpaper file joined the collection; every later change replaces it,
-# and the folder monitor reloads the same four pictures.
-check "the folder monitor adds the wallpaper file to the collection" harness_poll 20 eval \
-  'probe texts "Orvane " | grep -qx "Button	Folder containing the wallpapers (4)"'
+# The wallpaper file lies outside the collection, which stays the three.
+check "the collection stays the three pictures" eval \
+  'probe texts "Orvane " | grep -qx "Button	Folder containing the wallpapers (3)"'
 sleep 1 # let the reloads after the last change pass before opening the menu
 current=$(index_of_path "$(setting ImagePath || true)")
 check "the tray menu opens" open_menu 3-menu
-check "the menu lists the four pictures and the seven commands" menu_is_complete
+check "the menu lists the three pictures and the seven commands" menu_is_complete
 check "the bullet marks the current picture and nothing else" eval '[[ $marked_items == "$current" ]]'
 check "a click outside the menu closes it" close_menu_outside
 
@@ -351,14 +358,14 @@ check "the desktop shows the last chosen picture" harness_poll 10 screen_shows "
 
 sleep 1 # as above
 check "the menu opens again" open_menu 3-none
-check "the bullet has followed the choice (red)" eval '[[ $marked_items == 3 ]]'
+check "the bullet has followed the choice (red)" eval '[[ $marked_items == "$red_item" ]]'
 click_menu_item "$none_item"
 check "None empties WallPaper" harness_poll 15 eval \
   '[[ $(harness_reg_value "$desktop_key" WallPaper) == "" ]]'
 check "the desktop shows no picture" harness_poll 10 screen_shows "$HARNESS_DIR/plain.png" "$artifacts/3-no-wallpaper.png"
 # None keeps the picture's bullet and gets a check mark of its own.
 check "the menu opens after None" open_menu 3-after-none
-check "it marks None beside the last picture" eval '[[ $marked_items == "3 $none_item" ]]'
+check "it marks None beside the last picture" eval '[[ $marked_items == "$red_item $none_item" ]]'
 check "a click outside closes it" close_menu_outside
 step_done "tray menu"
 
@@ -382,7 +389,7 @@ xdotool mousemove "$rest_x" "$rest_y" key F7
 check "F7 switches it on" harness_poll 15 setting_is CheckBoxChangeOnTimer 0x1
 xdotool mousemove "$tray_x" "$tray_y" click --repeat 2 --delay 100 1
 check "then the same double click changes the wallpaper" harness_poll 30 eval \
-  'wallpaper_replaced "$before" && [[ $(harness_reg_value "$desktop_key" WallPaper) == "C:\windows\OrvaneBg.bmp" ]]'
+  'wallpaper_replaced "$before" && [[ $(harness_reg_value "$desktop_key" WallPaper) == "$HARNESS_WALLPAPER_WIN" ]]'
 step_done "double click"
 
 probe click "Orvane " Quit >/dev/null || true

@@ -23,8 +23,7 @@ failed=0
 
 settings_key='HKCU\Software\Brenhault\Orvane'
 desktop_key='HKCU\Control Panel\Desktop'
-windows_dir=$WINEPREFIX/drive_c/windows
-wallpaper_file=$windows_dir/OrvaneBg.bmp
+wallpaper_file=$HARNESS_WALLPAPER
 probe() { harness_run_console "$windows/orvane-probe.exe" orvane "$@" | tr -d '\r'; }
 
 # The one picture, of the screen's size: a green left half and a magenta
@@ -32,9 +31,9 @@ probe() { harness_run_console "$windows/orvane-probe.exe" orvane "$@" | tr -d '\
 # the preview is found by them. A BMP keeps them exact.
 left_colour='#20c040'
 right_colour='#d020d0'
-find "$windows_dir" -maxdepth 1 -type f \( -iname '*.bmp' -o -iname '*.jpg' -o -iname '*.jpeg' \) -delete
+find "$HARNESS_PICTURES" -maxdepth 1 -type f -delete
 convert -size 1024x768 "xc:$left_colour" -fill "$right_colour" -draw 'rectangle 512,0 1023,767' \
-  -type TrueColor BMP3:"$windows_dir/halves.bmp"
+  -type TrueColor BMP3:"$HARNESS_PICTURES/halves.bmp"
 
 # The captions each start must show, read by name in captions_shown.
 # shellcheck disable=SC2034
@@ -187,8 +186,11 @@ show_window() {
   scale=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
   echo "--- $name: $locale, $dpi dots per inch"
 
-  # Every start is a first one, on the desktop's own background.
+  # Every start has the options as they come, on the desktop's own
+  # background; the folder is already chosen, so the start is not the very
+  # first one (which shows the window).
   wine reg delete "$settings_key" /f >/dev/null 2>&1 || true
+  wine reg add "$settings_key" /v ImagesDir /t REG_SZ /d "$HARNESS_PICTURES_WIN" /f >/dev/null 2>&1
   wine reg add "$desktop_key" /v WallPaper /t REG_SZ /d "" /f >/dev/null 2>&1
   wine reg add "$desktop_key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
   rm -f "$wallpaper_file"
@@ -214,7 +216,7 @@ show_window() {
   xdotool key F8
   check "$name: F8 makes a wallpaper" harness_poll 30 test -s "$wallpaper_file"
   check "$name: the wallpaper is set" harness_poll 15 eval \
-    '[[ $(harness_reg_value "$desktop_key" WallPaper) == "C:\windows\OrvaneBg.bmp" ]]'
+    '[[ $(harness_reg_value "$desktop_key" WallPaper) == "$HARNESS_WALLPAPER_WIN" ]]'
 
   xdotool mousemove "$tray_x" "$tray_y" click 1
   xdotool mousemove "$rest_x" "$rest_y"
