@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds Orvane and runs it under Wine.
 #
-# With a display: Orvane starts in a 1024x768 Wine desktop window, minimised
-# to its tray icon at the bottom right; double-click the icon to change the
-# wallpaper, click it to open the options, right-click it for its menu.
-# Settings and pictures live in build/wine-prefix between runs; the
-# pictures folder is C:\windows there, with a few sample pictures.
+# With a display: Orvane starts in a 1024x768 Wine desktop window (its
+# first start shows the options; later ones go to its tray icon at the
+# bottom right); double-click the icon to change the wallpaper, click it to
+# open the options, right-click it for its menu. Settings and pictures live
+# in build/wine-prefix between runs; the user's Pictures folder there holds
+# a few sample pictures.
 #
 # Without a display: a virtual display is used instead; Orvane makes one
 # change (the F8 hot key) and a screenshot of the desktop is saved.
@@ -20,10 +21,16 @@ export WINEPREFIX=$repository/build/wine-prefix
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
+user_folder=$WINEPREFIX/drive_c/users/$(id -un)
+
+# Wine links the Pictures folder to the Linux home folder; the demo keeps a
+# folder of its own there.
 make_samples() {
-  local folder=$WINEPREFIX/drive_c/windows
+  local folder=$user_folder/Pictures
+  [[ -L $folder ]] && rm -f "$folder"
+  mkdir -p "$folder"
   ls "$folder"/*.jpg >/dev/null 2>&1 && return 0
-  echo "Drawing sample pictures into C:\\windows"
+  echo "Drawing sample pictures into the Pictures folder"
   convert -size 1920x1080 gradient:'#1d3557'-'#f1a208' -fill '#fff3d6' -draw 'circle 960,700 960,860' \
     "$folder/Sunrise.jpg"
   convert -size 1600x1200 plasma:'#2a9d8f'-'#264653' -blur 0x3 "$folder/Lagoon.jpg"
@@ -58,7 +65,7 @@ export DISPLAY=":$(<"$HARNESS_DIR/display")"
 harness_poll 15 eval 'xdpyinfo >/dev/null 2>&1'
 
 wine explorer /desktop=Orvane,1024x768 "$repository/build/windows/orvane.exe" >/dev/null 2>&1 &
-wallpaper=$WINEPREFIX/drive_c/windows/OrvaneBg.bmp
+wallpaper=$user_folder/AppData/Local/Orvane/OrvaneBg.bmp
 before=$(stat -c %Y "$wallpaper" 2>/dev/null || echo 0)
 harness_poll 30 eval 'wine reg query "HKCU\Software\Brenhault\Orvane" >/dev/null 2>&1'
 sleep 2
