@@ -143,7 +143,8 @@ public:
     void EditMinutesExit();
     void RegisterHotKeys();
     void HotKey(uint16_t id);
-    void EndSession();
+    // WM_ENDSESSION; `sessionEnds` is its flag: the session really ends.
+    void EndSession(bool sessionEnds);
     void WriteStartupEntry();
 
     // Icon label colours.
@@ -164,6 +165,7 @@ private:
     void RegisterWallpaper();
     bool ApplyThroughActiveDesktop(const std::string& path);
     bool IsFirstStart();
+    bool StartupEntryStartsThisProgram(RegistryKey& run);
     void UseDefaultPicturesFolder();
     void SelectDisplayMode(bool tiled);
     void WriteTileWallPaper(bool tiled);

@@ -23,7 +23,7 @@ orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form) {
     events.onMinimize = [&form] { form.FormMinimize(); };
     events.onRestore = [&form] { form.FormRestore(); };
     events.onHotKey = [&form](uint16_t id) { form.HotKey(id); };
-    events.onEndSession = [&form] { form.EndSession(); };
+    events.onEndSession = [&form](bool sessionEnds) { form.EndSession(sessionEnds); };
     events.onDestroy = [&form] { form.FormDestroy(); };
     events.onContextHelp = [&form](orvane::Control& control) { form.ContextHelp(control); };
     return events;

@@ -21,6 +21,9 @@ public:
     virtual void WriteString(const std::string& name, const std::string& value) = 0;
     virtual void WriteInteger(const std::string& name, int32_t value) = 0;
     void WriteBool(const std::string& name, bool value) { WriteInteger(name, value ? 1 : 0); }
+    // Removes the value; a missing one is no error. A denied removal raises
+    // Error naming the value.
+    virtual void DeleteValue(const std::string& name) = 0;
 };
 
 class Registry {

@@ -53,21 +53,53 @@ void TFormMain::HotKey(uint16_t id) {
 }
 
 // The next session starts with a new picture: prepared now, shown when the
-// desktop next loads its wallpaper.
-void TFormMain::EndSession() {
-    if (CheckBoxChangeAtStartup.Checked()) ChangeToRandomWallpaper(0);
+// desktop next loads its wallpaper. When the session really ends, Windows
+// may end the process without destroying the window, so the start-up entry
+// is written here too; an error box would only hold up the log-off, so a
+// failure to write it is left unsaid.
+void TFormMain::EndSession(bool sessionEnds) {
+    if (!CheckBoxChangeAtStartup.Checked()) return;
+    if (sessionEnds) {
+        try {
+            WriteStartupEntry();
+        } catch (const Error&) {
+        }
+    }
+    ChangeToRandomWallpaper(0);
 }
 
 // The executable's path in quotes, so that a path with a space cannot start
 // another program. Standard users cannot write the machine-wide key; the
-// current user's Run key then holds the entry instead.
+// current user's Run key then holds the entry instead, unless the machine's
+// entry already starts this program. One entry only: a machine-wide write
+// removes the user's entry for the same program, so it never starts twice.
 void TFormMain::WriteStartupEntry() {
     const std::string command = "\"" + platform.system.ExecutablePath() + "\"";
+    bool machineWritten = false;
     try {
         platform.registry.OpenKey(RegistryRoot::LocalMachine, kRunKeyPath, true)->WriteString("Orvane", command);
+        machineWritten = true;
     } catch (const Error&) {
-        platform.registry.OpenKey(RegistryRoot::CurrentUser, kRunKeyPath, true)->WriteString("Orvane", command);
     }
+    if (machineWritten) {
+        const auto user = platform.registry.OpenKey(RegistryRoot::CurrentUser, kRunKeyPath, false);
+        if (user && StartupEntryStartsThisProgram(*user)) user->DeleteValue("Orvane");
+        return;
+    }
+    const auto machine = platform.registry.OpenKey(RegistryRoot::LocalMachine, kRunKeyPath, false);
+    if (machine && StartupEntryStartsThisProgram(*machine)) return;
+    platform.registry.OpenKey(RegistryRoot::CurrentUser, kRunKeyPath, true)->WriteString("Orvane", command);
+}
+
+// An "Orvane" entry naming the running executable, quoted or not, in any
+// letter case.
+bool TFormMain::StartupEntryStartsThisProgram(RegistryKey& run) {
+    if (!run.ValueExists("Orvane")) return false;
+    std::string entry = run.ReadString("Orvane");
+    const size_t first = entry.find_first_not_of(" \t\"");
+    const size_t last = entry.find_last_not_of(" \t\"");
+    entry = first == std::string::npos ? std::string() : entry.substr(first, last - first + 1);
+    return platform.system.CompareTextIgnoringCase(entry, platform.system.ExecutablePath()) == 0;
 }
 
 }  // namespace orvane

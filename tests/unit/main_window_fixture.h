@@ -27,6 +27,7 @@ protected:
     static constexpr RegistryRoot kUser = RegistryRoot::CurrentUser;
     static constexpr const char* kKey = kSettingsKeyPath;
     static constexpr const char* kDesktop = "Control Panel\\desktop";
+    static constexpr const char* kRunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
     MainWindowTest() {
         temporary = std::filesystem::temp_directory_path() /

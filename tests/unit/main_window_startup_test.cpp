@@ -263,6 +263,53 @@ TEST_F(WindowAndTray, ShutdownWritesTheStartupEntryForTheUserWhenTheMachineKeyIs
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
+// The program starts once per log-on: the user's entry is added only when
+// the machine's does not start this program already, and a machine-wide
+// write takes the place of the user's entry for the same program.
+struct StartupEntryCase {
+    const char* name;
+    const char* machineEntry;  // nullptr: none
+    bool machineReadOnly;
+    const char* userEntry;  // nullptr: none
+    const char* machineAfter;
+    const char* userAfter;
+};
+
+class StartupEntries : public MainWindowTest, public ::testing::WithParamInterface<StartupEntryCase> {};
+
+TEST_P(StartupEntries, KeepOneEntryForThisProgram) {
+    const StartupEntryCase& c = GetParam();
+    if (c.machineEntry) registry.PutString(RegistryRoot::LocalMachine, kRunKey, "Orvane", c.machineEntry);
+    if (c.machineReadOnly) registry.MakeReadOnly(RegistryRoot::LocalMachine, kRunKey);
+    if (c.userEntry) registry.PutString(kUser, kRunKey, "Orvane", c.userEntry);
+    Start().FormDestroy();
+    const auto value = [&](RegistryRoot root) -> std::string {
+        return registry.Has(root, kRunKey, "Orvane") ? registry.GetString(root, kRunKey, "Orvane") : "(none)";
+    };
+    EXPECT_EQ(value(RegistryRoot::LocalMachine), c.machineAfter);
+    EXPECT_EQ(value(kUser), c.userAfter);
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+constexpr const char* kThisProgram = "\"C:\\Program Files\\Orvane\\Orvane.exe\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartupEntries,
+    ::testing::Values(
+        StartupEntryCase{"MachineKeyWritable", nullptr, false, nullptr, kThisProgram, "(none)"},
+        StartupEntryCase{"MachineWriteRemovesTheUsersEntryForThisProgram", nullptr, false,
+                         "C:\\PROGRAM FILES\\Orvane\\orvane.exe", kThisProgram, "(none)"},
+        StartupEntryCase{"MachineWriteKeepsTheUsersEntryForAnotherProgram", nullptr, false, "\"D:\\Old\\Orvane.exe\"",
+                         kThisProgram, "\"D:\\Old\\Orvane.exe\""},
+        StartupEntryCase{"ReadOnlyMachineEntryForThisProgramAddsNoUserEntry", kThisProgram, true, nullptr,
+                         kThisProgram, "(none)"},
+        StartupEntryCase{"UnquotedMachineEntryCountsToo", "C:\\Program Files\\Orvane\\Orvane.exe", true, nullptr,
+                         "C:\\Program Files\\Orvane\\Orvane.exe", "(none)"},
+        StartupEntryCase{"ReadOnlyMachineEntryForAnotherProgramAddsTheUsersEntry", "\"D:\\Old\\Orvane.exe\"", true,
+                         nullptr, "\"D:\\Old\\Orvane.exe\"", kThisProgram},
+        StartupEntryCase{"ReadOnlyMachineKeyWithoutEntryAddsTheUsersEntry", "", true, nullptr, "", kThisProgram}),
+    [](const ::testing::TestParamInfo<StartupEntryCase>& info) { return std::string(info.param.name); });
+
 TEST_F(WindowAndTray, ShutdownLeavesAnExistingStartupEntryWhenTheOptionIsOff) {
     registry.PutString(RegistryRoot::LocalMachine, "Software\\Microsoft\\Windows\\CurrentVersion\\Run", "Orvane",
                        "old");

@@ -43,15 +43,41 @@ TEST_F(Triggers, TimerTicksAndDoubleClicksChangeWhileTheOptionIsOn) {
 TEST_F(Triggers, EndOfSessionPreparesTheNextWallpaperWithoutRefreshing) {
     TFormMain& form = Start();
     desktop.calls.clear();
-    form.EndSession();
+    form.EndSession(false);
     EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallPaper"), WallpaperFile());
-    EXPECT_EQ(std::count(desktop.calls.begin(), desktop.calls.end(), "reload"), 0);
-    EXPECT_EQ(std::count(desktop.calls.begin(), desktop.calls.end(), "activedesktop"), 0);
+    const auto refreshes = [&] {
+        return std::count_if(desktop.calls.begin(), desktop.calls.end(), [](const std::string& call) {
+            return call.rfind("spi:", 0) == 0 || call.rfind("ad:", 0) == 0;
+        });
+    };
+    EXPECT_EQ(refreshes(), 0);
+    // A session that may go on writes no start-up entry.
+    EXPECT_FALSE(registry.Has(RegistryRoot::LocalMachine, kRunKey, "Orvane"));
 
     form.CheckBoxChangeAtStartup.UserClick();
     form.state.imagePath.clear();
-    form.EndSession();
+    form.EndSession(true);
     EXPECT_TRUE(form.state.imagePath.empty());
+    EXPECT_FALSE(registry.Has(RegistryRoot::LocalMachine, kRunKey, "Orvane"));
+}
+
+// Windows may end the process after WM_ENDSESSION without destroying the
+// window: the entry a Quit would write is written there.
+TEST_F(Triggers, AnEndingSessionWritesTheStartupEntryAsQuitDoes) {
+    TFormMain& form = Start();
+    form.EndSession(true);
+    EXPECT_EQ(registry.GetString(RegistryRoot::LocalMachine, kRunKey, "Orvane"), "\"" + system.executablePath + "\"");
+    EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallPaper"), WallpaperFile());
+    EXPECT_EQ(form.state.imagePath, picture);
+}
+
+TEST_F(Triggers, AnEndingSessionStillPreparesTheWallpaperWhenTheEntryCannotBeWritten) {
+    registry.MakeUncreatable(RegistryRoot::LocalMachine, kRunKey);
+    registry.MakeUncreatable(kUser, kRunKey);
+    TFormMain& form = Start();
+    form.EndSession(true);
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallPaper"), WallpaperFile());
 }
 
 struct TypedMinutes {

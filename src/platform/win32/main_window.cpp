@@ -222,7 +222,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE: OnSize(wParam); return 0;
     case WM_HOTKEY: OnHotKey(wParam); return 0;
     case WM_QUERYENDSESSION: return TRUE;
-    case WM_ENDSESSION: OnEndSession(); return 0;
+    case WM_ENDSESSION: OnEndSession(wParam != FALSE); return 0;
     case WM_TIMER: OnTimer(wParam); return 0;
     case WM_COMMAND: OnCommand(wParam, lParam); return 0;
     case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
@@ -264,7 +264,9 @@ void MainWindow::OnHotKey(WPARAM id) {
     if (events_.onHotKey) Guarded([&] { events_.onHotKey(uint16_t(id)); });
 }
 
-void MainWindow::OnEndSession() { Dispatch(events_.onEndSession); }
+void MainWindow::OnEndSession(bool sessionEnds) {
+    if (events_.onEndSession) Guarded([&] { events_.onEndSession(sessionEnds); });
+}
 
 void MainWindow::OnTimer(WPARAM id) {
     for (size_t i = 0; i < timerPeers_.size(); ++i)

@@ -66,7 +66,7 @@ private:
     LRESULT OnSysCommand(WPARAM command, LPARAM lParam);
     void OnSize(WPARAM kind);
     void OnHotKey(WPARAM id);
-    void OnEndSession();
+    void OnEndSession(bool sessionEnds);
     void OnTimer(WPARAM id);
     void OnCommand(WPARAM wParam, LPARAM lParam);
     LRESULT OnNotify(const NMHDR& header);

@@ -98,6 +98,12 @@ void RegistryKeyWin32::WriteString(const std::string& name, const std::string& v
     if (status != ERROR_SUCCESS) RaiseWriteFailure(name, status);
 }
 
+void RegistryKeyWin32::DeleteValue(const std::string& name) {
+    const LSTATUS status = RegDeleteValueW(key_.get(), WideFromUtf8(name).c_str());
+    if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND)
+        RaiseSystemError("Failed to delete '" + name + "'", "RegDeleteValueW", DWORD(status));
+}
+
 void RegistryKeyWin32::WriteInteger(const std::string& name, int32_t value) {
     const std::wstring wideName = WideFromUtf8(name);
     const DWORD stored = static_cast<DWORD>(value);

@@ -16,6 +16,7 @@ public:
     int32_t ReadInteger(const std::string& name) override;
     void WriteString(const std::string& name, const std::string& value) override;
     void WriteInteger(const std::string& name, int32_t value) override;
+    void DeleteValue(const std::string& name) override;
 
 private:
     UniqueRegistryKey key_;

@@ -20,8 +20,8 @@ struct WindowEvents {
     std::function<void()> onRestore;
     // WM_HOTKEY, with the hot key's identifier.
     std::function<void(uint16_t id)> onHotKey;
-    // WM_ENDSESSION, whether the session really ends or not.
-    std::function<void()> onEndSession;
+    // WM_ENDSESSION, with its flag: true when the session really ends.
+    std::function<void(bool sessionEnds)> onEndSession;
     // The window is being destroyed at the end of the program (WM_DESTROY).
     std::function<void()> onDestroy;
     // WM_HELP (F1, or the context-help cursor) on a control.

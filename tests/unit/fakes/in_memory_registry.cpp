@@ -119,6 +119,14 @@ public:
         Write(name, std::move(stored));
     }
 
+    void DeleteValue(const std::string& name) override {
+        if (key_->readOnly)
+            throw Error("Failed to delete '" + name + "': RegDeleteValueW failed: Access is denied.");
+        const std::string folded = Folded(name);
+        key_->values.erase(folded);
+        std::erase(key_->order, folded);
+    }
+
 private:
     const RegistryValue* Stored(const std::string& name) {
         return InMemoryRegistry::Storage::Value(*key_, name);
