@@ -121,6 +121,12 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "Full list..."},  // 57
     {"Change maintenant (F8)",
      "Change now (F8)"},  // 58
+    {"Touche de raccourci indisponible",
+     "Hot key unavailable"},  // 59
+    {"Un autre programme utilise la touche F7. Le menu de l'icône d'Orvane fait la même chose : « Changement on/off (F7) ».",
+     "Another program uses the F7 key. The menu of Orvane's icon does the same: \"Change on/off (F7)\"."},  // 60
+    {"Un autre programme utilise la touche F8. Le menu de l'icône d'Orvane fait la même chose : « Change maintenant (F8) ».",
+     "Another program uses the F8 key. The menu of Orvane's icon does the same: \"Change now (F8)\"."},  // 61
 }};
 
 }  // namespace orvane

@@ -13,7 +13,8 @@ class HotKeys {
 public:
     virtual ~HotKeys() = default;
     virtual uint16_t AddGlobalAtom(const std::string& name) = 0;
-    // No modifier keys; false when another program holds the key.
+    // No modifier keys, and no repeats while the key is held; false when
+    // another program holds the key.
     virtual bool Register(uint16_t id, unsigned virtualKey) = 0;
     virtual void Unregister(uint16_t id) = 0;
 };

@@ -40,11 +40,19 @@ void TFormMain::EditMinutesExit() {
     settings.Write(EditMinutes.Name(), inForce);
 }
 
+// A key that another program holds does nothing here: the user is told
+// once, at the tray icon, which key it is and that its menu item does the
+// same.
 void TFormMain::RegisterHotKeys() {
     state.hotKeyAtomF7 = platform.hotKeys.AddGlobalAtom("HotkeyF7");
-    platform.hotKeys.Register(state.hotKeyAtomF7, kVirtualKeyF7);
+    const bool haveF7 = platform.hotKeys.Register(state.hotKeyAtomF7, kVirtualKeyF7);
     state.hotKeyAtomF8 = platform.hotKeys.AddGlobalAtom("HotkeyF8");
-    platform.hotKeys.Register(state.hotKeyAtomF8, kVirtualKeyF8);
+    const bool haveF8 = platform.hotKeys.Register(state.hotKeyAtomF8, kVirtualKeyF8);
+    if (haveF7 && haveF8) return;
+    std::string notice;
+    if (!haveF7) notice = texts.Text(60);
+    if (!haveF8) notice += (notice.empty() ? "" : "\n") + texts.Text(61);
+    NotifyIcon.ShowBalloon(texts.Text(59), notice);
 }
 
 void TFormMain::HotKey(uint16_t id) {

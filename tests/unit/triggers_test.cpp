@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "main_window_fixture.h"
 
 namespace orvane {
@@ -60,6 +62,44 @@ TEST_F(Triggers, EndOfSessionPreparesTheNextWallpaperWithoutRefreshing) {
     EXPECT_TRUE(form.state.imagePath.empty());
     EXPECT_FALSE(registry.Has(RegistryRoot::LocalMachine, kRunKey, "Orvane"));
 }
+
+struct HeldKeysCase {
+    const char* name;
+    std::vector<unsigned> held;  // by another program
+    uint16_t language;
+    const char* title;
+    const char* text;  // "" : no balloon
+};
+
+class HeldHotKeys : public MainWindowTest, public ::testing::WithParamInterface<HeldKeysCase> {};
+
+TEST_P(HeldHotKeys, AreToldOnceAtTheTrayIconWithTheMenuItemThatDoesTheSame) {
+    const HeldKeysCase& c = GetParam();
+    hotKeys.refusedKeys.insert(c.held.begin(), c.held.end());
+    system.userDefaultLanguage = c.language;
+    TFormMain& form = Start();
+    EXPECT_EQ(form.NotifyIcon.BalloonTitle(), c.title);
+    EXPECT_EQ(form.NotifyIcon.BalloonText(), c.text);
+    EXPECT_TRUE(form.NotifyIcon.Active());
+    // The key that could be had works all the same.
+    for (const unsigned key : {kVirtualKeyF7, kVirtualKeyF8})
+        EXPECT_EQ(hotKeys.IsRegistered(key), std::find(c.held.begin(), c.held.end(), key) == c.held.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeldHotKeys,
+    ::testing::Values(
+        HeldKeysCase{"NoneHeld", {}, 0x0409, "", ""},
+        HeldKeysCase{"F8Held", {kVirtualKeyF8}, 0x0409, "Hot key unavailable",
+                     "Another program uses the F8 key. The menu of Orvane's icon does the same: \"Change now (F8)\"."},
+        HeldKeysCase{"F7HeldInFrench", {kVirtualKeyF7}, 0x040C, "Touche de raccourci indisponible",
+                     "Un autre programme utilise la touche F7. Le menu de l'icône d'Orvane fait la même chose : "
+                     "« Changement on/off (F7) »."},
+        HeldKeysCase{"BothHeld", {kVirtualKeyF7, kVirtualKeyF8}, 0x0409, "Hot key unavailable",
+                     "Another program uses the F7 key. The menu of Orvane's icon does the same: \"Change on/off "
+                     "(F7)\".\nAnother program uses the F8 key. The menu of Orvane's icon does the same: \"Change now "
+                     "(F8)\"."}),
+    [](const ::testing::TestParamInfo<HeldKeysCase>& info) { return std::string(info.param.name); });
 
 // Windows may end the process after WM_ENDSESSION without destroying the
 // window: the entry a Quit would write is written there.

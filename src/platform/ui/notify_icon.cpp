@@ -24,6 +24,12 @@ void NotifyIcon::SetAnimated(bool animated) {
     if (!animated) Update();
 }
 
+void NotifyIcon::ShowBalloon(const std::string& title, const std::string& text) {
+    balloonTitle_ = title;
+    balloonText_ = text;
+    if (peer_ && active_) peer_->ShowBalloon(title, text);
+}
+
 void NotifyIcon::AttachPeer(NotifyIconPeer* peer) {
     peer_ = peer;
     Update();

@@ -18,6 +18,8 @@ public:
     virtual void Update(const NotifyIcon& icon) = 0;
     // Starts or stops cycling through the image list every delay.
     virtual void Animate(const NotifyIcon& icon, bool animated) = 0;
+    // A warning balloon at the icon, with a title and a text.
+    virtual void ShowBalloon(const std::string& title, const std::string& text) = 0;
 };
 
 // The program's notification-area icon: image 0 of its image list, a tip
@@ -37,6 +39,12 @@ public:
     PopupMenu* Menu() const { return menu_; }
     void SetMenu(PopupMenu* menu) { menu_ = menu; }
 
+    // Shows a warning balloon at the icon (once the icon is active); the
+    // last one shown is kept.
+    void ShowBalloon(const std::string& title, const std::string& text);
+    const std::string& BalloonTitle() const { return balloonTitle_; }
+    const std::string& BalloonText() const { return balloonText_; }
+
     void AttachPeer(NotifyIconPeer* peer);
 
     std::function<void()> OnDblClick;
@@ -51,6 +59,8 @@ private:
     bool animated_ = false;
     PopupMenu* menu_ = nullptr;
     NotifyIconPeer* peer_ = nullptr;
+    std::string balloonTitle_;
+    std::string balloonText_;
 };
 
 }  // namespace orvane

@@ -24,15 +24,16 @@ NOTIFYICONDATAW IconData(HWND window) {
     return data;
 }
 
-// szTip holds 127 UTF-16 units and the terminating null; a cut never splits
-// a surrogate pair.
-void CopyTip(NOTIFYICONDATAW& data, const std::string& hint) {
-    const std::wstring wide = WideFromUtf8(hint);
-    constexpr size_t capacity = sizeof data.szTip / sizeof data.szTip[0] - 1;
+// Copies the text into a fixed field of N units with its terminating null;
+// a cut never splits a surrogate pair.
+template <size_t N>
+void CopyText(wchar_t (&field)[N], const std::string& text) {
+    const std::wstring wide = WideFromUtf8(text);
+    constexpr size_t capacity = N - 1;
     size_t length = wide.size() < capacity ? wide.size() : capacity;
     if (length < wide.size() && length > 0 && IS_HIGH_SURROGATE(wide[length - 1])) --length;
-    wmemcpy(data.szTip, wide.data(), length);
-    data.szTip[length] = L'\0';
+    wmemcpy(field, wide.data(), length);
+    field[length] = L'\0';
 }
 
 }  // namespace
@@ -73,11 +74,21 @@ void NotifyIconWin32::Animate(const NotifyIcon& icon, bool animated) {
     animation_.Start(window_.Handle(), kIconId, std::move(frames), DWORD(icon.AnimateDelay()));
 }
 
+void NotifyIconWin32::ShowBalloon(const std::string& title, const std::string& text) {
+    if (!shown_) return;
+    NOTIFYICONDATAW data = IconData(window_.Handle());
+    data.uFlags = NIF_INFO;
+    data.dwInfoFlags = NIIF_WARNING;
+    CopyText(data.szInfoTitle, title);
+    CopyText(data.szInfo, text);
+    Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
 void NotifyIconWin32::Show(const NotifyIcon& icon) {
     NOTIFYICONDATAW data = IconData(window_.Handle());
     data.uFlags = NIF_MESSAGE | NIF_TIP;
     data.uCallbackMessage = kTrayCallbackMessage;
-    CopyTip(data, icon.Hint());
+    CopyText(data.szTip, icon.Hint());
     // While the animation runs its thread owns the picture; only the tip
     // and the callback change.
     if (!shown_ || !animation_.Running()) {

@@ -26,6 +26,7 @@ public:
 
     void Update(const NotifyIcon& icon) override;
     void Animate(const NotifyIcon& icon, bool animated) override;
+    void ShowBalloon(const std::string& title, const std::string& text) override;
 
     // The window that receives the icon's mouse messages.
     HWND Window() const { return window_.Handle(); }
