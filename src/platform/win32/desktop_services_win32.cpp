@@ -47,14 +47,31 @@ private:
     ActiveDesktopPointer shell_;
 };
 
+// Explorer may be busy or hung; the label timer sends every second, so no
+// message to its windows may wait longer than this.
+constexpr UINT kExplorerAnswerMs = 200;
+
 // The list view that shows the desktop icons, or null when the shell has
-// none (another shell, or none yet).
+// none (another shell, or none yet). Each window is found by its class
+// alone: the list view is titled "FolderView" since Windows Vista. The
+// shell view lives under "Progman", or, after a wallpaper fade, Task View
+// or "Show desktop" (Windows 7 to 11 23H2), under one of the top-level
+// "WorkerW" windows.
 HWND DesktopIconList() {
-    const HWND programManager = FindWindowExW(GetDesktopWindow(), nullptr, L"Progman", L"Program Manager");
-    if (!programManager) return nullptr;
-    const HWND shellView = FindWindowExW(programManager, nullptr, L"SHELLDLL_DefView", L"");
-    if (!shellView) return nullptr;
-    return FindWindowExW(shellView, nullptr, L"SysListView32", L"");
+    HWND shellView = nullptr;
+    if (const HWND programManager = FindWindowExW(nullptr, nullptr, L"Progman", nullptr))
+        shellView = FindWindowExW(programManager, nullptr, L"SHELLDLL_DefView", nullptr);
+    for (HWND worker = nullptr; !shellView && (worker = FindWindowExW(nullptr, worker, L"WorkerW", nullptr));)
+        shellView = FindWindowExW(worker, nullptr, L"SHELLDLL_DefView", nullptr);
+    return shellView ? FindWindowExW(shellView, nullptr, L"SysListView32", nullptr) : nullptr;
+}
+
+// Sends with a bounded wait, and none at all to a window that has stopped
+// answering: a hung Explorer never holds up the program.
+void SendToExplorer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG | SMTO_NORMAL, kExplorerAnswerMs,
+                        &ignored);
 }
 
 }  // namespace
@@ -81,8 +98,8 @@ void DesktopServicesWin32::SetIconLabelsTransparent(ColorRef textColor, bool rep
     GetWindowRect(GetDesktopWindow(), &desktopArea);
     const HWND iconList = DesktopIconList();
     if (!iconList) return;
-    SendMessageW(iconList, LVM_SETTEXTBKCOLOR, 0, LPARAM(kNoColor));
-    SendMessageW(iconList, LVM_SETTEXTCOLOR, 0, LPARAM(textColor));
+    SendToExplorer(iconList, LVM_SETTEXTBKCOLOR, 0, LPARAM(kNoColor));
+    SendToExplorer(iconList, LVM_SETTEXTCOLOR, 0, LPARAM(textColor));
     if (repaint) InvalidateRect(iconList, &desktopArea, TRUE);
 }
 

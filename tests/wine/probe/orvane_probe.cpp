@@ -7,11 +7,15 @@
 //   orvane-probe DESKTOP click PREFIX TEXT  clicks the control whose text is TEXT
 //   orvane-probe DESKTOP help PREFIX TEXT   asks for help on that control, as a click with the
 //                                           title bar's help button does (WM_HELP)
+//   orvane-probe DESKTOP labels             "<text colour> <text background> <desktop colour>" in hex
+//                                           (0x00BBGGRR) of the desktop icons' list view, found
+//                                           under "Progman" or a "WorkerW"
 // DESKTOP names the desktop the program runs on (a Wine virtual desktop's
 // name); windows are only seen from a thread on the same desktop. Exit
 // status 1 when nothing matches.
 
 #include <windows.h>
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <cstdio>
@@ -107,6 +111,28 @@ int Help(const std::wstring& prefix, const std::wstring& text) {
     return 1;
 }
 
+HWND DesktopIconList() {
+    HWND view = nullptr;
+    if (HWND programManager = FindWindowExW(nullptr, nullptr, L"Progman", nullptr))
+        view = FindWindowExW(programManager, nullptr, L"SHELLDLL_DefView", nullptr);
+    for (HWND worker = nullptr; !view && (worker = FindWindowExW(nullptr, worker, L"WorkerW", nullptr));)
+        view = FindWindowExW(worker, nullptr, L"SHELLDLL_DefView", nullptr);
+    return view ? FindWindowExW(view, nullptr, L"SysListView32", nullptr) : nullptr;
+}
+
+int ListLabels() {
+    const HWND list = DesktopIconList();
+    if (!list) return 1;
+    DWORD_PTR text = 0;
+    DWORD_PTR background = 0;
+    if (!SendMessageTimeoutW(list, LVM_GETTEXTCOLOR, 0, 0, SMTO_ABORTIFHUNG, 1000, &text) ||
+        !SendMessageTimeoutW(list, LVM_GETTEXTBKCOLOR, 0, 0, SMTO_ABORTIFHUNG, 1000, &background))
+        return 1;
+    std::printf("%08lX %08lX %08lX\n", static_cast<unsigned long>(text), static_cast<unsigned long>(background),
+                static_cast<unsigned long>(GetSysColor(COLOR_BACKGROUND)));
+    return 0;
+}
+
 }  // namespace
 
 int main() {
@@ -125,6 +151,8 @@ int main() {
     if (args.size() == 2 && args[0] == L"texts") return ListTexts(args[1]);
     if (args.size() == 3 && args[0] == L"click") return Click(args[1], args[2]);
     if (args.size() == 3 && args[0] == L"help") return Help(args[1], args[2]);
-    std::fprintf(stderr, "usage: orvane-probe DESKTOP windows|texts PREFIX | DESKTOP click|help PREFIX TEXT\n");
+    if (args.size() == 1 && args[0] == L"labels") return ListLabels();
+    std::fprintf(stderr,
+                 "usage: orvane-probe DESKTOP windows|texts PREFIX | DESKTOP click|help PREFIX TEXT | DESKTOP labels\n");
     return 2;
 }

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The desktop icon labels under Wine, which has no desktop icons: a stand-in
+# program builds the windows Explorer shows them in (a "Progman" holding
+# "SHELLDLL_DefView" and a list view titled "FolderView"; then the view in a
+# top-level "WorkerW"; then windows that never answer), and the colours the
+# program gives the list view are read back.
+# harness: own
+#
+# usage: desktop_labels_test.sh BUILD_NATIVE BUILD_WINDOWS
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/harness.sh"
+
+windows=$(cd "$2" && pwd)
+harness_setup
+artifacts=$HARNESS_ARTIFACTS/desktop-labels
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+
+passed=0
+failed=0
+
+settings='HKCU\Software\Brenhault\Orvane'
+probe() { harness_run_console "$windows/orvane-probe.exe" orvane "$@" | tr -d '\r'; }
+setting() { harness_reg_value "$settings" "$1"; }
+
+# A dark picture: white label text, and its own colour for the desktop.
+convert -size 800x600 xc:'#102040' "$HARNESS_PICTURES/dark.jpg"
+wine reg add "$settings" /v ImagesDir /t REG_SZ /d "$HARNESS_PICTURES_WIN" /f >/dev/null 2>&1
+
+# Each change writes a new file and renames it over the wallpaper file.
+wallpaper_id() { stat -c %i "$HARNESS_WALLPAPER" 2>/dev/null || echo none; }
+wallpaper_replaced() { local now; now=$(wallpaper_id); [[ $now != none && $now != "$1" ]]; }
+
+standin_pid=
+start_standin() {
+  local mode=$1
+  stop_standin
+  standin_pid=$(harness_start_desktop orvane "$windows/orvane-desktop-standin.exe" "$mode")
+  if [[ $mode == hung ]]; then
+    sleep 2
+  else
+    harness_poll 20 eval 'probe labels >/dev/null 2>&1'
+  fi
+}
+stop_standin() {
+  [[ -n $standin_pid ]] || return 0
+  wine taskkill /f /im orvane-desktop-standin.exe >/dev/null 2>&1 || true
+  harness_wait_for_exit "$standin_pid" 10 || true
+  standin_pid=
+}
+
+# labels_are TEXT BACKGROUND: the list view's colours, 0x00BBGGRR in hex.
+labels_are() {
+  local text background desktop
+  read -r text background desktop < <(probe labels) || return 1
+  [[ $text == "$1" && $background == "$2" ]]
+}
+desktop_colour_is() {
+  local text background desktop
+  read -r text background desktop < <(probe labels) || return 1
+  [[ $desktop == "$1" ]]
+}
+
+# change_by_f8: one change by the hot key; prints the tenths of a second it
+# took, from the key to "ImagePath" stored, which comes after the labels.
+change_by_f8() {
+  local before started
+  before=$(wallpaper_id)
+  wine reg delete "$settings" /v ImagePath /f >/dev/null 2>&1 || true
+  started=$(date +%s%N)
+  xdotool mousemove 100 100 key F8
+  harness_poll 30 eval 'setting ImagePath >/dev/null' || return 1
+  wallpaper_replaced "$before" || return 1
+  echo $((($(date +%s%N) - started) / 100000000))
+}
+
+LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
+check "the program starts" harness_poll 30 eval 'probe windows "Orvane " | grep -q "^hidden"'
+
+# --- Progman > SHELLDLL_DefView > FolderView -------------------------------------
+
+start_standin progman
+check "the stand-in's list view starts with its own colours" eval '! labels_are 00FFFFFF FFFFFFFF'
+baseline=$(change_by_f8 || echo fail)
+echo "a change with the stand-in answering: ${baseline}/10 s"
+check "F8 changes the wallpaper" test "$baseline" != fail
+check "the text is white over a dark picture" test "$(setting IconTextColor)" = 0xffffff
+check "transparent mode: the labels get the text colour and no background" harness_poll 5 labels_are 00FFFFFF FFFFFFFF
+
+# Something else colours the labels: the one-second timer puts them back.
+probe click "Orvane " "Adaptative color" >/dev/null
+background=$(printf '%08X' "$(setting IconBackgroundColor)")
+check "adaptive mode: the desktop takes the picture's colour ($background)" harness_poll 5 desktop_colour_is "$background"
+probe click "Orvane " Transparent >/dev/null
+check "transparent again: the labels are transparent at once" harness_poll 3 labels_are 00FFFFFF FFFFFFFF
+
+# --- WorkerW > SHELLDLL_DefView > FolderView --------------------------------------
+
+start_standin workerw
+check "the view under a WorkerW is found by the label timer" harness_poll 5 labels_are 00FFFFFF FFFFFFFF
+check "and by a change" eval '[[ $(change_by_f8 || echo fail) != fail ]] && labels_are 00FFFFFF FFFFFFFF'
+
+# --- A stand-in that never answers ------------------------------------------------
+
+# The label timer sends every second. While the windows do not answer (and
+# before the system counts them as hung, after five seconds) each message
+# waits a bounded time, so the program goes on handling clicks.
+start_standin hung
+auto() { harness_reg_value "$settings" CheckBoxAuto; }
+probe click "Orvane " Auto >/dev/null
+check "the program answers a click while the stand-in hangs" harness_poll 3 eval '[[ $(auto) == 0x0 ]]'
+probe click "Orvane " Auto >/dev/null
+check "and the next one" harness_poll 3 eval '[[ $(auto) == 0x1 ]]'
+sleep 4 # the windows now count as hung
+hung=$(change_by_f8 || echo fail)
+echo "a change with the stand-in hung: ${hung}/10 s"
+check "F8 changes the wallpaper while the stand-in hangs" test "$hung" != fail
+check "the hung windows cost the change less than a second" eval \
+  '[[ $hung != fail && $baseline != fail ]] && ((hung < baseline + 10))'
+stop_standin
+
+probe click "Orvane " Quit >/dev/null || true
+check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
+
+echo "$passed passed, $failed failed"
+((failed == 0))
