@@ -42,7 +42,8 @@ BrandingText "Orvane ${VERSION}"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
-!define MUI_FINISHPAGE_RUN "$INSTDIR\orvane.exe"
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION StartOrvaneAsUser
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -97,6 +98,14 @@ FunctionEnd
 
 Function un.onInit
   SetRegView 64
+FunctionEnd
+
+; The installer runs elevated, and a program it starts would too (and then
+; write the machine's start-up entry, hold hot keys an ordinary copy cannot
+; reach, ...). Explorer runs as the signed-in user without elevation: asked
+; to open the program, it starts it with the user's own rights.
+Function StartOrvaneAsUser
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\orvane.exe"'
 FunctionEnd
 
 Function WriteUninstallEntry

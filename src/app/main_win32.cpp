@@ -12,6 +12,7 @@
 #include "platform/win32/hot_keys_win32.h"
 #include "platform/win32/notify_icon_win32.h"
 #include "platform/win32/registry_win32.h"
+#include "platform/win32/single_instance_win32.h"
 #include "platform/win32/string_resources_win32.h"
 #include "platform/win32/system_info_win32.h"
 #include "platform/win32/win32_application.h"
@@ -26,11 +27,23 @@ orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form) {
     events.onEndSession = [&form](bool sessionEnds) { form.EndSession(sessionEnds); };
     events.onDestroy = [&form] { form.FormDestroy(); };
     events.onContextHelp = [&form](orvane::Control& control) { form.ContextHelp(control); };
+    // A later start of the program asks for the options window.
+    events.onMessage = [&form](UINT message, WPARAM, LPARAM, LRESULT& result) {
+        if (message != orvane::ShowMainWindowMessage()) return false;
+        form.FormRestore();
+        result = 0;
+        return true;
+    };
     return events;
 }
 
 int RunProgram(HINSTANCE instance) {
     using namespace orvane;
+    const SingleInstance instanceGuard;
+    if (!instanceGuard.IsFirst()) {
+        instanceGuard.ShowFirstInstance();
+        return 0;
+    }
     ComInitialization com;
     Win32Application application(instance, "Orvane");
     RegistryWin32 registry;
@@ -47,6 +60,7 @@ int RunProgram(HINSTANCE instance) {
     const HWND window = application.CreateMainWindow(
         form.form, {&form.TimerChangeWallPaper, &form.TimerSetTransparency}, MainWindowEvents(form));
     hotKeys.SetWindow(window);
+    AcceptShowMainWindowMessage(window);
     const auto report = [&application](const std::exception& error) { application.ReportError(error); };
     NotifyIconWin32 trayIcon(form.NotifyIcon, report);
     FolderMonitorWin32 folderMonitor(form.DiscMonitor, report);

@@ -314,6 +314,17 @@ check() {
   fi
 }
 
+# harness_focus_desktop: gives the X focus to the virtual desktop's window.
+# Keys go to the window with the focus; once a window of the program has
+# had it and gone, X may leave it on no window at all, and a hot key then
+# reaches nobody.
+harness_focus_desktop() {
+  local id
+  id=$(xwininfo -root -children 2>/dev/null |
+    awk '/"explorer.exe"/ && / 1024x768\+0\+0 / { print $1; exit }')
+  [[ -n $id ]] && xdotool windowfocus --sync "$id"
+}
+
 # harness_screenshot FILE: saves the whole screen.
 harness_screenshot() {
   import -window root "$1"

@@ -145,10 +145,17 @@ check "the installer asks for the folder" harness_poll 10 shows_button "Orvane S
 probe click "Orvane Setup" "&Install" >/dev/null || true
 check "the last page offers to run Orvane" harness_poll 30 shows_button "Orvane Setup" "&Run Orvane"
 harness_screenshot "$artifacts/2-installed.png"
+installer_process=$(probe process "$(basename "$installer")" || true)
 probe click "Orvane Setup" "&Finish" >/dev/null || true
 check "the installer closes" harness_poll 20 eval '! probe windows "Orvane Setup" >/dev/null 2>&1'
 check "the second install puts the files back" installed_as_built
 check "the last page starts the installed program" harness_poll 30 program_runs
+# Started by the shell on the installer's behalf, not as the installer's
+# own child, so that it does not inherit the installer's rights.
+program_process=$(probe process orvane.exe || true)
+echo "installer: $installer_process; program: $program_process"
+check "the program's parent is not the installer" eval \
+  '[[ -n $installer_process && -n $program_process && ${program_process#* } != "${installer_process%% *} "* ]]'
 add_start_up_entries
 LANG=en_US.UTF-8 harness_start_desktop orvane "$install_dir_win\\uninstall.exe" >/dev/null
 check "the uninstaller's window opens" harness_poll 30 shows_button "Orvane Uninstall" "&Uninstall"

@@ -102,7 +102,8 @@ check "closing hides the window" harness_poll 10 eval '[[ $(window_state) == hid
 
 # --- F8, centred ------------------------------------------------------------------
 
-# Keys go to the window under the pointer: the virtual desktop.
+# Keys go to the window with the focus: the virtual desktop's.
+harness_focus_desktop || echo "no desktop window to give the focus to"
 xdotool mousemove 100 100
 xdotool key F8
 check "F8 writes the wallpaper into the user's local folder" harness_poll 30 wallpaper_replaced none
@@ -157,6 +158,13 @@ check "the folder monitor updates the count" \
 probe click "Orvane " Minimize >/dev/null || true
 check "Minimize hides the window" harness_poll 10 eval '[[ $(window_state) == hidden ]]'
 check "the program still runs after closing and minimizing" eval 'probe windows "Orvane " >/dev/null'
+
+# A second start shows the running program's window and ends.
+second=$(LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe")
+check "a second start ends by itself" harness_wait_for_exit "$second" 20
+check "it brings the first one's window back" harness_poll 10 eval '[[ $(window_state) == visible ]]'
+check "one program runs, with one window" eval '[[ $(probe windows "Orvane 0" | wc -l) == 1 ]]'
+harness_screenshot "$artifacts/5-second-start.png"
 probe click "Orvane " Quit >/dev/null
 check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
 run_entry() {

@@ -87,13 +87,6 @@ locate_tray_icon() {
   tray_y=$((bar_y + y + h / 2))
 }
 
-# Gives the X input focus to the virtual desktop's window.
-focus_desktop() {
-  local id
-  id=$(xwininfo -root -children 2>/dev/null |
-    awk '/"explorer.exe"/ && / 1024x768\+0\+0 / { print $1; exit }')
-  [[ -n $id ]] && xdotool windowfocus --sync "$id"
-}
 
 # Sets window_geometry (WxH+X+Y) to the main window's place on the screen,
 # frame included.
@@ -211,7 +204,7 @@ show_window() {
   # Keys go to the window with the X focus. Once the window of an earlier
   # start has had it, X may leave it on no window at all: hand it to the
   # desktop.
-  focus_desktop || echo "no desktop window to give the focus to"
+  harness_focus_desktop || echo "no desktop window to give the focus to"
   xdotool mousemove "$rest_x" "$rest_y"
   xdotool key F8
   check "$name: F8 makes a wallpaper" harness_poll 30 test -s "$wallpaper_file"

@@ -15,6 +15,14 @@ using SetProcessDpiAwarenessContextFunction = BOOL(WINAPI*)(DPI_AWARENESS_CONTEX
 using SetProcessDpiAwareFunction = BOOL(WINAPI*)();
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
 using AdjustWindowRectExForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
+
+UINT ScreenDpi() {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+    if (screen) ReleaseDC(nullptr, screen);
+    return dpi > 0 ? UINT(dpi) : kDesignDpi;
+}
 
 }  // namespace
 
@@ -39,11 +47,21 @@ UINT WindowDpi(HWND window) {
         const UINT dpi = getDpiForWindow(window);
         if (dpi != 0) return dpi;
     }
-    const HDC screen = GetDC(nullptr);
-    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-    if (screen) ReleaseDC(nullptr, screen);
-    return dpi > 0 ? UINT(dpi) : kDesignDpi;
+    return ScreenDpi();
 }
+
+SIZE SmallIconSizeForDpi(UINT dpi) {
+    static const auto metricsForDpi = UserFunction<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi");
+    if (metricsForDpi) {
+        const SIZE size{metricsForDpi(SM_CXSMICON, dpi), metricsForDpi(SM_CYSMICON, dpi)};
+        if (size.cx > 0 && size.cy > 0) return size;
+    }
+    const int screenDpi = int(ScreenDpi());
+    return SIZE{MulDiv(GetSystemMetrics(SM_CXSMICON), int(dpi), screenDpi),
+                MulDiv(GetSystemMetrics(SM_CYSMICON), int(dpi), screenDpi)};
+}
+
+UINT TaskbarDpi() { return WindowDpi(FindWindowW(L"Shell_TrayWnd", nullptr)); }
 
 SIZE WindowSizeForClient(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, UINT dpi) {
     static const auto adjustForDpi = UserFunction<AdjustWindowRectExForDpiFunction>("AdjustWindowRectExForDpi");

@@ -30,6 +30,15 @@ void EnablePerMonitorDpiAwareness();
 // the screen's LOGPIXELSY otherwise.
 UINT WindowDpi(HWND window);
 
+// The size of a small icon (SM_CXSMICON, SM_CYSMICON) at `dpi`:
+// GetSystemMetricsForDpi where the system has it, the system's metrics
+// scaled from its own dots per inch otherwise.
+SIZE SmallIconSizeForDpi(UINT dpi);
+
+// The dots per inch of the task bar's notification area, where the tray
+// icon is drawn; the screen's when there is no task bar.
+UINT TaskbarDpi();
+
 // Outer size of a window whose client area is `clientWidth` x `clientHeight`
 // device pixels at `dpi`.
 SIZE WindowSizeForClient(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, UINT dpi);

@@ -11,7 +11,6 @@
 namespace orvane {
 namespace {
 
-constexpr const wchar_t* kMainClassName = L"OrvaneMainWindow";
 // A fixed dialog frame whose title bar carries the system menu, the close
 // button and the context-help button (which Windows shows only without a
 // minimise box).
@@ -29,7 +28,7 @@ WNDCLASSEXW MainClass(HINSTANCE instance, WNDPROC procedure) {
     description.hInstance = instance;
     description.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     description.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    description.lpszClassName = kMainClassName;
+    description.lpszClassName = kMainWindowClassName;
     description.hIcon = static_cast<HICON>(
         LoadImageW(instance, MAKEINTRESOURCEW(kProgramIconId), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
     description.hIconSm =
@@ -98,7 +97,7 @@ void MainWindow::ShowCaption(const std::string& caption) {
 
 void MainWindow::CreateFrame() {
     const std::wstring caption = WideFromUtf8(form_.Caption());
-    if (!CreateWindowExW(kFrameExStyle, kMainClassName, caption.c_str(), kFrameStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+    if (!CreateWindowExW(kFrameExStyle, kMainWindowClassName, caption.c_str(), kFrameStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                          0, 0, nullptr, nullptr, instance_, this))
         ThrowLastError("CreateWindowExW (main window)");
     scale_ = DpiScale(WindowDpi(window_));

@@ -18,6 +18,9 @@
 
 namespace orvane {
 
+// The window class of the main window, by which a later start finds it.
+inline constexpr const wchar_t* kMainWindowClassName = L"OrvaneMainWindow";
+
 // The program's main window: a fixed dialog frame around the form's
 // controls, laid out at the window's dots per inch, and the owner of the
 // form's timers. It is created hidden. Every call it makes into the

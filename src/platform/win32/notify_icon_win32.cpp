@@ -120,8 +120,15 @@ std::optional<LRESULT> NotifyIconWin32::HandleMessage(UINT message, WPARAM, LPAR
     }
     if (taskbarCreated_ && message == taskbarCreated_) {
         shown_ = false;
+        images_.FollowTaskbarSize();
         CallReportingErrors(reportError_, [this] { Update(icon_); });
         return 0;
+    }
+    // A new scale for the display, or new system metrics: the icon is drawn
+    // again at the task bar's size.
+    if (message == WM_SETTINGCHANGE || message == WM_DISPLAYCHANGE || message == WM_DPICHANGED) {
+        if (images_.FollowTaskbarSize() && shown_) CallReportingErrors(reportError_, [this] { Update(icon_); });
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -2,19 +2,18 @@
 
 #include <cstdint>
 
+#include "platform/win32/dpi_scaling.h"
 #include "platform/win32/gdi_handles.h"
 #include "platform/win32/win32_error.h"
 
 namespace orvane {
 namespace {
 
-int SmallIconWidth() { return GetSystemMetrics(SM_CXSMICON); }
-int SmallIconHeight() { return GetSystemMetrics(SM_CYSMICON); }
-
-// Null when the module has no such icon.
-DestroyIconPtr LoadSmallIcon(int resourceId) {
-    const HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceId), IMAGE_ICON,
-                                   SmallIconWidth(), SmallIconHeight(), LR_DEFAULTCOLOR);
+// Null when the module has no such icon. The icon resources hold several
+// sizes; the one drawn for this size (or the nearest) is taken.
+DestroyIconPtr LoadSmallIcon(int resourceId, SIZE size) {
+    const HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceId), IMAGE_ICON, size.cx,
+                                   size.cy, LR_DEFAULTCOLOR);
     return DestroyIconPtr(static_cast<HICON>(icon));
 }
 
@@ -67,9 +66,21 @@ DestroyIconPtr DrawDiscIcon(int width, int height) {
 
 }  // namespace
 
+TrayIconImages::TrayIconImages() : size_(SmallIconSizeForDpi(TaskbarDpi())) {}
+
+bool TrayIconImages::FollowTaskbarSize() {
+    const SIZE size = SmallIconSizeForDpi(TaskbarDpi());
+    if (size.cx == size_.cx && size.cy == size_.cy) return false;
+    size_ = size;
+    for (auto& [id, icon] : loaded_) retired_.push_back(std::move(icon));
+    loaded_.clear();
+    if (standIn_) retired_.push_back(std::move(standIn_));
+    return true;
+}
+
 HICON TrayIconImages::Icon(int resourceId) {
     auto found = loaded_.find(resourceId);
-    if (found == loaded_.end()) found = loaded_.emplace(resourceId, LoadSmallIcon(resourceId)).first;
+    if (found == loaded_.end()) found = loaded_.emplace(resourceId, LoadSmallIcon(resourceId, size_)).first;
     return found->second ? found->second.get() : StandIn();
 }
 
@@ -82,7 +93,7 @@ std::vector<HICON> TrayIconImages::Frames(const ImageList* images) {
 }
 
 HICON TrayIconImages::StandIn() {
-    if (!standIn_) standIn_ = DrawDiscIcon(SmallIconWidth(), SmallIconHeight());
+    if (!standIn_) standIn_ = DrawDiscIcon(size_.cx, size_.cy);
     return standIn_.get();
 }
 

@@ -7,6 +7,8 @@
 //   orvane-probe DESKTOP click PREFIX TEXT  clicks the control whose text is TEXT
 //   orvane-probe DESKTOP help PREFIX TEXT   asks for help on that control, as a click with the
 //                                           title bar's help button does (WM_HELP)
+//   orvane-probe DESKTOP process EXE         "<pid> <parent pid> <parent's name, or ->" of the first
+//                                           running process named EXE
 //   orvane-probe DESKTOP labels             "<text colour> <text background> <desktop colour>" in hex
 //                                           (0x00BBGGRR) of the desktop icons' list view, found
 //                                           under "Progman" or a "WorkerW"
@@ -17,6 +19,7 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <string>
@@ -120,6 +123,27 @@ HWND DesktopIconList() {
     return view ? FindWindowExW(view, nullptr, L"SysListView32", nullptr) : nullptr;
 }
 
+int DescribeProcess(const std::wstring& name) {
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return 2;
+    std::vector<PROCESSENTRY32W> processes;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry))
+        processes.push_back(entry);
+    CloseHandle(snapshot);
+    for (const PROCESSENTRY32W& process : processes) {
+        if (_wcsicmp(process.szExeFile, name.c_str()) != 0) continue;
+        std::wstring parentName = L"-";
+        for (const PROCESSENTRY32W& other : processes)
+            if (other.th32ProcessID == process.th32ParentProcessID) parentName = other.szExeFile;
+        std::printf("%lu %lu %s\n", static_cast<unsigned long>(process.th32ProcessID),
+                    static_cast<unsigned long>(process.th32ParentProcessID), orvane::Utf8FromWide(parentName).c_str());
+        return 0;
+    }
+    return 1;
+}
+
 int ListLabels() {
     const HWND list = DesktopIconList();
     if (!list) return 1;
@@ -152,6 +176,7 @@ int main() {
     if (args.size() == 3 && args[0] == L"click") return Click(args[1], args[2]);
     if (args.size() == 3 && args[0] == L"help") return Help(args[1], args[2]);
     if (args.size() == 1 && args[0] == L"labels") return ListLabels();
+    if (args.size() == 2 && args[0] == L"process") return DescribeProcess(args[1]);
     std::fprintf(stderr,
                  "usage: orvane-probe DESKTOP windows|texts PREFIX | DESKTOP click|help PREFIX TEXT | DESKTOP labels\n");
     return 2;

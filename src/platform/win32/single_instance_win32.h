@@ -1,0 +1,35 @@
+#pragma once
+
+#include <windows.h>
+
+#include "platform/win32/kernel_handle_win32.h"
+
+namespace orvane {
+
+// One running program per user session. The first start owns a named
+// mutex in the session's own namespace ("Local\"); a later start finds it,
+// asks the first one's main window to show itself, and ends.
+class SingleInstance {
+public:
+    SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    bool IsFirst() const { return first_; }
+    // Posts the show request to the first instance's main window, waiting a
+    // little for it while the first instance is still starting; lets it
+    // come to the foreground, which a background program may not do alone.
+    void ShowFirstInstance() const;
+
+private:
+    CloseHandlePtr mutex_;
+    bool first_ = true;
+};
+
+// The message by which a later start asks the running program to show its
+// window. The main window accepts it from any integrity level, so that an
+// elevated copy can still be reached from an ordinary one.
+UINT ShowMainWindowMessage();
+void AcceptShowMainWindowMessage(HWND mainWindow);
+
+}  // namespace orvane
