@@ -136,7 +136,7 @@ check "ImagePath is the small picture" harness_poll 10 eval '[[ $(reg_value "$se
 check "TileWallPaper is 1: tiled" harness_poll 10 desktop_value_is TileWallPaper 1
 check "WallpaperStyle stays 0" desktop_value_is WallpaperStyle 0
 check "no error box after the tiled change" no_error_box
-convert -size 1024x768 tile:"$wallpaper" "$HARNESS_DIR/tiled.png"
+convert -size 1024x768 tile:"$wallpaper" "$HARNESS_DIR/tiled.png" || true
 sleep 1
 check "the desktop shows the wallpaper tiled" harness_poll 10 screen_shows "$HARNESS_DIR/tiled.png" "$artifacts/3-tiled.png"
 
