@@ -73,8 +73,8 @@ taskbar_geometry() {
 }
 
 # Finds the tray icon as what stands out from the plain task bar in its
-# right half and sets tray_x, tray_y to its centre. Done before the first
-# change: Wine paints the wallpaper over the task bar's background.
+# right half and sets tray_x, tray_y to its centre and tray_w to its width.
+# Done before the first change: Wine paints the wallpaper over the task bar's background.
 locate_tray_icon() {
   local bar_w bar_h bar_x bar_y w h x y
   read -r bar_w bar_h bar_x bar_y < <(taskbar_geometry) || return 1
@@ -85,6 +85,7 @@ locate_tray_icon() {
   ((w >= 12 && w <= 40 && h >= 12 && h <= 40)) || return 1
   tray_x=$((bar_x + bar_w / 2 + x + w / 2))
   tray_y=$((bar_y + y + h / 2))
+  tray_w=$w
 }
 
 
@@ -197,7 +198,11 @@ show_window() {
   tray_x=1013
   tray_y=757
   check "$name: the tray icon is found" harness_poll 15 locate_tray_icon
-  echo "tray icon at $tray_x,$tray_y"
+  echo "tray icon at $tray_x,$tray_y, $tray_w pixels wide"
+  # Drawn at the task bar's size (16 pixels at 96 dots per inch, 24 at 144),
+  # not a 16-pixel picture scaled by the shell.
+  check "$name: the tray icon has the task bar's size" eval \
+    '((tray_w >= 16 * dpi / 96 - 2 && tray_w <= 16 * dpi / 96 + 1))'
   convert "$HARNESS_DIR/locate.png" -crop "48x40+$((tray_x - 24))+$((tray_y - 20))" +repage \
     "$artifacts/tray-$name.png" 2>/dev/null || true
 
