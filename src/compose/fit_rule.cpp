@@ -14,33 +14,19 @@ float SingleQuotient(long double dividend, long double divisor) {
     return static_cast<float>(dividend / divisor);
 }
 
-// The longest side allowed for a box side.
-long double SideBound(int boxSide) {
-    return std::max<long double>(boxSide, std::min(kMaxScreensPerSide * static_cast<long double>(boxSide),
-                                                    static_cast<long double>(kMaxBoundedSide)));
+// One side: at most the bound (the box's side when that is longer), then
+// truncated, and at least one pixel. A side that is no number counts as
+// the shortest.
+int BoundedSide(long double side, int boxSide) {
+    const long double bound = std::max(boxSide, kMaxBoundedSide);
+    if (!(side >= 1)) return 1;
+    return static_cast<int>(std::min(side, bound));
 }
-
-int AtLeastOnePixel(long double side) { return side < 1 ? 1 : static_cast<int>(side); }
 
 }  // namespace
 
 PixelSize BoundedFittedSize(long double width, long double height, int boxWidth, int boxHeight) {
-    width = !(width >= 1) ? 0 : static_cast<long double>(static_cast<int64_t>(std::min(width, 1e18L)));
-    height = !(height >= 1) ? 0 : static_cast<long double>(static_cast<int64_t>(std::min(height, 1e18L)));
-    const long double widthBound = SideBound(boxWidth);
-    const long double heightBound = SideBound(boxHeight);
-    if (width > widthBound || height > heightBound) {
-        // Scaled by the bound over the side that overshoots most; the other
-        // side is computed from the same ratio and truncated.
-        if (width * heightBound >= height * widthBound) {
-            height = height * widthBound / width;
-            width = widthBound;
-        } else {
-            width = width * heightBound / height;
-            height = heightBound;
-        }
-    }
-    return {AtLeastOnePixel(width), AtLeastOnePixel(height)};
+    return {BoundedSide(width, boxWidth), BoundedSide(height, boxHeight)};
 }
 
 DisplayMode AutoDisplayMode(int pictureWidth, int pictureHeight) {
@@ -66,12 +52,12 @@ FittedSize FitToScreen(int w, int h, int screenWidth, int screenHeight, const Si
         size.width = static_cast<float>(screenWidth);
         size.height = SingleQuotient(size.width, pictureRatio);
         size.previewWidth = kPreviewBoxWidth;
-        size.previewHeight = static_cast<int>(static_cast<long double>(kPreviewBoxWidth) / pictureRatio);
+        size.previewHeight = static_cast<long double>(kPreviewBoxWidth) / pictureRatio;
     } else {
         size.height = static_cast<float>(screenHeight);
         size.width = static_cast<float>(static_cast<long double>(size.height) * pictureRatio);
         size.previewHeight = kPreviewBoxHeight;
-        size.previewWidth = static_cast<int>(static_cast<long double>(kPreviewBoxHeight) * pictureRatio);
+        size.previewWidth = static_cast<long double>(kPreviewBoxHeight) * pictureRatio;
     }
     return size;
 }

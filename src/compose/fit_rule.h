@@ -26,8 +26,11 @@ struct FittedSize {
     // the truncated values.
     float width = 0;
     float height = 0;
-    int previewWidth = kPreviewBoxWidth;
-    int previewHeight = kPreviewBoxHeight;
+    // The preview's size before truncation (the quotient or product in
+    // extended precision), so that an extreme one is bounded before it
+    // becomes an integer.
+    long double previewWidth = kPreviewBoxWidth;
+    long double previewHeight = kPreviewBoxHeight;
 };
 
 // Size of the wallpaper in centred mode. Ratios are divided in extended
@@ -40,15 +43,12 @@ FittedSize FitToScreen(int pictureWidth, int pictureHeight, int screenWidth, int
 // apart: a 10000 x 1 picture fitted with borders is a fraction of a pixel
 // high, and without borders thousands of screens wide.
 //   - Each side is at least one pixel.
-//   - Each side is at most kMaxScreensPerSide times the box's side (the
-//     screen's, or the preview box's), and never more than kMaxBoundedSide
-//     unless the box itself is larger. A longer fitted size is brought within
-//     the bound with both sides scaled alike, keeping the picture's aspect.
-//     The desktop centres the wallpaper and shows one screen of it, so the
-//     screen stays covered up to four screens' length; beyond, the picture
-//     shows as a band across the screen instead of a bitmap thousands of
-//     screens long.
-inline constexpr int kMaxScreensPerSide = 4;
+//   - No side is longer than kMaxBoundedSide, or than the box's own side
+//     (the screen's, or the preview box's) when that is longer. A side cut
+//     to the bound leaves the other side as the fit rule made it, so a
+//     wallpaper that covers the screen still covers it: only pictures of
+//     extreme aspect are distorted, and only beyond the screen's edges,
+//     which the desktop does not show.
 inline constexpr int kMaxBoundedSide = 16384;
 
 struct PixelSize {
@@ -57,8 +57,8 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
-// The bitmap size of a fitted size within the bounds above: the sides are
-// truncated toward zero, then bounded.
+// The bitmap size of a fitted size within the bounds above: each side is
+// bounded, then truncated toward zero.
 PixelSize BoundedFittedSize(long double width, long double height, int boxWidth, int boxHeight);
 
 }  // namespace orvane

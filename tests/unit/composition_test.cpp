@@ -110,16 +110,23 @@ INSTANTIATE_TEST_SUITE_P(
         ExtremeSizeCase{"Wide3000x1WithBorders", 1024, 768, 3000, 1, false, 1024, 1, 152, 1},
         ExtremeSizeCase{"Wide10000x1WithBorders", 1024, 768, 10000, 1, false, 1024, 1, 152, 1},
         ExtremeSizeCase{"Tall1x10000WithBorders", 1024, 768, 1, 10000, false, 1, 768, 1, 112},
-        // 19737.6 x 768 is brought to 4096 wide: 768 x 4096 / 19737 = 159.4;
-        // the preview, 2878 x 112, to 608 x 23.
-        ExtremeSizeCase{"Wide257x10WithoutBorders", 1024, 768, 257, 10, true, 4096, 159, 608, 23},
-        ExtremeSizeCase{"Wide10000x1WithoutBorders", 1024, 768, 10000, 1, true, 4096, 1, 608, 1},
-        ExtremeSizeCase{"Tall1x10000WithoutBorders", 1024, 768, 1, 10000, true, 1, 3072, 1, 448},
-        // Four screens and a little less are kept as they are.
+        // 19737.6 x 768 is cut to 16384 wide and stays 768 high: the screen is
+        // still covered. The preview, 2878 x 112, is within the bound.
+        ExtremeSizeCase{"Wide257x10WithoutBorders", 1024, 768, 257, 10, true, 16384, 768, 2878, 112},
+        ExtremeSizeCase{"Wide10000x1WithoutBorders", 1024, 768, 10000, 1, true, 16384, 768, 16384, 112},
+        ExtremeSizeCase{"Tall1x10000WithoutBorders", 1024, 768, 1, 10000, true, 1024, 16384, 152, 16384},
+        // 1536 x 10^10 and a preview of 152 x 2.28 x 10^9: bounded before
+        // they become integers.
+        ExtremeSizeCase{"Line1x15000000WithoutBorders", 1024, 768, 1, 15000000, true, 1024, 16384, 152, 16384},
+        // Ordinary pictures keep the size the fit rule gives them.
         ExtremeSizeCase{"FourScreensWide", 1024, 768, 4000, 750, true, 4096, 768, 597, 112},
         ExtremeSizeCase{"Panorama2000x1000", 1024, 768, 2000, 1000, true, 1536, 768, 224, 112},
-        // A large screen is bounded by 16384 pixels a side: 2880 x 16384 / 115200.
-        ExtremeSizeCase{"WideOnA5kScreen", 5120, 2880, 40000, 1000, true, 16384, 409, 608, 15}),
+        ExtremeSizeCase{"Portrait333x777On1080p", 1920, 1080, 333, 777, true, 1920, 4480, 152, 354},
+        ExtremeSizeCase{"Portrait3x4On4k", 3840, 2160, 3000, 4000, true, 3840, 5120, 152, 202},
+        // 115200 x 2880 on a 5K screen: cut to 16384 wide.
+        ExtremeSizeCase{"WideOnA5kScreen", 5120, 2880, 40000, 1000, true, 16384, 2880, 4480, 112},
+        // A screen wider than the bound bounds by its own width.
+        ExtremeSizeCase{"WideOnAScreenWiderThanTheBound", 20000, 1000, 40000, 100, true, 20000, 1000, 16384, 112}),
     [](const ::testing::TestParamInfo<ExtremeSizeCase>& info) { return info.param.name; });
 
 TEST(Composition, MakesBoundedWallpapersOfExtremePicturesWithBothRescalers) {
@@ -130,18 +137,19 @@ TEST(Composition, MakesBoundedWallpapersOfExtremePicturesWithBothRescalers) {
             request.highQuality = highQuality;
             request.size.noBorders = noBorders;
             const Composition result = ComposeWallpaper(Picture(10000, 1, MakeColor(1, 2, 3)), request);
-            EXPECT_EQ(result.wallpaper.Width(), noBorders ? 4096 : 1024);
-            EXPECT_EQ(result.wallpaper.Height(), 1);
-            EXPECT_EQ(result.preview.Width(), noBorders ? 608 : 152);
-            EXPECT_EQ(result.preview.Height(), 1);
+            EXPECT_EQ(result.wallpaper.Width(), noBorders ? 16384 : 1024);
+            EXPECT_EQ(result.wallpaper.Height(), noBorders ? 768 : 1);
+            EXPECT_EQ(result.preview.Width(), noBorders ? 16384 : 152);
+            EXPECT_EQ(result.preview.Height(), noBorders ? 112 : 1);
         }
     }
 }
 
-TEST(BoundedFittedSize, KeepsTheBoxWhenItIsLargerThanTheAbsoluteBound) {
-    EXPECT_EQ(BoundedFittedSize(40000, 10, 20000, 100), (PixelSize{20000, 5}));
+TEST(BoundedFittedSize, CutsEachSideOnItsOwnAndKeepsTheBoxWhenItIsLargerThanTheBound) {
+    EXPECT_EQ(BoundedFittedSize(40000, 10, 20000, 100), (PixelSize{20000, 10}));
     EXPECT_EQ(BoundedFittedSize(0.5L, 0.25L, 1024, 768), (PixelSize{1, 1}));
-    EXPECT_EQ(BoundedFittedSize(5000, 5000, 1024, 768), (PixelSize{3072, 3072}));
+    EXPECT_EQ(BoundedFittedSize(5000, 5000, 1024, 768), (PixelSize{5000, 5000}));
+    EXPECT_EQ(BoundedFittedSize(16384.9L, 1e30L, 1024, 768), (PixelSize{16384, 16384}));
 }
 
 }  // namespace

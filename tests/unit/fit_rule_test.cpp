@@ -20,8 +20,8 @@ TEST_P(FitRuleExamples, GiveTheWallpaperAndPreviewSizesOfTheTable) {
     const FittedSize size = FitToScreen(c.pictureWidth, c.pictureHeight, c.screenWidth, c.screenHeight, options);
     EXPECT_EQ(static_cast<int>(size.width), c.wallpaperWidth);
     EXPECT_EQ(static_cast<int>(size.height), c.wallpaperHeight);
-    EXPECT_EQ(size.previewWidth, c.previewWidth);
-    EXPECT_EQ(size.previewHeight, c.previewHeight);
+    EXPECT_EQ(static_cast<int>(size.previewWidth), c.previewWidth);
+    EXPECT_EQ(static_cast<int>(size.previewHeight), c.previewHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FitRuleExamples,
@@ -35,7 +35,13 @@ INSTANTIATE_TEST_SUITE_P(Table, FitRuleExamples,
                                            FitCase{1024, 768, 1000, 2000, true, 1024, 2048, 152, 304},
                                            FitCase{1024, 768, 300, 200, false, 1024, 682, 152, 101},
                                            FitCase{1024, 768, 1024, 700, false, 1024, 700, 152, 112},
-                                           FitCase{1024, 768, 1024, 700, true, 1024, 700, 152, 112}));
+                                           FitCase{1024, 768, 1024, 700, true, 1024, 700, 152, 112},
+                                           // A portrait photo on a 16:9 screen, without borders:
+                                           // the width is fitted and the height runs on.
+                                           FitCase{1920, 1080, 333, 777, true, 1920, 4480, 152, 354},
+                                           // 2160 x rp, rp rounded down to single precision,
+                                           // is just under 4333.
+                                           FitCase{3840, 2160, 4333, 2160, true, 4332, 2160, 224, 112}));
 
 TEST(FitRule, FourThirdsHeightIsExactlyTheScreenHeightAfterRoundingToSingle) {
     const FittedSize size = FitToScreen(1600, 1200, 1024, 768, SizeOptions{true, true, true});
