@@ -8,8 +8,9 @@ namespace orvane {
 
 inline constexpr int32_t kDefaultMinutes = 30;
 inline constexpr uint32_t kMillisecondsPerMinute = 60000;
-// The most minutes whose milliseconds fit in 32 unsigned bits.
-inline constexpr int32_t kLongestMinutes = 71582;
+// The most whole minutes a system timer keeps: SetTimer caps any longer
+// interval at 0x7FFFFFFF milliseconds (24.8 days) without a word.
+inline constexpr int32_t kLongestMinutes = 35791;
 
 // The minutes typed in the field: optional sign and decimal digits, leading
 // blanks allowed; anything else (empty, letters, blanks inside, a number

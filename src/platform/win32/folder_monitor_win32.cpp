@@ -1,6 +1,6 @@
 #include "platform/win32/folder_monitor_win32.h"
 
-#include "platform/win32/utf.h"
+#include "platform/win32/long_paths.h"
 
 namespace orvane {
 namespace {
@@ -15,7 +15,7 @@ constexpr DWORD kChangeFilter = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANG
 
 // A folder that cannot be watched gives no notification and no error.
 FindCloseChangeNotificationPtr OpenChangeNotification(const std::string& directory, bool subTree) {
-    const HANDLE notification = FindFirstChangeNotificationW(WideFromUtf8(directory).c_str(), subTree, kChangeFilter);
+    const HANDLE notification = FindFirstChangeNotificationW(SystemPath(directory).c_str(), subTree, kChangeFilter);
     if (notification == INVALID_HANDLE_VALUE) return {};
     return FindCloseChangeNotificationPtr(notification);
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/folder_path.h"
 #include "platform/win32/utf.h"
 
 namespace orvane {
@@ -27,7 +28,7 @@ std::wstring FullPath(const std::wstring& path) {
 }  // namespace
 
 std::wstring SystemPath(const std::string& path) {
-    std::wstring wide = WideFromUtf8(path);
+    std::wstring wide = WideFromUtf8(RootedFolder(path));
     if (wide.size() < kLongestClassicPath || HasPrefix(wide, L"\\\\?\\")) return wide;
     wide = FullPath(wide);
     if (HasPrefix(wide, L"\\\\.\\")) return wide;

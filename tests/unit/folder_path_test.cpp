@@ -1,0 +1,16 @@
+#include <gtest/gtest.h>
+
+#include "platform/folder_path.h"
+
+namespace orvane {
+namespace {
+
+TEST(RootedFolder, MakesADriveLetterAloneTheDrivesRootAndKeepsEverythingElse) {
+    EXPECT_EQ(RootedFolder("C:"), "C:\\");
+    EXPECT_EQ(RootedFolder("d:"), "d:\\");
+    for (const char* kept : {"C:\\", "C:\\Pictures", "C:Pictures", "\\\\server\\share", "", ":", "1:", "CD:"})
+        EXPECT_EQ(RootedFolder(kept), kept) << kept;
+}
+
+}  // namespace
+}  // namespace orvane
