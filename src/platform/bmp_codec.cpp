@@ -218,6 +218,17 @@ void ReadRows(const FileBytes& file, const BmpHeader& header, Bitmap& bitmap) {
     }
 }
 
+// A 32-bit file with colour masks keeps its colours in the masked bits only;
+// with the standard masks it becomes a plain 32-bit bitmap, whose fourth
+// byte (alpha, as many editors write it) is then not part of the colour
+// either: it is cleared, so that it never reaches a resampled wallpaper.
+void ClearFourthBytes(Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        uint8_t* row = bitmap.Row(y);
+        for (int x = 0; x < bitmap.Width(); ++x) row[4 * size_t(x) + 3] = 0;
+    }
+}
+
 // Where run-length data puts its pixels: rows counted from the bottom, as
 // stored. Pixels past the end of a row or of the image are dropped, as the
 // system's own decoder does: some encoders pad each row's runs to a
@@ -409,6 +420,7 @@ Bitmap DecodeBmp(std::span<const uint8_t> bytes) {
     Bitmap bitmap = MakeBitmap(header, std::move(colors));
     if (header.Compressed()) ReadRle(file.From(header.pixelOffset), header.bitCount, bitmap);
     else ReadRows(file, header, bitmap);
+    if (header.HasMasks() && bitmap.Format() == PixelFormat::Bits32) ClearFourthBytes(bitmap);
     return bitmap;
 }
 

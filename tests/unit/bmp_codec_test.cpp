@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bmp_file_builder.h"
+#include "compose/composition.h"
 #include "platform/bmp_codec.h"
 #include "platform/error.h"
 
@@ -299,6 +300,40 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"Rgb32IgnoresMasksInsideTheHeader", 108, 0, 32, {0xFF, 0xFF00, 0xFF0000, 0},
                  {0x33, 0x22, 0x11, 0}, PixelFormat::Bits32, MakeColor(0x11, 0x22, 0x33)}),
     [](const ::testing::TestParamInfo<MaskCase>& info) { return info.param.name; });
+
+// Masks say which bits hold the colour: the fourth byte of a 32-bit file
+// with the standard masks (alpha, from many editors) is none of them, and
+// must not reach a resampled wallpaper, whereas a plain 32-bit file keeps it.
+TEST(DecodeBmp, DropsTheFourthByteOfA32BitFileWithStandardMasks) {
+    const auto file = [](uint32_t compression, uint8_t fourth) {
+        std::vector<uint8_t> pixels;
+        for (int i = 0; i < 4; ++i) pixels.insert(pixels.end(), {uint8_t(10 * i), 0x22, 0x33, uint8_t(fourth + i)});
+        return BmpFileBuilder()
+            .InfoSize(40)
+            .Size(2, 2)
+            .BitCount(32)
+            .Compression(compression)
+            .Masks(compression == 3 ? std::vector<uint32_t>{0xFF0000, 0xFF00, 0xFF} : std::vector<uint32_t>{})
+            .Pixels(pixels)
+            .Build();
+    };
+    const Bitmap masked = DecodeBmp(file(3, 0x80));
+    EXPECT_EQ(masked.Format(), PixelFormat::Bits32);
+    EXPECT_EQ(RowBytes(masked, 1, 8), (std::vector<uint8_t>{0, 0x22, 0x33, 0, 10, 0x22, 0x33, 0}));
+    EXPECT_EQ(RowBytes(DecodeBmp(file(0, 0x80)), 1, 8),
+              (std::vector<uint8_t>{0, 0x22, 0x33, 0x80, 10, 0x22, 0x33, 0x81}));
+
+    CompositionRequest request;
+    request.screenWidth = 5;
+    request.screenHeight = 5;
+    request.autoMode = false;
+    request.highQuality = true;
+    request.drawPreview = false;
+    const Composition opaque = ComposeWallpaper(DecodeBmp(file(3, 0xFF)), request);
+    const Composition clear = ComposeWallpaper(DecodeBmp(file(3, 0x00)), request);
+    EXPECT_EQ(opaque.wallpaper.Width(), 5);
+    EXPECT_EQ(EncodeBmp(opaque.wallpaper), EncodeBmp(clear.wallpaper));
+}
 
 TEST(DecodeBmp, ReadsRle8RunsLiteralsAndDeltas) {
     const std::vector<uint8_t> data{
