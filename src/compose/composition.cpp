@@ -11,15 +11,27 @@
 namespace orvane {
 namespace {
 
+bool PaletteDisplay(int displayBits) { return displayBits <= 8; }
+
 Bitmap FillWallpaper(const Bitmap& picture, int width, int height, const CompositionRequest& request) {
-    if (!request.highQuality) return FastStretch(picture, width, height, request.displayBits);
+    const int bits = ComposingBits(request.displayBits);
+    if (!request.highQuality) return FastStretch(picture, width, height, bits);
     Bitmap source = picture;
-    Bitmap target(width, height, PixelFormat::Device, request.displayBits);
+    Bitmap target(width, height, PixelFormat::Device, bits);
     ResampleBitmap(source, target);
     return target;
 }
 
+// On a palette display a picture of more colours than the palette is
+// previewed with the halftone stretch, as the platform draws it there.
+Bitmap DrawPreview(const Bitmap& picture, int width, int height, int displayBits) {
+    if (PaletteDisplay(displayBits) && picture.BitsPerPixel() > 8) return HalftoneStretch(picture, width, height);
+    return FastStretch(picture, width, height, ComposingBits(displayBits));
+}
+
 }  // namespace
+
+int ComposingBits(int displayBits) { return PaletteDisplay(displayBits) ? 24 : displayBits; }
 
 DisplayMode ModeForPicture(const Bitmap& picture, const CompositionRequest& request) {
     return request.autoMode ? AutoDisplayMode(picture.Width(), picture.Height()) : request.mode;
@@ -58,7 +70,7 @@ Composition ComposeWallpaper(const Bitmap& picture, const CompositionRequest& re
     result.iconBackgroundColor = result.wallpaper.PixelColor(0, 0);
     result.iconTextColor = IconTextColorFor(result.iconBackgroundColor);
     if (request.drawPreview)
-        result.preview = FastStretch(picture, result.previewWidth, result.previewHeight, request.displayBits);
+        result.preview = DrawPreview(picture, result.previewWidth, result.previewHeight, request.displayBits);
     return result;
 }
 

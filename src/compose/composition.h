@@ -27,6 +27,11 @@ struct Composition {
     ColorRef iconTextColor = 0;
 };
 
+// The depth the wallpaper and preview are composed in for a display of
+// this depth: its own, or 24 bits on displays of 256 colours or fewer (the
+// system renders them on the display's palette).
+int ComposingBits(int displayBits);
+
 // The display mode a change uses for this picture.
 DisplayMode ModeForPicture(const Bitmap& picture, const CompositionRequest& request);
 

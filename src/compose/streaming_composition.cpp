@@ -149,7 +149,7 @@ Composition ComposeFromReader(JpegScanlineReader& reader, const CompositionReque
 
     result.iconBackgroundColor = result.wallpaper.PixelColor(0, 0);
     result.iconTextColor = IconTextColorFor(result.iconBackgroundColor);
-    if (preview) result.preview = preview->Preview(request.displayBits);
+    if (preview) result.preview = preview->Preview(ComposingBits(request.displayBits));
     return result;
 }
 

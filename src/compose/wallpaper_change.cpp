@@ -50,7 +50,7 @@ void TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
     // and the flag are put back first.
     try {
         state.thumbnailBitmap = Bitmap(kPreviewBoxWidth, kPreviewBoxHeight, PixelFormat::Device,
-                                       platform.system.DisplayBits());
+                                       ComposingBits(platform.system.DisplayBits()));
         if (CheckBoxAuto.Checked())
             SelectDisplayMode(AutoDisplayMode(picture.Width(), picture.Height()) == DisplayMode::Tiled);
 

@@ -1,5 +1,6 @@
 #include "platform/fast_stretch.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/error.h"
@@ -67,6 +68,50 @@ Bitmap FastStretch(const Bitmap& source, int width, int height, int displayBits)
                 const ColorRef c = source.PixelColor(sx, sy);
                 StoreColor(out, displayBits, uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c));
             }
+        }
+    }
+    return target;
+}
+
+namespace {
+
+// The source span [first, last) whose centres fall in target pixel `i`.
+std::pair<int, int> SourceSpan(int i, int sourceLength, int targetLength) {
+    const auto start = [&](int t) {
+        return static_cast<int>((uint64_t(2) * uint64_t(t) * uint64_t(sourceLength) + uint64_t(targetLength) - 1) /
+                                (uint64_t(2) * uint64_t(targetLength)));
+    };
+    const int first = start(i);
+    const int last = start(i + 1);
+    if (first < last) return {first, last};
+    const int centre = SourceIndex(i, sourceLength, targetLength);
+    return {centre, centre + 1};
+}
+
+}  // namespace
+
+Bitmap HalftoneStretch(const Bitmap& source, int width, int height) {
+    Bitmap target(width, height, PixelFormat::Bits24);
+    if (target.Empty() || source.Empty()) return target;
+    std::vector<std::pair<int, int>> columns(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) columns[size_t(x)] = SourceSpan(x, source.Width(), width);
+    for (int y = 0; y < height; ++y) {
+        const auto [top, bottom] = SourceSpan(y, source.Height(), height);
+        uint8_t* out = target.Row(y);
+        for (int x = 0; x < width; ++x, out += 3) {
+            const auto [left, right] = columns[size_t(x)];
+            uint64_t red = 0, green = 0, blue = 0;
+            for (int sy = top; sy < bottom; ++sy)
+                for (int sx = left; sx < right; ++sx) {
+                    const ColorRef c = source.PixelColor(sx, sy);
+                    red += c & 0xFF;
+                    green += (c >> 8) & 0xFF;
+                    blue += (c >> 16) & 0xFF;
+                }
+            const uint64_t count = uint64_t(bottom - top) * uint64_t(right - left);
+            out[0] = uint8_t(blue / count);
+            out[1] = uint8_t(green / count);
+            out[2] = uint8_t(red / count);
         }
     }
     return target;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "compose/composition.h"
@@ -44,6 +45,30 @@ TEST(Composition, FitsALargePictureAndKeepsTheDisplayFormatWithTheFastStretch) {
     EXPECT_EQ(result.previewWidth, 149);
     EXPECT_EQ(result.previewHeight, 112);
     EXPECT_EQ(result.preview.Width(), 149);
+}
+
+// A 256-colour display: the wallpaper is composed in 24 bits, which the
+// system renders on the palette, and the preview averaged (halftone).
+TEST(Composition, ComposesIn24BitsWithAHalftonePreviewOnAPaletteDisplay) {
+    for (const bool highQuality : {false, true}) {
+        SCOPED_TRACE(highQuality ? "high quality" : "fast");
+        CompositionRequest request = FastRequest();
+        request.highQuality = highQuality;
+        request.displayBits = 8;
+        // Black and white columns: sampled, the preview would show one of the
+        // two; averaged, it is grey.
+        Bitmap stripes(1600, 1200, PixelFormat::Bits24);
+        for (int y = 0; y < 1200; ++y)
+            for (int x = 0; x < 1600; ++x) std::fill_n(stripes.Row(y) + 3 * x, 3, uint8_t(x % 2 ? 255 : 0));
+        const Composition result = ComposeWallpaper(stripes, request);
+        EXPECT_EQ(result.wallpaper.BitsPerPixel(), 24);
+        EXPECT_EQ(result.preview.Format(), PixelFormat::Bits24);
+        EXPECT_EQ(result.preview.Width(), result.previewWidth);
+        const ColorRef grey = result.preview.PixelColor(10, 10);
+        // 10 or 11 columns a preview pixel: between 5/11 and 6/11 of white.
+        EXPECT_GE(grey & 0xFF, 115u);
+        EXPECT_LE(grey & 0xFF, 140u);
+    }
 }
 
 TEST(Composition, TakesTheLabelColoursFromTheTopLeftPixelOfTheWallpaper) {

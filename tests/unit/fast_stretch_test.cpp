@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/fast_stretch.h"
 
 namespace orvane {
@@ -80,6 +82,21 @@ TEST(FastStretch, ReadsPaletteSourcesThroughTheirPalette) {
 
 TEST(FastStretch, GivesAnEmptyBitmapForAnEmptyTarget) {
     EXPECT_TRUE(FastStretch(CoordinateBitmap(3, 3), 0, 5, 32).Empty());
+}
+
+TEST(HalftoneStretch, AveragesTheSourcePixelsOfEachTargetPixel) {
+    Bitmap source(4, 2, PixelFormat::Bits24);
+    const uint8_t values[2][4] = {{0, 100, 200, 40}, {20, 80, 0, 0}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) std::fill_n(source.Row(y) + 3 * x, 3, values[y][x]);
+    const Bitmap halved = HalftoneStretch(source, 2, 1);
+    EXPECT_EQ(halved.Format(), PixelFormat::Bits24);
+    EXPECT_EQ(halved.PixelColor(0, 0), MakeColor(50, 50, 50));  // (0 + 100 + 20 + 80) / 4
+    EXPECT_EQ(halved.PixelColor(1, 0), MakeColor(60, 60, 60));  // (200 + 40 + 0 + 0) / 4
+    // Enlarged: each target pixel takes the source pixel under its centre.
+    const Bitmap doubled = HalftoneStretch(source, 8, 4);
+    EXPECT_EQ(doubled.PixelColor(2, 0), MakeColor(100, 100, 100));
+    EXPECT_EQ(doubled.PixelColor(7, 3), MakeColor(0, 0, 0));
 }
 
 TEST(FastStretch, RefusesAnUnsupportedDisplayDepth) {

@@ -119,6 +119,19 @@ TEST_F(WallpaperChange, ReportsAWallpaperFolderThatCannotBeCreatedAndRegistersNo
     EXPECT_FALSE(form.state.changeInProgress);
 }
 
+TEST_F(WallpaperChange, WorksOnA256ColourDisplay) {
+    const std::string picture = WritePicture("a.bmp", 800, 600, MakeColor(1, 2, 3));
+    system.displayBits = 8;
+    TFormMain& form = Start();
+    for (const bool highQuality : {true, false}) {
+        if (!highQuality) form.CheckBoxHQStretch.UserClick();
+        form.SetWallpaper(picture, true);
+        EXPECT_TRUE(dialogs.errors.empty());
+        EXPECT_EQ(LoadPicture(WallpaperFile()).BitsPerPixel(), 24) << highQuality;
+        EXPECT_TRUE(form.state.thumbnailShown);
+    }
+}
+
 TEST_F(WallpaperChange, KeepsTheWindowsDirectoryWhenTheSystemGivesNoLocalFolder) {
     system.localAppDataFolder.clear();
     EXPECT_EQ(Start().state.wallpaperBmpPath, windowsDir + "\\OrvaneBg.bmp");
