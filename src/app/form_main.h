@@ -171,6 +171,9 @@ private:
     void WriteTileWallPaper(bool tiled);
     void UseFolder(const std::string& folder);
     void SaveFolderHistory();
+
+    // The watched folder changed while a wallpaper change ran.
+    bool folderChangedDuringChange_ = false;
 };
 
 }  // namespace orvane

@@ -63,6 +63,17 @@ void TFormMain::ScanFolder(const std::string& folder, bool includeSubfolders, st
     GroupBoxImageFolder.Repaint();
 }
 
-void TFormMain::DiscMonitorChange() { LoadImageFolder(state.imagesDir, CheckBoxIncSubFolders.Checked()); }
+// A change waits on messages it sends (the desktop refresh, the label
+// messages), and the monitor's synchronous hand-over is answered then: a
+// load would run in the middle of the change, between the new file and the
+// storing of what it shows. A change and a load never overlap: the load
+// waits for the change's end.
+void TFormMain::DiscMonitorChange() {
+    if (state.changeInProgress) {
+        folderChangedDuringChange_ = true;
+        return;
+    }
+    LoadImageFolder(state.imagesDir, CheckBoxIncSubFolders.Checked());
+}
 
 }  // namespace orvane

@@ -28,6 +28,10 @@ void TFormMain::EndChange(const ImageList* keptImages) {
     NotifyIcon.SetAnimated(false);
     NotifyIcon.SetImages(keptImages);
     state.changeInProgress = false;
+    if (folderChangedDuringChange_) {
+        folderChangedDuringChange_ = false;
+        DiscMonitorChange();
+    }
 }
 
 void TFormMain::SetWallpaper(const std::string& path, bool applyNow) {

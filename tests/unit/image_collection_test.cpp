@@ -131,6 +131,29 @@ TEST_F(ImageCollection, CountsUpFolderByFolderWhileScanning) {
     EXPECT_EQ(recorder.captions, (std::vector<std::string>{text + "3)", text + "4)", text + "4)", text + "4)"}));
 }
 
+// The system answers the monitor's hand-over while the change waits on the
+// desktop: the reload comes once the change has stored what it shows.
+TEST_F(ImageCollection, AFolderChangeDuringAWallpaperChangeReloadsWhenTheChangeEnds) {
+    const std::string picture = WritePicture("a.bmp", 300, 300, 0);
+    TFormMain& form = Start();
+    std::vector<size_t> countsWhileApplying;
+    desktop.whileApplying = [&] {
+        WritePicture("b.bmp", 10, 10, 0);
+        form.DiscMonitor.Changed();
+        countsWhileApplying.push_back(form.state.imagePaths.size());
+    };
+    form.SetWallpaper(picture, true);
+    EXPECT_EQ(countsWhileApplying, (std::vector<size_t>{1}));
+    EXPECT_EQ(form.state.imagePaths.size(), 2u);
+    EXPECT_EQ(form.GroupBoxImageFolder.Caption(), "Folder containing the wallpapers (2)");
+    EXPECT_EQ(registry.GetString(kUser, kKey, "ImagePath"), picture);
+
+    desktop.whileApplying = nullptr;
+    WritePicture("c.bmp", 10, 10, 0);
+    form.DiscMonitor.Changed();  // outside a change: at once
+    EXPECT_EQ(form.state.imagePaths.size(), 3u);
+}
+
 TEST_F(ImageCollection, ReloadsWhenTheMonitoredFolderChanges) {
     TFormMain& form = Start();
     EXPECT_TRUE(form.state.imagePaths.empty());

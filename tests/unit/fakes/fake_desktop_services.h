@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,16 +23,21 @@ public:
     std::vector<std::string> calls;
     std::string activeDesktopFailsAt;
     bool deskWallpaperSucceeds = true;
+    // Runs inside every call that applies a wallpaper, as the system's own
+    // messages would let other work in.
+    std::function<void()> whileApplying;
     ColorRef backgroundColor = 0x00A56E3A;
     std::map<int, ColorRef> systemColors;
 
     bool SetDeskWallpaper(const std::string& path) override {
         calls.push_back("spi:" + path);
+        if (whileApplying) whileApplying();
         return deskWallpaperSucceeds;
     }
 
     std::unique_ptr<ActiveDesktop> OpenActiveDesktop() override {
         calls.push_back("ad:open");
+        if (whileApplying) whileApplying();
         if (activeDesktopFailsAt == "open")
             throw Error("Can't reach the Active Desktop: CoCreateInstance failed: Class not registered (0x80040154)");
         return std::make_unique<Recorder>(*this);
