@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/form_main.h"
 #include "app/settings.h"
 #include "fakes/fake_desktop_services.h"
@@ -30,8 +32,11 @@ protected:
     static constexpr const char* kRunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
     MainWindowTest() {
+        // ctest runs each test in a process of its own, several at a time,
+        // where every process may place the fixture at the same address: the
+        // process id keeps their folders apart.
         temporary = std::filesystem::temp_directory_path() /
-                    ("orvane-main-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                    ("orvane-main-" + std::to_string(::getpid()) + "-" +
                      std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(temporary);
         windowsDir = (temporary / "win").string();

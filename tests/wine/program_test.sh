@@ -96,9 +96,8 @@ check "the group box counts the one picture of the Pictures folder" harness_poll
   '[[ $(caption_count) == "Folder containing the wallpapers (1)" ]]'
 sleep 1
 harness_screenshot "$artifacts/1-first-start.png"
-window_id=$(harness_window_id '^Orvane 0' || true)
-[[ -n $window_id ]] && { xdotool key --window "$window_id" alt+F4 >/dev/null 2>&1 || true; }
-check "closing hides the window" harness_poll 10 eval '[[ $(window_state) == hidden ]]'
+probe click "Orvane " Minimize >/dev/null || true
+check "Minimize hides the window" harness_poll 10 eval '[[ $(window_state) == hidden ]]'
 
 # --- F8, centred ------------------------------------------------------------------
 
@@ -155,9 +154,10 @@ harness_screenshot "$artifacts/4-centred-by-hand.png"
 cp "$pictures/tile.bmp" "$pictures/copy.bmp"
 check "the folder monitor updates the count" \
   harness_poll 20 eval '[[ $(caption_count) == "Folder containing the wallpapers (2)" ]]'
-probe click "Orvane " Minimize >/dev/null || true
-check "Minimize hides the window" harness_poll 10 eval '[[ $(window_state) == hidden ]]'
-check "the program still runs after closing and minimizing" eval 'probe windows "Orvane " >/dev/null'
+window_id=$(harness_window_id '^Orvane 0' || true)
+[[ -n $window_id ]] && { xdotool key --window "$window_id" alt+F4 >/dev/null 2>&1 || true; }
+check "closing hides the window" harness_poll 10 eval '[[ $(window_state) == hidden ]]'
+check "the program still runs after closing" eval 'probe windows "Orvane " >/dev/null'
 
 # A second start shows the running program's window and ends.
 second=$(LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe")
@@ -165,7 +165,31 @@ check "a second start ends by itself" harness_wait_for_exit "$second" 20
 check "it brings the first one's window back" harness_poll 10 eval '[[ $(window_state) == visible ]]'
 check "one program runs, with one window" eval '[[ $(probe windows "Orvane 0" | wc -l) == 1 ]]'
 harness_screenshot "$artifacts/5-second-start.png"
-probe click "Orvane " Quit >/dev/null
+
+# The folder field checks what was typed when the focus moves to another
+# control, not when the window goes (Esc hides it to the tray).
+message_box_shown() { probe windows "Orvane" | grep -qx $'visible\tOrvane'; }
+folder_field_x=450
+folder_field_y=535
+xdotool mousemove "$folder_field_x" "$folder_field_y" click 1
+folder_field_is() { [[ $(probe texts "Orvane " | awk -F'\t' '$1 == "ComboBox" { print $2; exit }') == "$1" ]]; }
+probe settext "Orvane " ComboBox 'Q:\nowhere' >/dev/null || true
+check "the folder field holds a folder that does not exist" harness_poll 5 folder_field_is 'Q:\nowhere'
+xdotool key Escape
+check "Esc hides the window with a folder that does not exist in the field" \
+  harness_poll 10 eval '[[ $(window_state) == hidden ]]'
+check "and asks nothing" eval '! harness_poll 2 message_box_shown'
+xdotool mousemove "$tray_x" "$tray_y" click 1
+harness_poll 10 eval '[[ $(window_state) == visible ]]' || true
+xdotool mousemove "$folder_field_x" "$folder_field_y" click 1 key Tab
+check "moving to the next control says the folder does not exist" harness_poll 10 message_box_shown
+harness_screenshot "$artifacts/6-folder-check.png"
+xdotool key Return
+check "the message closes" harness_poll 10 eval '! message_box_shown'
+probe click "Orvane " Minimize >/dev/null || true
+harness_poll 10 eval '[[ $(window_state) == hidden ]]' || true
+probe windows "Orvane" || true
+probe click "Orvane " Quit >/dev/null || true
 check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
 run_entry() {
   reg_value 'HKLM\Software\Microsoft\Windows\CurrentVersion\Run' Orvane ||

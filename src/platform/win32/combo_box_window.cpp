@@ -1,5 +1,7 @@
 #include "platform/win32/combo_box_window.h"
 
+#include <commctrl.h>
+
 #include "platform/win32/utf.h"
 
 namespace orvane {
@@ -16,6 +18,27 @@ ComboBoxWindow::ComboBoxWindow(ComboBox& comboBox, const ControlWindowArgs& args
            comboBox.Text());
     ShowItems(comboBox.Items(), comboBox.ItemIndex());
     ShowText(comboBox.Text());
+    // The edit part learns where the focus goes (WM_KILLFOCUS), which the
+    // box's own CBN_KILLFOCUS does not tell.
+    edit_ = FindWindowExW(Handle(), nullptr, L"EDIT", nullptr);
+    if (edit_) SetWindowSubclass(edit_, &ComboBoxWindow::EditProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
+}
+
+ComboBoxWindow::~ComboBoxWindow() {
+    if (edit_) RemoveWindowSubclass(edit_, &ComboBoxWindow::EditProcedure, 1);
+}
+
+LRESULT CALLBACK ComboBoxWindow::EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                               DWORD_PTR self) {
+    if (message == WM_KILLFOCUS) reinterpret_cast<ComboBoxWindow*>(self)->focusGoesTo_ = reinterpret_cast<HWND>(wParam);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+bool ComboBoxWindow::FocusStaysInWindow() const {
+    if (!edit_) return true;  // no edit part found: as any focus change
+    const HWND window = GetAncestor(Handle(), GA_ROOT);
+    return focusGoesTo_ && IsWindowVisible(window) && IsChild(window, focusGoesTo_) &&
+           focusGoesTo_ != Handle() && !IsChild(Handle(), focusGoesTo_);
 }
 
 void ComboBoxWindow::ShowText(const std::string& text) {
@@ -46,7 +69,7 @@ void ComboBoxWindow::Command(WORD code) {
         if (!showing_) comboBox_.UserEdited(Utf8FromWide(WindowText()));
         break;
     case CBN_KILLFOCUS:
-        if (comboBox_.OnExit) comboBox_.OnExit();
+        if (comboBox_.OnExit && FocusStaysInWindow()) comboBox_.OnExit();
         break;
     }
 }

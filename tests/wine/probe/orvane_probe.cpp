@@ -7,6 +7,9 @@
 //   orvane-probe DESKTOP click PREFIX TEXT  clicks the control whose text is TEXT
 //   orvane-probe DESKTOP help PREFIX TEXT   asks for help on that control, as a click with the
 //                                           title bar's help button does (WM_HELP)
+//   orvane-probe DESKTOP settext PREFIX CLASS TEXT
+//                                           puts TEXT into the first control of that class (into
+//                                           the edit part of a combo box), as typing does
 //   orvane-probe DESKTOP process EXE         "<pid> <parent pid> <parent's name, or ->" of the first
 //                                           running process named EXE
 //   orvane-probe DESKTOP labels             "<text colour> <text background> <desktop colour>" in hex
@@ -123,6 +126,19 @@ HWND DesktopIconList() {
     return view ? FindWindowExW(view, nullptr, L"SysListView32", nullptr) : nullptr;
 }
 
+int SetText(const std::wstring& prefix, const std::wstring& className, const std::wstring& text) {
+    for (HWND window : TopLevelWindows(prefix))
+        for (HWND child : Children(window))
+            if (_wcsicmp(ClassOf(child).c_str(), className.c_str()) == 0) {
+                HWND target = child;
+                if (const HWND part = FindWindowExW(child, nullptr, L"Edit", nullptr)) target = part;
+                SendMessageTimeoutW(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG,
+                                    2000, nullptr);
+                return 0;
+            }
+    return 1;
+}
+
 int DescribeProcess(const std::wstring& name) {
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE) return 2;
@@ -177,6 +193,7 @@ int main() {
     if (args.size() == 3 && args[0] == L"help") return Help(args[1], args[2]);
     if (args.size() == 1 && args[0] == L"labels") return ListLabels();
     if (args.size() == 2 && args[0] == L"process") return DescribeProcess(args[1]);
+    if (args.size() == 4 && args[0] == L"settext") return SetText(args[1], args[2], args[3]);
     std::fprintf(stderr,
                  "usage: orvane-probe DESKTOP windows|texts PREFIX | DESKTOP click|help PREFIX TEXT | DESKTOP labels\n");
     return 2;
