@@ -285,11 +285,20 @@ harness_wait_for_exit() {
   harness_poll "$2" eval "! harness_process_running $pid"
 }
 
+# harness_alt_f4 ID: Alt+F4 sent to one window. Wine takes the key press
+# sent to a window but not the release of Alt, and would then see every
+# later key (F8 included) with Alt held: a real press and release of Alt
+# clears it.
+harness_alt_f4() {
+  xdotool key --window "$1" alt+F4 >/dev/null 2>&1 || true
+  xdotool keydown alt keyup alt >/dev/null 2>&1 || true
+}
+
 # harness_close_window ID TIMEOUT: closes a window as Alt+F4 does and waits
 # until it is gone. xdotool may report an error as the window vanishes.
 harness_close_window() {
   local id=$1
-  xdotool key --window "$id" alt+F4 >/dev/null 2>&1 || true
+  harness_alt_f4 "$id"
   harness_poll "$2" eval "! xdotool getwindowname $id >/dev/null 2>&1"
 }
 

@@ -155,7 +155,7 @@ cp "$pictures/tile.bmp" "$pictures/copy.bmp"
 check "the folder monitor updates the count" \
   harness_poll 20 eval '[[ $(caption_count) == "Folder containing the wallpapers (2)" ]]'
 window_id=$(harness_window_id '^Orvane 0' || true)
-[[ -n $window_id ]] && { xdotool key --window "$window_id" alt+F4 >/dev/null 2>&1 || true; }
+[[ -n $window_id ]] && harness_alt_f4 "$window_id"
 check "closing hides the window" harness_poll 10 eval '[[ $(window_state) == hidden ]]'
 check "the program still runs after closing" eval 'probe windows "Orvane " >/dev/null'
 
@@ -175,6 +175,8 @@ xdotool mousemove "$folder_field_x" "$folder_field_y" click 1
 folder_field_is() { [[ $(probe texts "Orvane " | awk -F'\t' '$1 == "ComboBox" { print $2; exit }') == "$1" ]]; }
 probe settext "Orvane " ComboBox 'Q:\nowhere' >/dev/null || true
 check "the folder field holds a folder that does not exist" harness_poll 5 folder_field_is 'Q:\nowhere'
+field_has_focus() { [[ $(probe focus | cut -f2) == 'Q:\nowhere' ]]; }
+harness_poll 5 field_has_focus || true
 xdotool key Escape
 check "Esc hides the window with a folder that does not exist in the field" \
   harness_poll 10 eval '[[ $(window_state) == hidden ]]'
@@ -186,9 +188,11 @@ check "moving to the next control says the folder does not exist" harness_poll 1
 harness_screenshot "$artifacts/6-folder-check.png"
 xdotool key Return
 check "the message closes" harness_poll 10 eval '! message_box_shown'
-probe click "Orvane " Minimize >/dev/null || true
-harness_poll 10 eval '[[ $(window_state) == hidden ]]' || true
-probe windows "Orvane" || true
+# The focus is back in the field, so any other control would ask again: Esc
+# hides the window without a word.
+xdotool key Escape
+check "Esc then hides the window, still asking nothing" \
+  eval 'harness_poll 10 eval "[[ \$(window_state) == hidden ]]" && ! message_box_shown'
 probe click "Orvane " Quit >/dev/null || true
 check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
 run_entry() {

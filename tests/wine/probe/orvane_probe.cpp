@@ -12,6 +12,8 @@
 //                                           the edit part of a combo box), as typing does
 //   orvane-probe DESKTOP process EXE         "<pid> <parent pid> <parent's name, or ->" of the first
 //                                           running process named EXE
+//   orvane-probe DESKTOP focus              "<class>\t<text>" of the control that has the keyboard
+//                                           focus in the foreground window
 //   orvane-probe DESKTOP labels             "<text colour> <text background> <desktop colour>" in hex
 //                                           (0x00BBGGRR) of the desktop icons' list view, found
 //                                           under "Progman" or a "WorkerW"
@@ -32,9 +34,11 @@
 
 namespace {
 
+// WM_GETTEXT rather than GetWindowTextW: across processes the latter reads
+// the window's caption only, never what an edit control holds.
 std::wstring TextOf(HWND window) {
     wchar_t text[1024] = {};
-    GetWindowTextW(window, text, 1024);
+    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, nullptr);
     return text;
 }
 
@@ -132,11 +136,22 @@ int SetText(const std::wstring& prefix, const std::wstring& className, const std
             if (_wcsicmp(ClassOf(child).c_str(), className.c_str()) == 0) {
                 HWND target = child;
                 if (const HWND part = FindWindowExW(child, nullptr, L"Edit", nullptr)) target = part;
-                SendMessageTimeoutW(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG,
-                                    2000, nullptr);
+                // Selecting all and replacing the selection notifies the
+                // owner of the change as typing does; WM_SETTEXT does not.
+                SendMessageTimeoutW(target, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 2000, nullptr);
+                SendMessageTimeoutW(target, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()),
+                                    SMTO_ABORTIFHUNG, 2000, nullptr);
                 return 0;
             }
     return 1;
+}
+
+int ShowFocus() {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(0, &info) || !info.hwndFocus) return 1;
+    Print(ClassOf(info.hwndFocus), TextOf(info.hwndFocus));
+    return 0;
 }
 
 int DescribeProcess(const std::wstring& name) {
@@ -192,6 +207,7 @@ int main() {
     if (args.size() == 3 && args[0] == L"click") return Click(args[1], args[2]);
     if (args.size() == 3 && args[0] == L"help") return Help(args[1], args[2]);
     if (args.size() == 1 && args[0] == L"labels") return ListLabels();
+    if (args.size() == 1 && args[0] == L"focus") return ShowFocus();
     if (args.size() == 2 && args[0] == L"process") return DescribeProcess(args[1]);
     if (args.size() == 4 && args[0] == L"settext") return SetText(args[1], args[2], args[3]);
     std::fprintf(stderr,
