@@ -43,7 +43,7 @@ TFormMain::TFormMain(PlatformServices& services)
                              static_cast<Control*>(&CheckBoxAuto), static_cast<Control*>(&CheckBoxChangeAtStartup),
                              static_cast<Control*>(&CheckBoxChangeOnTimer), static_cast<Control*>(&EditMinutes),
                              static_cast<Control*>(&UpDownMinutes), static_cast<Control*>(&ButtonBrowse),
-                             static_cast<Control*>(&CheckBoxIncSubFolders), static_cast<Control*>(&ComboBoxImageFolder),
+                             static_cast<Control*>(&CheckBoxIncSubFolders),
                              static_cast<Control*>(&CheckBoxEnlargeToScreen),
                              static_cast<Control*>(&CheckBoxShrinkToScreen)})
         control->SetHelpContext(1);

@@ -151,6 +151,7 @@ TEST_F(WindowTexts, ContextHelpShowsTopicOneForMarkedControlsOnly) {
     TFormMain& form = Start();
     form.ContextHelp(form.CheckBoxAuto);
     form.ContextHelp(form.CheckBoxHQStretch);  // not marked, nor its group box
+    form.ContextHelp(form.ComboBoxImageFolder);  // nor the folder field
     EXPECT_EQ(application.helpShown,
               (std::vector<std::string>{"C:\\Program Files\\Orvane\\OrvaneBg.chm#1@CheckBoxAuto"}));
 }

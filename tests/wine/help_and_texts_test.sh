@@ -112,12 +112,37 @@ probe help "Orvane " Quit >/dev/null
 sleep 1
 check "help on Quit, which has no help context, shows nothing" eval '! popup_shown'
 
+# The web site's link asks first; Esc and closing the question answer No.
+question_shown() { probe windows "Orvane" | grep -qx $'visible\tOrvane'; }
+click_link() {
+  local left top right bottom
+  read -r left top right bottom < <(probe rects "Orvane " |
+    awk -F'\t' '$1 == "Static" && $2 ~ /^[a-z0-9.-]+\.[a-z]+$/ { print $4; exit }')
+  [[ -n $bottom ]] || return 1
+  xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
+  harness_poll 10 question_shown
+}
+browser_started() { probe process winebrowser.exe >/dev/null; }
+check "a click on the web site's link asks first" click_link
+harness_screenshot "$artifacts/3-web-site-question.png"
+xdotool key Escape
+check "Esc closes the question" harness_poll 10 eval '! question_shown'
+check "and opens no browser" eval '! harness_poll 3 browser_started'
+check "the link asks again" click_link
+question_id=$(harness_window_id '^Orvane$' || true)
+[[ -n $question_id ]] && harness_alt_f4 "$question_id"
+check "Alt+F4 closes the question" harness_poll 10 eval '! question_shown'
+check "and opens no browser either" eval '! harness_poll 3 browser_started'
+click_link || true
+xdotool key Return
+check "Enter answers Yes, the default, and the browser starts" harness_poll 5 browser_started
+
 check "OrvaneBg.chm is beside orvane.exe" test -s "$windows/OrvaneBg.chm"
 probe click "Orvane " Aide >/dev/null
 check "the Help button opens the help viewer" \
   harness_poll 20 eval 'probe windows "Orvane Help" | grep -q "^visible"'
 sleep 1
-harness_screenshot "$artifacts/3-help.png"
+harness_screenshot "$artifacts/4-help.png"
 
 check "English: Quit ends the program" quit_program Quit
 

@@ -384,6 +384,19 @@ check "a double click changes nothing while the automatic change is off" eval \
 check "ImagePath is unchanged" setting_is ImagePath "$picture"
 check "WallPaper stays empty" eval '[[ $(harness_reg_value "$desktop_key" WallPaper) == "" ]]'
 harness_screenshot "$artifacts/4-double-click-off.png"
+# With no wallpaper there is no preview: the monitor's dark screen shows
+# where it would be, not the window's grey.
+preview_centre_colour() {
+  local left top right bottom
+  read -r left top right bottom < <(probe rects "Orvane " |
+    awk -F'\t' '$1 == "OrvanePaintArea" { split($4, r, " "); if (r[3] - r[1] == 152) { print $4; exit } }')
+  [[ -n $bottom ]] || return 1
+  convert "$1" -format "%[fx:int(255*p{$(((left + right) / 2)),$(((top + bottom) / 2))}.r)] %[fx:int(255*p{$(((left + right) / 2)),$(((top + bottom) / 2))}.g)] %[fx:int(255*p{$(((left + right) / 2)),$(((top + bottom) / 2))}.b)]" info:
+}
+preview_colour=$(preview_centre_colour "$artifacts/4-double-click-off.png" || true)
+echo "preview centre after None: $preview_colour"
+check "the preview area shows the monitor's screen beneath it" eval \
+  'read -r r g b <<<"$preview_colour" && ((r < 40 && g < 48 && b < 64))'
 
 xdotool mousemove "$rest_x" "$rest_y" key F7
 check "F7 switches it on" harness_poll 15 setting_is CheckBoxChangeOnTimer 0x1

@@ -2,6 +2,9 @@
 
 #include <windowsx.h>
 
+#include <cwchar>
+#include <vector>
+
 #include "platform/win32/gdi_handles.h"
 
 namespace orvane {
@@ -9,6 +12,40 @@ namespace {
 
 PaintAreaContent* ContentOf(HWND window) {
     return reinterpret_cast<PaintAreaContent*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+bool IsPaintArea(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return std::wcscmp(name, kPaintAreaClassName) == 0;
+}
+
+// A paint area draws on its parent's surface rather than owning its
+// pixels: where it draws nothing, the visible paint areas beneath it show
+// through, as the monitor picture shows where no preview is drawn.
+void PaintBeneath(HWND window, HDC buffer) {
+    RECT own{};
+    GetWindowRect(window, &own);
+    std::vector<HWND> beneath;  // nearest first
+    for (HWND sibling = GetWindow(window, GW_HWNDNEXT); sibling; sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+        RECT theirs{};
+        RECT common{};
+        if (IsWindowVisible(sibling) && IsPaintArea(sibling) && GetWindowRect(sibling, &theirs) &&
+            IntersectRect(&common, &own, &theirs))
+            beneath.push_back(sibling);
+    }
+    for (auto sibling = beneath.rbegin(); sibling != beneath.rend(); ++sibling) {
+        PaintAreaContent* content = ContentOf(*sibling);
+        if (!content) continue;
+        RECT theirs{};
+        GetWindowRect(*sibling, &theirs);
+        const RECT client{0, 0, theirs.right - theirs.left, theirs.bottom - theirs.top};
+        const int saved = SaveDC(buffer);
+        SetViewportOrgEx(buffer, theirs.left - own.left, theirs.top - own.top, nullptr);
+        IntersectClipRect(buffer, 0, 0, client.right, client.bottom);
+        content->PaintContent(buffer, client);
+        RestoreDC(buffer, saved);
+    }
 }
 
 void Paint(HWND window, PaintAreaContent& content) {
@@ -21,6 +58,7 @@ void Paint(HWND window, PaintAreaContent& content) {
     if (!buffer || !pixels) return;
     SelectObjectScope selected(buffer.get(), pixels.get());
     FillRect(buffer.get(), &client, GetSysColorBrush(COLOR_BTNFACE));
+    PaintBeneath(window, buffer.get());
     content.PaintContent(buffer.get(), client);
     BitBlt(paint.Get(), 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
 }

@@ -8,7 +8,7 @@ namespace orvane {
 class PaintAreaContent {
 public:
     // Draws on a buffer the size of the area, already filled with the
-    // button-face colour.
+    // button-face colour and what the paint areas beneath it drew there.
     virtual void PaintContent(HDC dc, const RECT& client) = 0;
     virtual void ContentClicked() = 0;
 

@@ -7,6 +7,7 @@
 #include "platform/error.h"
 #include "platform/win32/control_window.h"
 #include "platform/win32/dpi_scaling.h"
+#include "platform/win32/question_box.h"
 #include "platform/win32/utf.h"
 
 namespace orvane {
@@ -100,7 +101,7 @@ void Win32Application::ShowMessage(const std::string& text) { ShowBox(text, MB_O
 void Win32Application::ShowError(const std::string& text) { ShowBox(text, MB_OK | MB_ICONERROR); }
 
 bool Win32Application::Confirm(const std::string& text) {
-    return ShowBox(text, MB_YESNO | MB_DEFBUTTON1 | MB_ICONQUESTION) == IDYES;
+    return AskYesNo(MainWindowHandle(), WideFromUtf8(title_), WideFromUtf8(text));
 }
 
 HWND Win32Application::VisibleMainWindow() const { return window_ && window_->Visible() ? window_->Handle() : nullptr; }

@@ -12,6 +12,8 @@
 //                                           the edit part of a combo box), as typing does
 //   orvane-probe DESKTOP process EXE         "<pid> <parent pid> <parent's name, or ->" of the first
 //                                           running process named EXE
+//   orvane-probe DESKTOP rects PREFIX       "<class>\t<text>\t<visible|hidden>\t<left> <top> <right> <bottom>",
+//                                           the screen rectangle of each control of the first such window
 //   orvane-probe DESKTOP focus              "<class>\t<text>" of the control that has the keyboard
 //                                           focus in the foreground window
 //   orvane-probe DESKTOP labels             "<text colour> <text background> <desktop colour>" in hex
@@ -89,6 +91,19 @@ int ListTexts(const std::wstring& prefix) {
     const std::vector<HWND> windows = TopLevelWindows(prefix);
     if (windows.empty()) return 1;
     for (HWND child : Children(windows.front())) Print(ClassOf(child), TextOf(child));
+    return 0;
+}
+
+int ListRects(const std::wstring& prefix) {
+    const std::vector<HWND> windows = TopLevelWindows(prefix);
+    if (windows.empty()) return 1;
+    for (HWND child : Children(windows.front())) {
+        RECT bounds{};
+        GetWindowRect(child, &bounds);
+        std::printf("%s\t%s\t%s\t%ld %ld %ld %ld\n", orvane::Utf8FromWide(ClassOf(child)).c_str(),
+                    orvane::Utf8FromWide(TextOf(child)).c_str(), IsWindowVisible(child) ? "visible" : "hidden", bounds.left, bounds.top, bounds.right,
+                    bounds.bottom);
+    }
     return 0;
 }
 
@@ -204,6 +219,7 @@ int main() {
     args.erase(args.begin());
     if (args.size() == 2 && args[0] == L"windows") return ListWindows(args[1]);
     if (args.size() == 2 && args[0] == L"texts") return ListTexts(args[1]);
+    if (args.size() == 2 && args[0] == L"rects") return ListRects(args[1]);
     if (args.size() == 3 && args[0] == L"click") return Click(args[1], args[2]);
     if (args.size() == 3 && args[0] == L"help") return Help(args[1], args[2]);
     if (args.size() == 1 && args[0] == L"labels") return ListLabels();
