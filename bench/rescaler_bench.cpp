@@ -26,7 +26,7 @@
 #include "compose/rescaler/rescaler.h"
 #include "compose/streaming_composition.h"
 #include "platform/file_io.h"
-#include "platform/picture.h"
+#include "platform/codecs/picture.h"
 #include "reference_rescaler.h"
 
 namespace {

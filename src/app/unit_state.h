@@ -6,7 +6,7 @@
 
 #include "compose/random_pick.h"
 #include "collection/scan_entry.h"
-#include "platform/bitmap.h"
+#include "platform/codecs/bitmap.h"
 
 namespace orvane {
 

@@ -6,7 +6,7 @@
 #include "compose/icon_colors.h"
 #include "compose/rescaler/rescaler.h"
 #include "platform/error.h"
-#include "platform/fast_stretch.h"
+#include "platform/codecs/fast_stretch.h"
 
 namespace orvane {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "compose/fit_rule.h"
-#include "platform/bitmap.h"
+#include "platform/codecs/bitmap.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "platform/error.h"
-#include "platform/fast_stretch.h"
+#include "platform/codecs/fast_stretch.h"
 
 namespace orvane {
 namespace {

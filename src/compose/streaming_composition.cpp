@@ -12,8 +12,8 @@
 #include "compose/rescaler/streaming_rescale.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
-#include "platform/jpeg_scanline_reader.h"
-#include "platform/picture.h"
+#include "platform/codecs/jpeg_scanline_reader.h"
+#include "platform/codecs/picture.h"
 
 namespace orvane {
 namespace {

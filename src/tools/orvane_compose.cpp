@@ -8,7 +8,7 @@
 
 #include "compose/composition.h"
 #include "compose/streaming_composition.h"
-#include "platform/bmp_codec.h"
+#include "platform/codecs/bmp_codec.h"
 #include "platform/file_io.h"
 #include "tools/command_line.h"
 #include "tools/compose_options.h"

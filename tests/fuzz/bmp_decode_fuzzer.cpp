@@ -6,7 +6,7 @@
 #include <span>
 
 #include "fuzz_limits.h"
-#include "platform/bmp_codec.h"
+#include "platform/codecs/bmp_codec.h"
 #include "platform/error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fuzz_limits.h"
-#include "platform/bmp_codec.h"
+#include "platform/codecs/bmp_codec.h"
 #include "platform/error.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "compose/streaming_composition.h"
 #include "fuzz_limits.h"
 #include "platform/error.h"
-#include "platform/jpeg_codec.h"
+#include "platform/codecs/jpeg_codec.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "fuzz_limits.h"
 #include "platform/error.h"
-#include "platform/jpeg_codec.h"
-#include "platform/jpeg_scanline_reader.h"
+#include "platform/codecs/jpeg_codec.h"
+#include "platform/codecs/jpeg_scanline_reader.h"
 
 namespace {
 

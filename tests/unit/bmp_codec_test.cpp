@@ -7,7 +7,7 @@
 
 #include "bmp_file_builder.h"
 #include "compose/composition.h"
-#include "platform/bmp_codec.h"
+#include "platform/codecs/bmp_codec.h"
 #include "platform/error.h"
 
 namespace orvane {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "platform/codecs/bitmap.h"
 
 namespace orvane::test {
 

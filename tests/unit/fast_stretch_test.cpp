@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/fast_stretch.h"
+#include "platform/codecs/fast_stretch.h"
 
 namespace orvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/jpeg_codec.h"
+#include "platform/codecs/jpeg_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/jpeg_scanline_reader.h"
+#include "platform/codecs/jpeg_scanline_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "jpeg_test_encoder.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
-#include "platform/jpeg_codec.h"
+#include "platform/codecs/jpeg_codec.h"
 
 namespace orvane {
 namespace {

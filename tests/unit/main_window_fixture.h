@@ -16,7 +16,7 @@
 #include "fakes/fake_shell.h"
 #include "fakes/fake_system_info.h"
 #include "fakes/in_memory_registry.h"
-#include "platform/bmp_codec.h"
+#include "platform/codecs/bmp_codec.h"
 #include "platform/file_io.h"
 
 namespace orvane {
@@ -42,6 +42,7 @@ protected:
         windowsDir = (temporary / "win").string();
         system.windowsDirectory = windowsDir;
         system.localAppDataFolder = (temporary / "appdata").string();
+        system.picturesFolder = (temporary / "pictures").string();
         system.systemDirectory = windowsDir + "\\system32";
         system.fileVersions[system.executablePath] = {1, 2, 3, 4};
         system.clockTicks = 0;

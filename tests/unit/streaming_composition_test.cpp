@@ -11,8 +11,8 @@
 #include "compose/composition.h"
 #include "jpeg_test_encoder.h"
 #include "platform/error.h"
-#include "platform/jpeg_codec.h"
-#include "platform/picture.h"
+#include "platform/codecs/jpeg_codec.h"
+#include "platform/codecs/picture.h"
 
 namespace orvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "compose/composition.h"
 #include "main_window_fixture.h"
-#include "platform/picture.h"
+#include "platform/codecs/picture.h"
 
 namespace orvane {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "compose/rescaler/two_pass_plan.h"
-#include "platform/bitmap.h"
+#include "platform/codecs/bitmap.h"
 
 namespace orvane {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/bitmap.h"
+#include "platform/codecs/bitmap.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "compose/rescaler/two_pass_plan.h"
-#include "platform/bitmap.h"
+#include "platform/codecs/bitmap.h"
 
 namespace orvane {
 

@@ -1,4 +1,4 @@
-#include "platform/jpeg_scanline_reader.h"
+#include "platform/codecs/jpeg_scanline_reader.h"
 
 #include <algorithm>
 #include <climits>

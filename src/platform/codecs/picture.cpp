@@ -1,9 +1,9 @@
-#include "platform/picture.h"
+#include "platform/codecs/picture.h"
 
-#include "platform/bmp_codec.h"
+#include "platform/codecs/bmp_codec.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
-#include "platform/jpeg_codec.h"
+#include "platform/codecs/jpeg_codec.h"
 
 namespace orvane {
 namespace {

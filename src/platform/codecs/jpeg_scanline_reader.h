@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "platform/codecs/bitmap.h"
 #include "platform/error.h"
 
 namespace orvane {

@@ -1,4 +1,4 @@
-#include "platform/fast_stretch.h"
+#include "platform/codecs/fast_stretch.h"
 
 #include <utility>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "platform/jpeg_codec.h"
+#include "platform/codecs/jpeg_codec.h"
 
 #include <vector>
 
-#include "platform/jpeg_scanline_reader.h"
+#include "platform/codecs/jpeg_scanline_reader.h"
 
 namespace orvane {
 

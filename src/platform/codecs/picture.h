@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/bitmap.h"
+#include "platform/codecs/bitmap.h"
 
 namespace orvane {
 

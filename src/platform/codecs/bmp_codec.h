@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "platform/codecs/bitmap.h"
 
 namespace orvane {
 

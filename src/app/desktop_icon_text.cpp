@@ -1,5 +1,6 @@
-// The desktop icon labels: transparent with a contrasting text colour, or
-// over a desktop colour taken from the wallpaper.
+// The main window and the desktop icon labels: transparent with a
+// contrasting text colour, or over a desktop colour taken from the
+// wallpaper.
 
 #include "app/form_main.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/bitmap.h"
+#include "platform/codecs/bitmap.h"
 
 namespace orvane {
 
