@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ struct RoundTripCase {
     std::string name;
     std::function<Bitmap()> make;
 };
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 
 class BmpRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
@@ -260,6 +263,17 @@ struct MaskCase {
     ColorRef color;
 };
 
+void PrintTo(const MaskCase& c, std::ostream* os) {
+    const char* const formats[] = {"Bits1",  "Bits4",  "Bits8",  "Bits15", "Bits16",
+                                   "Bits24", "Bits32", "Custom", "Device"};
+    *os << c.name << ": " << c.infoSize << "-byte header, compression " << c.compression << ", " << c.bitCount
+        << " bits, masks {" << std::hex;
+    for (size_t i = 0; i < c.masks.size(); ++i) *os << (i ? ", " : "") << "0x" << c.masks[i];
+    *os << "}, pixel {";
+    for (size_t i = 0; i < c.pixel.size(); ++i) *os << (i ? ", " : "") << "0x" << int(c.pixel[i]);
+    *os << "} -> " << formats[int(c.format)] << ", colour 0x" << c.color << std::dec;
+}
+
 class BmpColourMasks : public ::testing::TestWithParam<MaskCase> {};
 
 TEST_P(BmpColourMasks, PickTheFormatAndColours) {
@@ -412,6 +426,10 @@ struct HostileCase {
     std::vector<uint8_t> file;
     std::string message;  // part of the expected error message
 };
+
+void PrintTo(const HostileCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.file.size() << "-byte file, error with " << ::testing::PrintToString(c.message);
+}
 
 class HostileBmp : public ::testing::TestWithParam<HostileCase> {};
 

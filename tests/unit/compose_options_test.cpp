@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "case_names.h"
 #include "platform/error.h"
 #include "tools/compose_options.h"
 
@@ -56,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"in.jpg", "out.bmp", "--screen", "1024x768", "--mode", "stretch"},
                       std::vector<std::string>{"in.jpg", "out.bmp", "--screen", "1024x768", "--display-bpp", "8"},
                       std::vector<std::string>{"in.jpg", "out.bmp", "--screen", "1024x768", "--colour", "on"},
-                      std::vector<std::string>{"in.jpg", "out.bmp", "--screen"}));
+                      std::vector<std::string>{"in.jpg", "out.bmp", "--screen"}),
+    [](const ::testing::TestParamInfo<std::vector<std::string>>& info) {
+        std::string line;
+        for (const std::string& argument : info.param) line += (line.empty() ? "" : " ") + argument;
+        return line.empty() ? std::string("NoArguments") : test::CaseName(line);
+    });
 
 TEST(ComposeDescription, IsOneJsonLineWithTheFieldsInOrder) {
     Composition composition;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "compose/composition.h"
@@ -113,6 +114,12 @@ struct ExtremeSizeCase {
     bool noBorders;
     int width, height, previewWidth, previewHeight;
 };
+
+void PrintTo(const ExtremeSizeCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.pictureWidth << "x" << c.pictureHeight << " on " << c.screenWidth << "x"
+        << c.screenHeight << (c.noBorders ? " without" : " with") << " borders -> " << c.width << "x" << c.height
+        << ", preview " << c.previewWidth << "x" << c.previewHeight;
+}
 
 class ExtremeFittedSizes : public ::testing::TestWithParam<ExtremeSizeCase> {};
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "platform/codecs/fast_stretch.h"
 
@@ -25,6 +28,11 @@ struct PickCase {
     std::vector<int> expected;
 };
 
+void PrintTo(const PickCase& c, std::ostream* os) {
+    *os << c.sourceLength << "x" << c.sourceLength << " to " << c.targetLength << "x" << c.targetLength
+        << ", picking " << ::testing::PrintToString(c.expected);
+}
+
 class FastStretchPicks : public ::testing::TestWithParam<PickCase> {};
 
 TEST_P(FastStretchPicks, TakeTheSourcePixelUnderEachTargetCentre) {
@@ -41,7 +49,11 @@ TEST_P(FastStretchPicks, TakeTheSourcePixelUnderEachTargetCentre) {
 INSTANTIATE_TEST_SUITE_P(Table, FastStretchPicks,
                          ::testing::Values(PickCase{4, 4, {0, 1, 2, 3}}, PickCase{4, 2, {1, 3}},
                                            PickCase{3, 6, {0, 0, 1, 1, 2, 2}}, PickCase{5, 3, {0, 2, 4}},
-                                           PickCase{2, 5, {0, 0, 1, 1, 1}}, PickCase{7, 1, {3}}));
+                                           PickCase{2, 5, {0, 0, 1, 1, 1}}, PickCase{7, 1, {3}}),
+                         [](const ::testing::TestParamInfo<PickCase>& info) {
+                             return "From" + std::to_string(info.param.sourceLength) + "To" +
+                                    std::to_string(info.param.targetLength);
+                         });
 
 TEST(FastStretch, WritesTheDisplayFormatAtEachDepth) {
     Bitmap source(1, 1, PixelFormat::Bits24);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "compose/fit_rule.h"
 
 namespace orvane {
@@ -10,6 +13,19 @@ struct FitCase {
     bool noBorders;
     int wallpaperWidth, wallpaperHeight, previewWidth, previewHeight;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.pictureWidth << "x" << c.pictureHeight << " on " << c.screenWidth << "x" << c.screenHeight
+        << (c.noBorders ? " without" : " with") << " borders -> " << c.wallpaperWidth << "x" << c.wallpaperHeight
+        << ", preview " << c.previewWidth << "x" << c.previewHeight;
+}
+
+std::string FitCaseName(const ::testing::TestParamInfo<FitCase>& info) {
+    const FitCase& c = info.param;
+    return "Screen" + std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight) + "_Picture" +
+           std::to_string(c.pictureWidth) + "x" + std::to_string(c.pictureHeight) +
+           (c.noBorders ? "_NoBorders" : "_WithBorders");
+}
 
 class FitRuleExamples : public ::testing::TestWithParam<FitCase> {};
 
@@ -41,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FitRuleExamples,
                                            FitCase{1920, 1080, 333, 777, true, 1920, 4480, 152, 354},
                                            // 2160 x rp, rp rounded down to single precision,
                                            // is just under 4333.
-                                           FitCase{3840, 2160, 4333, 2160, true, 4332, 2160, 224, 112}));
+                                           FitCase{3840, 2160, 4333, 2160, true, 4332, 2160, 224, 112}),
+                         FitCaseName);
 
 TEST(FitRule, FourThirdsHeightIsExactlyTheScreenHeightAfterRoundingToSingle) {
     const FittedSize size = FitToScreen(1600, 1200, 1024, 768, SizeOptions{true, true, true});
@@ -53,6 +70,17 @@ struct FitDecisionCase {
     int pictureWidth, pictureHeight;
     bool shrink, enlarge, expected;
 };
+
+void PrintTo(const FitDecisionCase& c, std::ostream* os) {
+    *os << c.pictureWidth << "x" << c.pictureHeight << ", shrink " << (c.shrink ? "on" : "off") << ", enlarge "
+        << (c.enlarge ? "on" : "off") << " -> " << (c.expected ? "fitted" : "kept");
+}
+
+std::string FitDecisionCaseName(const ::testing::TestParamInfo<FitDecisionCase>& info) {
+    const FitDecisionCase& c = info.param;
+    return "Picture" + std::to_string(c.pictureWidth) + "x" + std::to_string(c.pictureHeight) +
+           (c.shrink ? "_ShrinkOn" : "_ShrinkOff") + (c.enlarge ? "_EnlargeOn" : "_EnlargeOff");
+}
 
 class FitDecision : public ::testing::TestWithParam<FitDecisionCase> {};
 
@@ -70,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FitDecision,
                                            FitDecisionCase{800, 600, false, true, true},    // smaller
                                            FitDecisionCase{800, 600, true, false, false},   // no enlarge
                                            FitDecisionCase{1024, 700, true, true, false},   // one side equal
-                                           FitDecisionCase{900, 768, true, true, false}));
+                                           FitDecisionCase{900, 768, true, true, false}),
+                         FitDecisionCaseName);
 
 TEST(FitRule, PictureThatIsNotFittedKeepsItsSizeAndTheFullPreviewBox) {
     const FittedSize size = FitToScreen(800, 600, 1024, 768, SizeOptions{true, false, true});

@@ -1,3 +1,7 @@
+#include <ostream>
+#include <string>
+
+#include "case_names.h"
 #include "main_window_fixture.h"
 
 namespace orvane {
@@ -171,6 +175,10 @@ struct OffsetCase {
     int width, height, x, y;
 };
 
+void PrintTo(const OffsetCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height << " preview drawn at " << c.x << "," << c.y;
+}
+
 class PreviewPaint : public MainWindowTest, public ::testing::WithParamInterface<OffsetCase> {};
 
 class RecordingCanvas : public Canvas {
@@ -203,7 +211,12 @@ INSTANTIATE_TEST_SUITE_P(Table, PreviewPaint,
                          ::testing::Values(OffsetCase{152, 112, 0, 0}, OffsetCase{149, 112, 1, 0},
                                            OffsetCase{152, 113, 0, 0}, OffsetCase{152, 76, 0, 18},
                                            OffsetCase{224, 112, -36, 0}, OffsetCase{225, 112, -36, 0},
-                                           OffsetCase{152, 304, 0, -96}));
+                                           OffsetCase{152, 304, 0, -96}),
+                         [](const ::testing::TestParamInfo<OffsetCase>& info) {
+                             const OffsetCase& c = info.param;
+                             return "Preview" + std::to_string(c.width) + "x" + std::to_string(c.height) + "_At" +
+                                    test::NumberName(c.x) + "_" + test::NumberName(c.y);
+                         });
 
 TEST_F(WindowTexts, NothingIsPaintedBeforeAPreviewExists) {
     TFormMain& form = Start();

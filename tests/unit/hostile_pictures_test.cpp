@@ -7,6 +7,7 @@
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,14 @@ struct HostileCase {
     std::vector<uint8_t> bytes;
     std::function<void(const std::string& path)> make;
 };
+
+void PrintTo(const HostileCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.fileName;
+    if (c.make)
+        *os << " set up by a function";
+    else
+        *os << " of " << c.bytes.size() << " bytes";
+}
 
 std::vector<HostileCase> HostileCases() {
     const std::vector<uint8_t> jpeg = GoodJpeg();

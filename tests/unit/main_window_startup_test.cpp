@@ -1,3 +1,7 @@
+#include <ostream>
+#include <string>
+
+#include "case_names.h"
 #include "main_window_fixture.h"
 
 namespace orvane {
@@ -125,6 +129,11 @@ struct MinutesCase {
     uint32_t interval;
 };
 
+void PrintTo(const MinutesCase& c, std::ostream* os) {
+    *os << "stored " << c.stored << " -> shown " << ::testing::PrintToString(c.shown) << ", interval " << c.interval
+        << " ms";
+}
+
 class StoredMinutes : public MainWindowTest, public ::testing::WithParamInterface<MinutesCase> {};
 
 TEST_P(StoredMinutes, AreKeptWithinTheSpinButtonsRange) {
@@ -138,12 +147,20 @@ TEST_P(StoredMinutes, AreKeptWithinTheSpinButtonsRange) {
 INSTANTIATE_TEST_SUITE_P(Table, StoredMinutes,
                          ::testing::Values(MinutesCase{0, "1", 60000}, MinutesCase{500, "100", 6000000},
                                            MinutesCase{30, "30", 1800000}, MinutesCase{1, "1", 60000},
-                                           MinutesCase{0xFFFFFFFF, "1", 60000}));
+                                           MinutesCase{0xFFFFFFFF, "1", 60000}),
+                         [](const ::testing::TestParamInfo<MinutesCase>& info) {
+                             return "Stored" + std::to_string(info.param.stored);
+                         });
 
 struct TileCase {
     const char* stored;  // nullptr: no value
     bool tiled;
 };
+
+void PrintTo(const TileCase& c, std::ostream* os) {
+    *os << "TileWallPaper " << (c.stored ? ::testing::PrintToString(c.stored) : "absent") << " -> "
+        << (c.tiled ? "tiled" : "centred");
+}
 
 class StoredTiling : public MainWindowTest, public ::testing::WithParamInterface<TileCase> {};
 
@@ -166,7 +183,11 @@ TEST_P(StoredTiling, SelectsTheModeAndReappliesTheCurrentWallpaperByNameWhenTile
 
 INSTANTIATE_TEST_SUITE_P(Table, StoredTiling,
                          ::testing::Values(TileCase{nullptr, false}, TileCase{"0", false}, TileCase{"1", true},
-                                           TileCase{"2", true}, TileCase{"", true}));
+                                           TileCase{"2", true}, TileCase{"", true}),
+                         [](const ::testing::TestParamInfo<TileCase>& info) {
+                             return info.param.stored ? "Stored" + test::CaseName(info.param.stored)
+                                                      : std::string("NoValue");
+                         });
 
 TEST_F(StartUp, ReportsAValueOfTheWrongTypeByNameAndGoesOn) {
     registry.PutString(kUser, kKey, "IconTextColor", "white");
@@ -274,6 +295,13 @@ struct StartupEntryCase {
     const char* machineAfter;
     const char* userAfter;
 };
+
+void PrintTo(const StartupEntryCase& c, std::ostream* os) {
+    const auto entry = [](const char* value) { return value ? ::testing::PrintToString(value) : "none"; };
+    *os << c.name << ": machine " << entry(c.machineEntry) << (c.machineReadOnly ? " (read-only)" : "") << ", user "
+        << entry(c.userEntry) << " -> machine " << ::testing::PrintToString(c.machineAfter) << ", user "
+        << ::testing::PrintToString(c.userAfter);
+}
 
 class StartupEntries : public MainWindowTest, public ::testing::WithParamInterface<StartupEntryCase> {};
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
+#include "case_names.h"
 #include "collection/picture_names.h"
 
 namespace orvane {
@@ -9,6 +13,10 @@ struct NameCase {
     const char* name;
     bool picture;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.name) << (c.picture ? " is" : " is not") << " a picture";
+}
 
 class PictureFileNames : public ::testing::TestWithParam<NameCase> {};
 
@@ -22,12 +30,20 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureFileNames,
                                            NameCase{"photo.jpe", false}, NameCase{"photo.gif", false},
                                            NameCase{"photo.png", false}, NameCase{"photo.jpg.bak", false},
                                            NameCase{"jpg", false}, NameCase{"photo.jpg ", false},
-                                           NameCase{"photo.JPEG", true}, NameCase{".jpg", true}));
+                                           NameCase{"photo.JPEG", true}, NameCase{".jpg", true}),
+                         [](const ::testing::TestParamInfo<NameCase>& info) {
+                             return test::CaseName(info.param.name);
+                         });
 
 struct CaptionCase {
+    const char* label;
     std::string name;
     std::string caption;
 };
+
+void PrintTo(const CaptionCase& c, std::ostream* os) {
+    *os << c.label << ": " << ::testing::PrintToString(c.name) << " -> " << ::testing::PrintToString(c.caption);
+}
 
 class PictureCaptions : public ::testing::TestWithParam<CaptionCase> {};
 
@@ -37,17 +53,20 @@ TEST_P(PictureCaptions, AreTheStemCutTo27CharactersAndTwoDotsPast30) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PictureCaptions,
-    ::testing::Values(CaptionCase{"Sunset.jpg", "Sunset"}, CaptionCase{"holiday.summer.jpg", "holiday.summer"},
-                      CaptionCase{"a;b.jpg", "a;b"},
-                      CaptionCase{std::string(30, 'x') + ".jpg", std::string(30, 'x')},
-                      CaptionCase{std::string(31, 'x') + ".jpg", std::string(27, 'x') + ".."},
+    ::testing::Values(CaptionCase{"ShortStem", "Sunset.jpg", "Sunset"},
+                      CaptionCase{"DotInTheStem", "holiday.summer.jpg", "holiday.summer"},
+                      CaptionCase{"SemicolonInTheStem", "a;b.jpg", "a;b"},
+                      CaptionCase{"StemOf30Kept", std::string(30, 'x') + ".jpg", std::string(30, 'x')},
+                      CaptionCase{"StemOf31Cut", std::string(31, 'x') + ".jpg", std::string(27, 'x') + ".."},
                       // Characters, not bytes: 30 accented letters stay whole.
-                      CaptionCase{"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                      CaptionCase{"StemOf30AccentedLettersKept",
+                                  "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
                                   "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
                                   "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9.bmp",
                                   "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
                                   "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-                                  "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"}));
+                                  "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"}),
+    [](const ::testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace orvane

@@ -3,6 +3,7 @@
 // value is reported by name and skipped; the program always ends up fully
 // started, its tray icon shown and its hot keys registered.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct WrongTypeCase {
 std::string WrongTypeCaseName(const ::testing::TestParamInfo<WrongTypeCase>& info) {
     const char* const types[] = {"Dword", "String", "Binary"};
     return std::string(info.param.name) + "As" + types[int(info.param.storedAs)];
+}
+
+void PrintTo(const WrongTypeCase& c, std::ostream* os) {
+    const char* const types[] = {"a DWORD", "a string", "binary"};
+    *os << c.name << " stored as " << types[int(c.storedAs)];
 }
 
 class WrongTypedSetting : public StoredSettings, public ::testing::WithParamInterface<WrongTypeCase> {};

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -17,6 +18,11 @@ struct PopupCase {
     int context;
     std::optional<std::string> expected;
 };
+
+void PrintTo(const PopupCase& c, std::ostream* os) {
+    *os << c.what << ": topic " << c.context << " of " << ::testing::PrintToString(c.file) << " -> "
+        << (c.expected ? ::testing::PrintToString(*c.expected) : "none");
+}
 
 class TextPopups : public ::testing::TestWithParam<PopupCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "tray/tray_menu_layout.h"
@@ -31,6 +33,11 @@ struct RangeCase {
     int count, current, first, last;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.count << " pictures, " << (c.current < 0 ? "none current" : "current " + std::to_string(c.current))
+        << " -> items " << c.first << " to " << c.last;
+}
+
 class TrayMenuRange : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(TrayMenuRange, ShowsTheCapacityAroundTheCurrentPicture) {
@@ -45,7 +52,12 @@ INSTANTIATE_TEST_SUITE_P(Table, TrayMenuRange,
                                            RangeCase{500, 480, 298, 499}, RangeCase{500, -1, 0, 201},
                                            RangeCase{202, 100, 0, 201}, RangeCase{202, -1, 0, 201},
                                            RangeCase{202, 201, 0, 201}, RangeCase{0, -1, 0, -1},
-                                           RangeCase{1, 0, 0, 0}));
+                                           RangeCase{1, 0, 0, 0}),
+                         [](const ::testing::TestParamInfo<RangeCase>& info) {
+                             return "Pictures" + std::to_string(info.param.count) +
+                                    (info.param.current < 0 ? "_NoCurrent"
+                                                            : "_Current" + std::to_string(info.param.current));
+                         });
 
 TEST(TrayMenuLayout, Puts42PicturesInOneColumn) {
     const TrayMenuLayout layout = LayOutTrayMenu(1024, 768, 195, 18, 42, 0);

@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
 
+#include "case_names.h"
 #include "main_window_fixture.h"
 
 namespace orvane {
@@ -71,6 +75,15 @@ struct HeldKeysCase {
     const char* text;  // "" : no balloon
 };
 
+void PrintTo(const HeldKeysCase& c, std::ostream* os) {
+    *os << c.name << ": keys held {";
+    for (size_t i = 0; i < c.held.size(); ++i)
+        *os << (i ? ", " : "")
+            << (c.held[i] == kVirtualKeyF7 ? "F7" : c.held[i] == kVirtualKeyF8 ? "F8" : std::to_string(c.held[i]));
+    *os << "}, language 0x" << std::hex << c.language << std::dec << " -> title " << ::testing::PrintToString(c.title)
+        << ", text " << ::testing::PrintToString(c.text);
+}
+
 class HeldHotKeys : public MainWindowTest, public ::testing::WithParamInterface<HeldKeysCase> {};
 
 TEST_P(HeldHotKeys, AreToldOnceAtTheTrayIconWithTheMenuItemThatDoesTheSame) {
@@ -127,6 +140,11 @@ struct TypedMinutes {
     int32_t stored;
 };
 
+void PrintTo(const TypedMinutes& c, std::ostream* os) {
+    *os << "typed " << ::testing::PrintToString(c.typed) << " -> interval " << c.interval << " ms, "
+        << ::testing::PrintToString(c.afterExit) << " after leaving, " << c.stored << " stored";
+}
+
 class MinutesField : public MainWindowTest, public ::testing::WithParamInterface<TypedMinutes> {};
 
 TEST_P(MinutesField, SetsTheIntervalWhileTypingAndStoresWhatIsInForceOnLeaving) {
@@ -151,7 +169,10 @@ INSTANTIATE_TEST_SUITE_P(Table, MinutesField,
                                            TypedMinutes{"35792", 2147460000u, "35791", 35791},
                                            TypedMinutes{"1 0", 1800000, "30", 30},
                                            TypedMinutes{"99999999999", 1800000, "30", 30},
-                                           TypedMinutes{"30", 1800000, "30", 30}));
+                                           TypedMinutes{"30", 1800000, "30", 30}),
+                         [](const ::testing::TestParamInfo<TypedMinutes>& info) {
+                             return "Typed_" + test::CaseName(info.param.typed);
+                         });
 
 TEST_F(Triggers, TheSpinButtonWritesItsPositionIntoTheField) {
     TFormMain& form = Start();

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "compose/composition.h"
 #include "main_window_fixture.h"
@@ -146,6 +149,18 @@ struct RefreshCase {
     bool tiled;
     std::vector<std::string> calls;
 };
+
+void PrintTo(const RefreshCase& c, std::ostream* os) {
+    *os << c.name << ": ";
+    if (c.shellPresent)
+        *os << "shell " << c.version.major << "." << c.version.minor << "." << c.version.release << "."
+            << c.version.build;
+    else
+        *os << "no shell library";
+    if (c.activeDesktopFailsAt && *c.activeDesktopFailsAt)
+        *os << ", active desktop fails at " << c.activeDesktopFailsAt;
+    *os << (c.tiled ? ", tiled" : ", centred") << " -> " << ::testing::PrintToString(c.calls);
+}
 
 class DesktopRefresh : public WallpaperChange, public ::testing::WithParamInterface<RefreshCase> {};
 
