@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "app/texts.h"
 #include "app/unit_state.h"
+#include "compose/composition.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/control.h"
 #include "platform/ui/folder_monitor.h"
@@ -124,6 +125,7 @@ public:
     void ChangeToRandomWallpaper(int applyNow);
     void SetWallpaper(const std::string& path, bool applyNow);
     void RefreshDesktopWallpaper();
+    CompositionRequest ChangeRequest() const;
     bool HasActiveDesktop();
     // Shows the wallpaper the desktop has now ("WallPaper"), laid out anew.
     void ReapplyCurrentWallpaper();

@@ -3,14 +3,16 @@
 // label colours, settings and tray menu follow it), the centred or tiled
 // display and the preview in the monitor picture.
 
+#include <optional>
+
 #include "app/form_main.h"
 #include "compose/composition.h"
 #include "compose/icon_colors.h"
+#include "compose/streaming_composition.h"
 #include "desktop/wallpaper_values.h"
 #include "platform/codecs/bmp_codec.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
-#include "platform/codecs/picture.h"
 
 namespace orvane {
 namespace {
@@ -42,13 +44,18 @@ void TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
     NotifyIcon.SetAnimated(true);
     state.imagePath = path;
 
-    // A picture that cannot be loaded is skipped without a word.
-    Bitmap picture;
+    // The picture is composed while it is decoded. One that cannot be read
+    // or decoded, at any row, is skipped without a word: nothing is written
+    // and nothing stored.
+    std::optional<Composition> composition;
     try {
-        picture = LoadPicture(state.imagePath);
-    } catch (const std::exception&) {
+        composition = ComposePictureFile(state.imagePath, ChangeRequest());
+    } catch (const PictureFileError&) {
         EndChange(keptImages);
         return;
+    } catch (...) {
+        EndChange(keptImages);
+        throw;
     }
 
     // Any later failure reaches the general error handler; the tray icon
@@ -56,34 +63,20 @@ void TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
     try {
         state.thumbnailBitmap = Bitmap(kPreviewBoxWidth, kPreviewBoxHeight, PixelFormat::Device,
                                        ComposingBits(platform.system.DisplayBits()));
-        if (CheckBoxAuto.Checked())
-            SelectDisplayMode(AutoDisplayMode(picture.Width(), picture.Height()) == DisplayMode::Tiled);
-
-        CompositionRequest request;
-        request.screenWidth = platform.system.ScreenWidth();
-        request.screenHeight = platform.system.ScreenHeight();
-        request.size = {CheckBoxShrinkToScreen.Checked(), CheckBoxEnlargeToScreen.Checked(),
-                        CheckBoxNoBorders.Checked()};
-        request.autoMode = false;
-        request.mode = RadioButtonTiled.Checked() ? DisplayMode::Tiled : DisplayMode::Centered;
-        request.highQuality = CheckBoxHQStretch.Checked();
-        request.drawPreview = !CheckBoxDisableThumbnail.Checked();
-        request.displayBits = platform.system.DisplayBits();
-        Composition composition = ComposeWallpaper(picture, request);
-        picture = Bitmap();
+        if (CheckBoxAuto.Checked()) SelectDisplayMode(composition->mode == DisplayMode::Tiled);
 
         NotifyIcon.SetHint(FileNamePart(state.imagePath));
-        state.iconBackgroundColor = composition.iconBackgroundColor;
+        state.iconBackgroundColor = composition->iconBackgroundColor;
         if (!CheckBoxDisableThumbnail.Checked()) {
-            state.thumbnailBitmap = std::move(composition.preview);
+            state.thumbnailBitmap = std::move(composition->preview);
             state.thumbnailShown = true;
             WallPaperLogo.SetVisible(false);
             PaintBoxMonitor.Repaint();
         }
 
         platform.files.CreateFolder(FolderPart(state.wallpaperBmpPath));
-        ReplaceFileContent(state.wallpaperBmpPath, EncodeBmp(composition.wallpaper));
-        composition.wallpaper = Bitmap();
+        ReplaceFileContent(state.wallpaperBmpPath, EncodeBmp(composition->wallpaper));
+        composition.reset();
         RegisterWallpaper();
         if (applyNow) RefreshDesktopWallpaper();
 
@@ -105,6 +98,21 @@ void TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
         throw;
     }
     EndChange(keptImages);
+}
+
+// The options of the window as a composition request. In Auto mode the
+// picture's size chooses the display mode, which the change then selects.
+CompositionRequest TFormMain::ChangeRequest() const {
+    CompositionRequest request;
+    request.screenWidth = platform.system.ScreenWidth();
+    request.screenHeight = platform.system.ScreenHeight();
+    request.size = {CheckBoxShrinkToScreen.Checked(), CheckBoxEnlargeToScreen.Checked(), CheckBoxNoBorders.Checked()};
+    request.autoMode = CheckBoxAuto.Checked();
+    request.mode = RadioButtonTiled.Checked() ? DisplayMode::Tiled : DisplayMode::Centered;
+    request.highQuality = CheckBoxHQStretch.Checked();
+    request.drawPreview = !CheckBoxDisableThumbnail.Checked();
+    request.displayBits = platform.system.DisplayBits();
+    return request;
 }
 
 // The file and its layout go into the desktop's values together, so that

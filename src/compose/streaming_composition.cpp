@@ -12,6 +12,7 @@
 #include "compose/rescaler/streaming_rescale.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/codecs/fast_stretch.h"
 #include "platform/codecs/jpeg_scanline_reader.h"
 #include "platform/codecs/picture.h"
 
@@ -49,6 +50,10 @@ void DecodeTheRest(JpegScanlineReader& reader) {
     while (reader.NextRow() < reader.Height()) ReadRow(reader, row.data());
     Decoding([&] { reader.Finish(); });
 }
+
+// A halftone preview where the whole-picture path draws one: a picture of
+// more colours than a palette display shows.
+bool HalftonePreview(PixelFormat format, int displayBits) { return displayBits <= 8 && format != PixelFormat::Bits8; }
 
 bool IsJpegPath(const std::string& path) {
     const std::string name = FileNamePart(path);
@@ -97,10 +102,29 @@ void RescaleWhileDecoding(JpegScanlineReader& reader, std::optional<PreviewSampl
     RescaleStreamedRows(plan, wallpaper, threads, fill);
 }
 
+// The fast stretch of rows that pass by once: each target row is the
+// stretch of the source row under its centre, made when that row arrives.
+void StretchWhileDecoding(JpegScanlineReader& reader, std::optional<PreviewSampler>& preview, Bitmap& wallpaper) {
+    Bitmap line(reader.Width(), 1, reader.Format());
+    if (reader.Format() == PixelFormat::Bits8) line.SetPalette(reader.Palette());
+    const FastRowStretch stretch(reader.Width(), wallpaper.Width(), wallpaper.BitsPerPixel());
+    int target = 0;
+    for (int y = 0; y < reader.Height(); ++y) {
+        ReadRow(reader, line.Row(0));
+        if (preview) preview->TakeRow(y, line.Row(0));
+        for (; target < wallpaper.Height() && FastRowStretch::SourceRow(target, reader.Height(), wallpaper.Height()) == y;
+             ++target)
+            stretch.Stretch(line, 0, wallpaper.Row(target));
+    }
+}
+
 // An empty wallpaper: the picture's own bitmap when it keeps its size, else
 // 24 bits, or 32 for a greyscale picture, as the whole-picture rescaler
 // converts those.
-Bitmap EmptyWallpaper(const JpegScanlineReader& reader, const WallpaperLayout& layout) {
+Bitmap EmptyWallpaper(const JpegScanlineReader& reader, const WallpaperLayout& layout,
+                      const CompositionRequest& request) {
+    if (!request.highQuality)
+        return Bitmap(layout.width, layout.height, PixelFormat::Device, ComposingBits(request.displayBits));
     if (layout.width == reader.Width() && layout.height == reader.Height()) return reader.MakeBitmap();
     const bool grey = reader.Format() == PixelFormat::Bits8;
     return Bitmap(layout.width, layout.height, grey ? PixelFormat::Bits32 : PixelFormat::Bits24);
@@ -109,20 +133,20 @@ Bitmap EmptyWallpaper(const JpegScanlineReader& reader, const WallpaperLayout& l
 // Memory is slow to touch the first time, and a large wallpaper costs about
 // as much as decoding part of the picture, so it is made on another thread
 // while libjpeg starts, which for a progressive file means decoding it all.
-Bitmap StartWithWallpaper(JpegScanlineReader& reader, const WallpaperLayout& layout, int threads) {
+Bitmap StartWithWallpaper(JpegScanlineReader& reader, const WallpaperLayout& layout, const CompositionRequest& request,
+                          int threads) {
     constexpr uint64_t kWorthAThread = uint64_t(1) << 20;
     if (threads < 2 || uint64_t(layout.width) * uint64_t(layout.height) * 3 < kWorthAThread) {
-        Bitmap wallpaper = EmptyWallpaper(reader, layout);
+        Bitmap wallpaper = EmptyWallpaper(reader, layout, request);
         Decoding([&] { reader.Start(); });
         return wallpaper;
     }
-    std::future<Bitmap> wallpaper = std::async(std::launch::async, [&] { return EmptyWallpaper(reader, layout); });
+    std::future<Bitmap> wallpaper = std::async(std::launch::async, [&] { return EmptyWallpaper(reader, layout, request); });
     Decoding([&] { reader.Start(); });
     return wallpaper.get();
 }
 
 Composition ComposeFromReader(JpegScanlineReader& reader, const CompositionRequest& request, int threads) {
-    if (!request.highQuality) throw Error("Only the high-quality rescaler composes while decoding");
     Decoding([&] { reader.ReadHeader(); });
     WallpaperLayout layout;
     try {
@@ -139,9 +163,11 @@ Composition ComposeFromReader(JpegScanlineReader& reader, const CompositionReque
     std::optional<PreviewSampler> preview;
     if (request.drawPreview)
         preview.emplace(reader.Width(), reader.Height(), reader.Format(), reader.Palette(), layout.previewWidth,
-                        layout.previewHeight);
-    result.wallpaper = StartWithWallpaper(reader, layout, threads);
-    if (layout.width == reader.Width() && layout.height == reader.Height())
+                        layout.previewHeight, HalftonePreview(reader.Format(), request.displayBits));
+    result.wallpaper = StartWithWallpaper(reader, layout, request, threads);
+    if (!request.highQuality)
+        StretchWhileDecoding(reader, preview, result.wallpaper);
+    else if (layout.width == reader.Width() && layout.height == reader.Height())
         DecodeInPlace(reader, preview, result.wallpaper);
     else
         RescaleWhileDecoding(reader, preview, result.wallpaper, threads);
@@ -166,12 +192,27 @@ Composition ComposeJpegWallpaper(std::span<const uint8_t> file, const Compositio
 }
 
 Composition ComposePictureFile(const std::string& path, const CompositionRequest& request) {
-    if (!request.highQuality || !IsJpegPath(path)) return ComposeWallpaper(LoadPicture(path), request);
-    JpegScanlineReader reader = JpegScanlineReader::FromFile(path);
+    if (!IsJpegPath(path)) {
+        Bitmap picture;
+        try {
+            picture = LoadPicture(path);
+        } catch (const std::exception& error) {
+            throw PictureFileError(error.what());
+        }
+        return ComposeWallpaper(picture, request);
+    }
+    std::optional<JpegScanlineReader> reader;
     try {
-        return ComposeFromReader(reader, request, DefaultRescalerThreads());
+        reader.emplace(JpegScanlineReader::FromFile(path));
+    } catch (const std::exception& error) {
+        throw PictureFileError(error.what());
+    }
+    try {
+        return ComposeFromReader(*reader, request, DefaultRescalerThreads());
     } catch (const PictureError& error) {
-        throw Error(path + ": " + error.what());
+        throw PictureFileError(path + ": " + error.what());
+    } catch (const FileReadError& error) {
+        throw PictureFileError(error.what());
     }
 }
 

@@ -5,20 +5,28 @@
 #include <string>
 
 #include "compose/composition.h"
+#include "platform/error.h"
 
 namespace orvane {
 
-// The composition of a JPEG file held in memory with the high-quality
-// rescaler, made while the file is decoded: each scan line is row-rescaled
-// as it comes and the decoded picture is never held whole. The result is
+// The composition of a JPEG file held in memory, made while the file is
+// decoded: each scan line is row-rescaled (or stretched) as it comes and the
+// decoded picture is never held whole. The result is
 // byte for byte ComposeWallpaper's for the decoded picture.
 Composition ComposeJpegWallpaper(std::span<const uint8_t> file, const CompositionRequest& request, int threads);
 Composition ComposeJpegWallpaper(std::span<const uint8_t> file, const CompositionRequest& request);
 
+// A picture file that cannot be opened, read or decoded, with the message
+// LoadPicture gives for it.
+class PictureFileError : public Error {
+public:
+    using Error::Error;
+};
+
 // The composition of the picture file at `path`, read as LoadPicture reads
-// it: a JPEG file with the high-quality rescaler is read and decoded bit by
-// bit while it is rescaled, anything else decoded whole. Errors are those
-// of LoadPicture and ComposeWallpaper.
+// it: a JPEG file is read and decoded bit by bit while it is rescaled or
+// stretched, anything else decoded whole. Errors are those of LoadPicture,
+// raised as PictureFileError, and those of ComposeWallpaper.
 Composition ComposePictureFile(const std::string& path, const CompositionRequest& request);
 
 }  // namespace orvane

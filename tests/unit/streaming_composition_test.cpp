@@ -75,7 +75,17 @@ std::vector<RequestCase> Requests() {
     notEnlarged.size.enlargeToScreen = false;
     CompositionRequest noPreview = Request(160, 100);
     noPreview.drawPreview = false;
+    const auto fast = [](CompositionRequest request) {
+        request.highQuality = false;
+        return request;
+    };
     return {
+        {"fast stretch, enlarged", fast(Request(1024, 768))},
+        {"fast stretch, shrunk with borders, 16-bit display", fast(Request(160, 100, false, 16))},
+        {"fast stretch, tiled at its own size", fast(tiled)},
+        {"fast stretch, to a portrait screen, 24-bit display", fast(Request(90, 600, true, 24))},
+        {"256-colour display", Request(640, 480, true, 8)},
+        {"256-colour display, fast stretch, with borders", fast(Request(200, 150, false, 8))},
         {"enlarged to 1024 x 768", Request(1024, 768)},
         {"enlarged with borders", Request(1024, 768, false)},
         {"shrunk to 160 x 100", Request(160, 100)},

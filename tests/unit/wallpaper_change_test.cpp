@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "compose/composition.h"
+#include "jpeg_test_encoder.h"
 #include "main_window_fixture.h"
 #include "platform/codecs/picture.h"
 
@@ -69,6 +70,53 @@ TEST_F(WallpaperChange, SkipsAPictureThatCannotBeLoadedWithoutAWordOrAnyChange) 
     EXPECT_EQ(registry.ValueNames(kUser, kKey), valuesBefore);
     EXPECT_FALSE(registry.Has(kUser, kDesktop, "WallPaper"));
     EXPECT_FALSE(std::filesystem::exists(WallpaperFile()));
+}
+
+// A JPEG file of varied pixels, so that rescaled and stretched pixels differ.
+std::vector<uint8_t> VariedJpeg(int width, int height) {
+    test::JpegPicture picture = test::BlankPicture(width, height, JCS_RGB);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c) picture.Pixel(x, y)[c] = uint8_t((x * (3 + c) + y * (7 - c)) % 251);
+    return test::EncodeJpeg(picture, {.quality = 90});
+}
+
+TEST_F(WallpaperChange, SkipsAJpegThatBreaksAfterItsHeaderBeforeAnyModeOrValueChanges) {
+    // 100 x 100 would be tiled in the automatic mode: the size is known from
+    // the header, but the mode waits for the whole picture.
+    const std::vector<uint8_t> whole = VariedJpeg(100, 100);
+    const std::string cut = windowsDir + "\\cut.jpg";
+    ReplaceFileContent(cut, {whole.begin(), whole.begin() + std::ptrdiff_t(whole.size() / 2)});
+    TFormMain& form = Start();
+    desktop.calls.clear();
+    form.SetWallpaper(cut, true);
+    EXPECT_TRUE(form.RadioButtonCentered.Checked());
+    EXPECT_FALSE(registry.Has(kUser, kDesktop, "TileWallPaper"));
+    EXPECT_FALSE(registry.Has(kUser, kDesktop, "WallPaper"));
+    EXPECT_FALSE(registry.Has(kUser, kKey, "ImagePath"));
+    EXPECT_FALSE(std::filesystem::exists(WallpaperFile()));
+    EXPECT_TRUE(desktop.calls.empty());
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_FALSE(form.state.changeInProgress);
+}
+
+TEST_F(WallpaperChange, ComposesAJpegAsTheWholeDecodedPictureWouldBeWithEitherStretch) {
+    const std::string jpeg = windowsDir + "\\photo.jpg";
+    ReplaceFileContent(jpeg, VariedJpeg(640, 400));
+    TFormMain& form = Start();
+    for (bool highQuality : {true, false}) {
+        SCOPED_TRACE(highQuality ? "high quality" : "fast stretch");
+        if (form.CheckBoxHQStretch.Checked() != highQuality) form.CheckBoxHQStretch.UserClick();
+        form.SetWallpaper(jpeg, true);
+        CompositionRequest request;
+        request.screenWidth = 1024;
+        request.screenHeight = 768;
+        request.highQuality = highQuality;
+        const Composition expected = ComposeWallpaper(LoadPicture(jpeg), request);
+        EXPECT_EQ(ReadWholeFile(WallpaperFile()), EncodeBmp(expected.wallpaper));
+        EXPECT_TRUE(form.state.thumbnailBitmap == expected.preview);
+        EXPECT_EQ(registry.GetDword(kUser, kKey, "IconBackgroundColor"), expected.iconBackgroundColor);
+    }
 }
 
 TEST_F(WallpaperChange, PreparesTheWallpaperAndItsLayoutWithoutRefreshingWhenNotAppliedNow) {

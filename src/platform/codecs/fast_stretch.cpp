@@ -46,37 +46,42 @@ int BytesPerPixel(int displayBits) { return displayBits == 15 ? 2 : displayBits 
 
 }  // namespace
 
-Bitmap FastStretch(const Bitmap& source, int width, int height, int displayBits) {
-    Bitmap target(width, height, PixelFormat::Device, displayBits);
-    if (target.Empty() || source.Empty()) return target;
-    const std::vector<int> columns = SourceIndexes(source.Width(), width);
-    const int outBytes = BytesPerPixel(displayBits);
+FastRowStretch::FastRowStretch(int sourceWidth, int targetWidth, int displayBits)
+    : columns_(SourceIndexes(sourceWidth, targetWidth)), displayBits_(displayBits) {}
+
+int FastRowStretch::SourceRow(int y, int sourceHeight, int targetHeight) {
+    return SourceIndex(y, sourceHeight, targetHeight);
+}
+
+void FastRowStretch::Stretch(const Bitmap& source, int sourceRow, uint8_t* out) const {
+    const int outBytes = BytesPerPixel(displayBits_);
     const bool directBytes = source.Format() == PixelFormat::Bits24 || source.Format() == PixelFormat::Bits32 ||
                              (source.Format() == PixelFormat::Device && source.BitsPerPixel() >= 24);
     const int inBytes = source.BitsPerPixel() / 8;
-
-    for (int y = 0; y < height; ++y) {
-        const int sy = SourceIndex(y, source.Height(), height);
-        const uint8_t* in = source.Row(sy);
-        uint8_t* out = target.Row(y);
-        for (int x = 0; x < width; ++x, out += outBytes) {
-            const int sx = columns[size_t(x)];
-            if (directBytes) {
-                const uint8_t* p = in + size_t(sx) * size_t(inBytes);
-                StoreColor(out, displayBits, p[0], p[1], p[2]);
-            } else {
-                const ColorRef c = source.PixelColor(sx, sy);
-                StoreColor(out, displayBits, uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c));
-            }
+    const uint8_t* in = source.Row(sourceRow);
+    for (const int sx : columns_) {
+        if (directBytes) {
+            const uint8_t* p = in + size_t(sx) * size_t(inBytes);
+            StoreColor(out, displayBits_, p[0], p[1], p[2]);
+        } else {
+            const ColorRef c = source.PixelColor(sx, sourceRow);
+            StoreColor(out, displayBits_, uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c));
         }
+        out += outBytes;
     }
+}
+
+Bitmap FastStretch(const Bitmap& source, int width, int height, int displayBits) {
+    Bitmap target(width, height, PixelFormat::Device, displayBits);
+    if (target.Empty() || source.Empty()) return target;
+    const FastRowStretch rows(source.Width(), width, displayBits);
+    for (int y = 0; y < height; ++y)
+        rows.Stretch(source, FastRowStretch::SourceRow(y, source.Height(), height), target.Row(y));
     return target;
 }
 
-namespace {
-
 // The source span [first, last) whose centres fall in target pixel `i`.
-std::pair<int, int> SourceSpan(int i, int sourceLength, int targetLength) {
+std::pair<int, int> HalftoneSpan(int i, int sourceLength, int targetLength) {
     const auto start = [&](int t) {
         return static_cast<int>((uint64_t(2) * uint64_t(t) * uint64_t(sourceLength) + uint64_t(targetLength) - 1) /
                                 (uint64_t(2) * uint64_t(targetLength)));
@@ -88,15 +93,13 @@ std::pair<int, int> SourceSpan(int i, int sourceLength, int targetLength) {
     return {centre, centre + 1};
 }
 
-}  // namespace
-
 Bitmap HalftoneStretch(const Bitmap& source, int width, int height) {
     Bitmap target(width, height, PixelFormat::Bits24);
     if (target.Empty() || source.Empty()) return target;
     std::vector<std::pair<int, int>> columns(static_cast<size_t>(width));
-    for (int x = 0; x < width; ++x) columns[size_t(x)] = SourceSpan(x, source.Width(), width);
+    for (int x = 0; x < width; ++x) columns[size_t(x)] = HalftoneSpan(x, source.Width(), width);
     for (int y = 0; y < height; ++y) {
-        const auto [top, bottom] = SourceSpan(y, source.Height(), height);
+        const auto [top, bottom] = HalftoneSpan(y, source.Height(), height);
         uint8_t* out = target.Row(y);
         for (int x = 0; x < width; ++x, out += 3) {
             const auto [left, right] = columns[size_t(x)];
