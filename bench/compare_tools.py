@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Times orvane-compose --hq on against other programs that decode and
-resize the same JPEG pictures to the same size, side by side in rounds.
+resize the same JPEG pictures to the same size, side by side in rounds, and
+the program's own change (orvane-change-bench: the main window's code with
+the system faked) against orvane-compose.
 
 Each round runs every case with every tool in turn; a ratio is taken within
 a round (orvane-compose's time over the tool's) and its median over the
@@ -25,6 +27,9 @@ PILLOW = ("from PIL import Image; import sys; "
 # Goals: orvane-compose's time at most this share of the tool's, as a median
 # over the cases (and, for djpeg -bmp, in no case above 1).
 GOALS = {"djpeg -bmp": 0.85, "ImageMagick box": 0.5, "Pillow BOX": 0.7, "vips linear": 0.95}
+# The program's change at most this multiple of orvane-compose's time, in
+# every case.
+CHANGE_GOAL = 1.1
 
 
 def jpeg_size(path):
@@ -65,6 +70,11 @@ def run(argv, work):
     return elapsed, peak_kb / 1024
 
 
+def same_file(a, b):
+    with open(a, "rb") as first, open(b, "rb") as second:
+        return first.read() == second.read()
+
+
 def make_cases(compose, pictures, work):
     cases = []
     for picture in pictures:
@@ -80,7 +90,12 @@ def make_cases(compose, pictures, work):
     return cases
 
 
-def tools(compose, work):
+def tools(compose, change, work):
+    def program_change(case):
+        w, h = case["screen"]
+        return [change, case["picture"], os.path.join(work, "change.bmp"), "--screen", f"{w}x{h}", "--hq", "on",
+                "--no-borders", case["borders"]]
+
     def orvane(case):
         w, h = case["screen"]
         return [compose, case["picture"], os.path.join(work, "orvane.bmp"), "--screen", f"{w}x{h}", "--hq", "on",
@@ -106,8 +121,9 @@ def tools(compose, work):
         w, h = case["size"]
         return ["/usr/bin/python3", "-c", PILLOW, case["picture"], os.path.join(work, "pillow.bmp"), str(w), str(h)]
 
-    return [("orvane-compose", orvane), ("djpeg -bmp", djpeg_bmp), ("djpeg decode", djpeg_decode),
+    named = [("orvane-compose", orvane), ("djpeg -bmp", djpeg_bmp), ("djpeg decode", djpeg_decode),
             ("ImageMagick box", imagemagick), ("vips linear", vips), ("Pillow BOX", pillow)]
+    return ([("orvane change", program_change)] if change else []) + named
 
 
 def describe(case):
@@ -119,13 +135,14 @@ def describe(case):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--compose", required=True)
+    parser.add_argument("--change", help="orvane-change-bench, to time the program's own change beside the tool")
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("pictures", nargs="+")
     args = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="orvane-bench-") as work:
         cases = make_cases(args.compose, args.pictures, work)
-        toolset = tools(args.compose, work)
+        toolset = tools(args.compose, args.change, work)
         names = [name for name, _ in toolset]
         times = {(i, name): [] for i in range(len(cases)) for name in names}
         memory = {(i, name): [] for i in range(len(cases)) for name in names}
@@ -143,6 +160,8 @@ def main():
                     memory[(i, name)].append(peak)
                 for name in names:
                     ratios[(i, name)].append(this_round["orvane-compose"] / this_round[name])
+                if args.change and not same_file(os.path.join(work, "change.bmp"), os.path.join(work, "orvane.bmp")):
+                    raise RuntimeError(f"the change and orvane-compose wrote different wallpapers for {describe(case)}")
 
     median = statistics.median
     print(f"\nMedian wall time in ms (peak memory in MB) over {args.rounds} rounds")
@@ -152,7 +171,7 @@ def main():
         print(f"{describe(case):46}{cells}")
 
     print("\norvane-compose's time over each tool's, median of the same-round ratios")
-    others = [n for n in names if n != "orvane-compose"]
+    others = [n for n in names if n not in ("orvane-compose", "orvane change")]
     print(f"{'case':46}" + "".join(f"{name:>17}" for name in others))
     case_ratio = {(i, n): median(ratios[(i, n)]) for i in range(len(cases)) for n in others}
     for i, case in enumerate(cases):
@@ -163,6 +182,13 @@ def main():
 
     print("\nVerdicts")
     verdicts = []
+    if args.change:
+        change_ratios = [1 / median(ratios[(i, "orvane change")]) for i in range(len(cases))]
+        worst = max(change_ratios)
+        met = worst <= CHANGE_GOAL
+        verdicts.append(met)
+        print(f"{'MET   ' if met else 'MISSED'} program's change / orvane-compose: worst case {worst:.2f}, median "
+              f"{median(change_ratios):.2f} (goal <= {CHANGE_GOAL:.2f} in every case)")
     for name, goal in GOALS.items():
         overall = median(case_ratio[(i, name)] for i in range(len(cases)))
         worst = max(case_ratio[(i, name)] for i in range(len(cases)))
@@ -174,6 +200,8 @@ def main():
         w, h = case["size"]
         sw, sh = case["source"]
         peak = median(memory[(i, "orvane-compose")])
+        if args.change:
+            print(f"peak memory of the program's change {describe(case)}: {median(memory[(i, 'orvane change')]):.1f} MB")
         decoder = median(memory[(i, "djpeg decode")])
         target = w * h * 3 / 2**20
         line = (f"peak memory {describe(case)}: {peak:.1f} MB = decoder alone {decoder:.1f} + target {target:.1f}"

@@ -30,7 +30,7 @@ if ((${#missing[@]} > 0)); then
 fi
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j 2 --target orvane-compose orvane-rescaler-bench
+cmake --build "$build" -j 2 --target orvane-compose orvane-rescaler-bench orvane-change-bench
 
 pictures=(
   /usr/share/backgrounds/mate/abstract/Elephants_5640x3172.jpg
@@ -48,7 +48,7 @@ echo
 echo "== The rescaler alone, decoded picture in memory to the wallpaper size (median of $rounds rounds)"
 "$build/orvane-rescaler-bench" --rounds "$rounds" "${pictures[@]}" || status=1
 echo
-echo "== Whole programs, picture file to resized file"
-python3 bench/compare_tools.py --compose "$build/orvane-compose" --rounds "$rounds" "${pictures[@]}" || status=1
+echo "== Whole programs, picture file to resized file, and the program's own change"
+python3 bench/compare_tools.py --compose "$build/orvane-compose" --change "$build/orvane-change-bench" --rounds "$rounds" "${pictures[@]}" || status=1
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 exit $status
