@@ -75,7 +75,8 @@ void TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
         }
 
         platform.files.CreateFolder(FolderPart(state.wallpaperBmpPath));
-        ReplaceFileContent(state.wallpaperBmpPath, EncodeBmp(composition->wallpaper));
+        ReplaceFileWith(state.wallpaperBmpPath,
+                        [&](const ByteWriter& write) { WriteBmp(composition->wallpaper, write); });
         composition.reset();
         RegisterWallpaper();
         if (applyNow) RefreshDesktopWallpaper();

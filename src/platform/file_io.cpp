@@ -53,24 +53,38 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path) {
 }
 
 void ReplaceFileContent(const std::string& path, std::span<const uint8_t> bytes) {
+    ReplaceFileWith(path, [&](const ByteWriter& write) { write(bytes.data(), bytes.size()); });
+}
+
+void ReplaceFileWith(const std::string& path, const std::function<void(const ByteWriter&)>& produce) {
     const std::string temporary = TemporaryName(path);
     const fs::path temporaryFile = PathOf(temporary);
+    const auto removeTemporary = [&] {
+        std::error_code ignored;
+        fs::remove(temporaryFile, ignored);
+    };
     {
         std::ofstream out(temporaryFile, std::ios::binary | std::ios::trunc);
         if (!out) throw Error("Cannot create " + path);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        try {
+            produce([&](const uint8_t* data, size_t size) {
+                out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+            });
+        } catch (...) {
+            out.close();
+            removeTemporary();
+            throw;
+        }
         out.close();
         if (!out) {
-            std::error_code ignored;
-            fs::remove(temporaryFile, ignored);
+            removeTemporary();
             throw Error("Cannot write " + path);
         }
     }
     try {
         MoveReplacing(temporaryFile, PathOf(path), path);
     } catch (...) {
-        std::error_code ignored;
-        fs::remove(temporaryFile, ignored);
+        removeTemporary();
         throw;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,6 +17,14 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path);
 // Writes the bytes to a temporary file beside `path`, then puts it in
 // place of `path` in one step: a failed write leaves the old file intact.
 void ReplaceFileContent(const std::string& path, std::span<const uint8_t> bytes);
+
+// Takes the pieces of a file's content, in order.
+using ByteWriter = std::function<void(const uint8_t* data, size_t size)>;
+
+// The same for content that `produce` writes a piece at a time, so that it
+// never has to be held whole. An exception from `produce` leaves the old
+// file intact and is raised again.
+void ReplaceFileWith(const std::string& path, const std::function<void(const ByteWriter&)>& produce);
 
 // The file-name part of a path: the text after the last backslash, slash
 // or colon.

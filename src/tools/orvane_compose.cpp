@@ -23,7 +23,7 @@ int Run(const std::vector<std::string>& arguments) {
     CompositionRequest request = command.request;
     request.drawPreview = false;  // only its size is reported
     const Composition composition = ComposePictureFile(command.picturePath, request);
-    ReplaceFileContent(command.outputPath, EncodeBmp(composition.wallpaper));
+    ReplaceFileWith(command.outputPath, [&](const ByteWriter& write) { WriteBmp(composition.wallpaper, write); });
     std::printf("%s\n", DescribeComposition(composition).c_str());
     return 0;
 }

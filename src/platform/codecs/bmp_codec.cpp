@@ -361,9 +361,11 @@ FileLayout LayoutOf(const Bitmap& bitmap) {
     }
 }
 
+// Collects bytes and hands them on to a writer whenever a row ends with
+// more than a buffer's worth collected, and at the end.
 class LittleEndianWriter {
 public:
-    explicit LittleEndianWriter(size_t capacity) { bytes_.reserve(capacity); }
+    explicit LittleEndianWriter(const ByteWriter& write) : write_(write) { bytes_.reserve(kBufferSize + 4096); }
 
     void U8(uint8_t value) { bytes_.push_back(value); }
     void U16(uint16_t value) { Put(value, 2); }
@@ -372,12 +374,23 @@ public:
     void Zeros(size_t count) { bytes_.insert(bytes_.end(), count, 0); }
     void Append(const uint8_t* data, size_t count) { bytes_.insert(bytes_.end(), data, data + count); }
     uint8_t& Last() { return bytes_.back(); }
-    std::vector<uint8_t> Take() { return std::move(bytes_); }
+
+    void EndOfRow() {
+        if (bytes_.size() >= kBufferSize) Flush();
+    }
+    void Flush() {
+        if (!bytes_.empty()) write_(bytes_.data(), bytes_.size());
+        bytes_.clear();
+    }
 
 private:
+    static constexpr size_t kBufferSize = size_t(1) << 16;
+
     void Put(uint32_t value, int length) {
         for (int i = 0; i < length; ++i) bytes_.push_back(uint8_t(value >> (8 * i)));
     }
+
+    const ByteWriter& write_;
     std::vector<uint8_t> bytes_;
 };
 
@@ -400,6 +413,7 @@ void WriteRows(LittleEndianWriter& out, const Bitmap& bitmap) {
         out.Append(bitmap.Row(y), bytes);
         if (spare != 0) out.Last() &= uint8_t(0xFF << (8 - spare));
         out.Zeros(bitmap.Stride() - bytes);
+        out.EndOfRow();
     }
 }
 
@@ -424,7 +438,7 @@ Bitmap DecodeBmp(std::span<const uint8_t> bytes) {
     return bitmap;
 }
 
-std::vector<uint8_t> EncodeBmp(const Bitmap& bitmap) {
+void WriteBmp(const Bitmap& bitmap, const ByteWriter& write) {
     if (bitmap.Empty()) Fail("Cannot save an empty bitmap");
     const FileLayout layout = LayoutOf(bitmap);
     const uint64_t imageSize = uint64_t(bitmap.Stride()) * uint64_t(bitmap.Height());
@@ -432,7 +446,7 @@ std::vector<uint8_t> EncodeBmp(const Bitmap& bitmap) {
     const uint64_t fileSize = pixelOffset + imageSize;
     if (fileSize > UINT32_MAX) Fail("Bitmap is too large to save as a BMP file");
 
-    LittleEndianWriter out{size_t(fileSize)};
+    LittleEndianWriter out(write);
     out.U8('B');
     out.U8('M');
     out.U32(uint32_t(fileSize));
@@ -455,7 +469,14 @@ std::vector<uint8_t> EncodeBmp(const Bitmap& bitmap) {
     }
     WriteColorTable(out, bitmap, layout.paletteEntries);
     WriteRows(out, bitmap);
-    return out.Take();
+    out.Flush();
+}
+
+std::vector<uint8_t> EncodeBmp(const Bitmap& bitmap) {
+    std::vector<uint8_t> file;
+    if (!bitmap.Empty()) file.reserve(size_t(uint64_t(bitmap.Stride()) * uint64_t(bitmap.Height())));
+    WriteBmp(bitmap, [&](const uint8_t* data, size_t size) { file.insert(file.end(), data, data + size); });
+    return file;
 }
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/codecs/bitmap.h"
+#include "platform/file_io.h"
 
 namespace orvane {
 
@@ -15,5 +16,9 @@ Bitmap DecodeBmp(std::span<const uint8_t> file);
 // information header, masks or colour table where the format has them,
 // uncompressed rows bottom row first, each padded to 4 bytes.
 std::vector<uint8_t> EncodeBmp(const Bitmap& bitmap);
+
+// The same file given to `write` a piece at a time, a few rows at once, so
+// that no second copy of a large bitmap is made.
+void WriteBmp(const Bitmap& bitmap, const ByteWriter& write);
 
 }  // namespace orvane
