@@ -20,12 +20,7 @@
 #include <vector>
 
 #include "app/form_main.h"
-#include "fakes/fake_desktop_services.h"
-#include "fakes/fake_file_system.h"
-#include "fakes/fake_hot_keys.h"
-#include "fakes/fake_shell.h"
-#include "fakes/fake_system_info.h"
-#include "fakes/in_memory_registry.h"
+#include "fakes/fake_platform.h"
 #include "platform/error.h"
 #include "tools/command_line.h"
 #include "tools/compose_options.h"
@@ -54,14 +49,8 @@ int Run(const std::vector<std::string>& arguments) {
         std::filesystem::temp_directory_path() / ("orvane-change-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(work);
 
-    InMemoryRegistry registry;
-    FakeFileSystem files;
-    FakeSystemInfo system;
-    FakeDesktopServices desktop;
-    FakeHotKeys hotKeys;
-    FakeDialogs dialogs;
-    FakeApplication application;
-    FakeFolderPicker folderPicker;
+    FakePlatform fakes;
+    FakeSystemInfo& system = fakes.system;
     system.windowsDirectory = (work / "win").string();
     system.systemDirectory = system.windowsDirectory + "\\system32";
     system.localAppDataFolder = (work / "appdata").string();
@@ -70,10 +59,9 @@ int Run(const std::vector<std::string>& arguments) {
     system.screenWidth = command.request.screenWidth;
     system.screenHeight = command.request.screenHeight;
     system.displayBits = command.request.displayBits;
-    files.AddFolder(system.windowsDirectory);
-    PlatformServices services{registry, files, system, desktop, hotKeys, dialogs, application, folderPicker};
+    fakes.files.AddFolder(system.windowsDirectory);
 
-    TFormMain form(services);
+    TFormMain form(fakes.services);
     form.FormCreate();
     ApplyRequest(form, command.request);
 
@@ -82,7 +70,7 @@ int Run(const std::vector<std::string>& arguments) {
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
 
     const std::filesystem::path written = form.state.wallpaperBmpPath;
-    if (!dialogs.errors.empty()) throw Error(dialogs.errors.front());
+    if (!fakes.dialogs.errors.empty()) throw Error(fakes.dialogs.errors.front());
     if (!std::filesystem::exists(written)) throw Error("the change wrote no wallpaper for " + command.picturePath);
     std::filesystem::rename(written, command.outputPath);
     std::filesystem::remove_all(work);

@@ -10,12 +10,7 @@
 
 #include "app/form_main.h"
 #include "app/settings.h"
-#include "fakes/fake_desktop_services.h"
-#include "fakes/fake_file_system.h"
-#include "fakes/fake_hot_keys.h"
-#include "fakes/fake_shell.h"
-#include "fakes/fake_system_info.h"
-#include "fakes/in_memory_registry.h"
+#include "fakes/fake_platform.h"
 #include "platform/codecs/bmp_codec.h"
 #include "platform/file_io.h"
 
@@ -24,7 +19,7 @@ namespace orvane {
 // The main window on fake services. Paths are Windows paths inside a real
 // temporary folder ("<temporary>/win\\name" is one file there), so that a
 // change reads real pictures and writes a real wallpaper file.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, protected FakePlatform {
 protected:
     static constexpr RegistryRoot kUser = RegistryRoot::CurrentUser;
     static constexpr const char* kKey = kSettingsKeyPath;
@@ -83,15 +78,6 @@ protected:
 
     std::filesystem::path temporary;
     std::string windowsDir;
-    InMemoryRegistry registry;
-    FakeFileSystem files;
-    FakeSystemInfo system;
-    FakeDesktopServices desktop;
-    FakeHotKeys hotKeys;
-    FakeDialogs dialogs;
-    FakeApplication application;
-    FakeFolderPicker folderPicker;
-    PlatformServices services{registry, files, system, desktop, hotKeys, dialogs, application, folderPicker};
     std::unique_ptr<TFormMain> window;
 };
 

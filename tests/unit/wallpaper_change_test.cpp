@@ -11,6 +11,15 @@
 namespace orvane {
 namespace {
 
+// The window's options at start: every size option on, high quality.
+CompositionRequest StartingOptionsOn1024x768(bool highQuality = true) {
+    CompositionRequest request;
+    request.screenWidth = 1024;
+    request.screenHeight = 768;
+    request.highQuality = highQuality;
+    return request;
+}
+
 class WallpaperChange : public MainWindowTest {
 protected:
     void SetUp() override {
@@ -28,9 +37,7 @@ TEST_F(WallpaperChange, WritesTheComposedWallpaperRegistersItAndStoresTheNewStat
     desktop.calls.clear();
     form.SetWallpaper(picture, true);
 
-    CompositionRequest request;
-    request.screenWidth = 1024;
-    request.screenHeight = 768;
+    CompositionRequest request = StartingOptionsOn1024x768();
     request.drawPreview = false;
     const Composition expected = ComposeWallpaper(LoadPicture(picture), request);
     EXPECT_EQ(ReadWholeFile(WallpaperFile()), EncodeBmp(expected.wallpaper));
@@ -108,11 +115,7 @@ TEST_F(WallpaperChange, ComposesAJpegAsTheWholeDecodedPictureWouldBeWithEitherSt
         SCOPED_TRACE(highQuality ? "high quality" : "fast stretch");
         if (form.CheckBoxHQStretch.Checked() != highQuality) form.CheckBoxHQStretch.UserClick();
         form.SetWallpaper(jpeg, true);
-        CompositionRequest request;
-        request.screenWidth = 1024;
-        request.screenHeight = 768;
-        request.highQuality = highQuality;
-        const Composition expected = ComposeWallpaper(LoadPicture(jpeg), request);
+        const Composition expected = ComposeWallpaper(LoadPicture(jpeg), StartingOptionsOn1024x768(highQuality));
         EXPECT_EQ(ReadWholeFile(WallpaperFile()), EncodeBmp(expected.wallpaper));
         EXPECT_TRUE(form.state.thumbnailBitmap == expected.preview);
         EXPECT_EQ(registry.GetDword(kUser, kKey, "IconBackgroundColor"), expected.iconBackgroundColor);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/platform_services.h"
+#include "fakes/fake_desktop_services.h"
+#include "fakes/fake_file_system.h"
+#include "fakes/fake_hot_keys.h"
+#include "fakes/fake_shell.h"
+#include "fakes/fake_system_info.h"
+#include "fakes/in_memory_registry.h"
+
+namespace orvane {
+
+// Every service of the main window, faked, and the set that hands them to it.
+struct FakePlatform {
+    InMemoryRegistry registry;
+    FakeFileSystem files;
+    FakeSystemInfo system;
+    FakeDesktopServices desktop;
+    FakeHotKeys hotKeys;
+    FakeDialogs dialogs;
+    FakeApplication application;
+    FakeFolderPicker folderPicker;
+    PlatformServices services{registry, files, system, desktop, hotKeys, dialogs, application, folderPicker};
+};
+
+}  // namespace orvane
