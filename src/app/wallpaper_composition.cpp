@@ -10,7 +10,6 @@
 #include "compose/icon_colors.h"
 #include "compose/streaming_composition.h"
 #include "desktop/wallpaper_values.h"
-#include "platform/codecs/bmp_codec.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 
@@ -44,12 +43,14 @@ void TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
     NotifyIcon.SetAnimated(true);
     state.imagePath = path;
 
-    // The picture is composed while it is decoded. One that cannot be read
-    // or decoded, at any row, is skipped without a word: nothing is written
-    // and nothing stored.
+    // The picture is composed while it is decoded, into the wallpaper file
+    // a few rows at a time. One that cannot be read or decoded, at any row,
+    // is skipped without a word: the file stays as it was and nothing is
+    // stored.
     std::optional<Composition> composition;
     try {
-        composition = ComposePictureFile(state.imagePath, ChangeRequest());
+        platform.files.CreateFolder(FolderPart(state.wallpaperBmpPath));
+        composition = ComposePictureFileToBmp(state.imagePath, ChangeRequest(), state.wallpaperBmpPath);
     } catch (const PictureFileError&) {
         EndChange(keptImages);
         return;
@@ -74,9 +75,6 @@ void TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
             PaintBoxMonitor.Repaint();
         }
 
-        platform.files.CreateFolder(FolderPart(state.wallpaperBmpPath));
-        ReplaceFileWith(state.wallpaperBmpPath,
-                        [&](const ByteWriter& write) { WriteBmp(composition->wallpaper, write); });
         composition.reset();
         RegisterWallpaper();
         if (applyNow) RefreshDesktopWallpaper();

@@ -66,6 +66,9 @@ Composition ComposeWallpaper(const Bitmap& picture, const CompositionRequest& re
     result.previewWidth = layout.previewWidth;
     result.previewHeight = layout.previewHeight;
     result.wallpaper = FillWallpaper(picture, layout.width, layout.height, request);
+    result.wallpaperWidth = result.wallpaper.Width();
+    result.wallpaperHeight = result.wallpaper.Height();
+    result.wallpaperBits = result.wallpaper.BitsPerPixel();
 
     result.iconBackgroundColor = result.wallpaper.PixelColor(0, 0);
     result.iconTextColor = IconTextColorFor(result.iconBackgroundColor);

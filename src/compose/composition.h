@@ -18,7 +18,10 @@ struct CompositionRequest {
 };
 
 struct Composition {
-    Bitmap wallpaper;
+    Bitmap wallpaper;  // empty when it went straight into a file
+    int wallpaperWidth = 0;
+    int wallpaperHeight = 0;
+    int wallpaperBits = 0;
     Bitmap preview;  // empty when not drawn
     int previewWidth = kPreviewBoxWidth;
     int previewHeight = kPreviewBoxHeight;

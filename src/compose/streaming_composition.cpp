@@ -1,6 +1,8 @@
 #include "compose/streaming_composition.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <future>
 #include <optional>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "compose/rescaler/streaming_rescale.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/codecs/bmp_codec.h"
 #include "platform/codecs/fast_stretch.h"
 #include "platform/codecs/jpeg_scanline_reader.h"
 #include "platform/codecs/picture.h"
@@ -65,13 +68,52 @@ bool IsJpegPath(const std::string& path) {
     return extension == ".jpg" || extension == ".jpeg";
 }
 
+// Where the wallpaper's rows go as they are made: a bitmap held whole, or
+// a BMP file written a batch of rows at a time.
+class WallpaperRows : public TargetRows {
+public:
+    virtual ColorRef TopLeftColor() const = 0;
+};
+
+class WholeWallpaper : public WallpaperRows {
+public:
+    explicit WholeWallpaper(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+    uint8_t* Row(int y) override { return bitmap_.Row(y); }
+    void Finished(int, int) override {}
+    ColorRef TopLeftColor() const override { return bitmap_.PixelColor(0, 0); }
+    Bitmap Take() { return std::move(bitmap_); }
+
+private:
+    Bitmap bitmap_;
+};
+
+// Holds only the rows of one batch; the top row is kept for its colour.
+class WallpaperFile : public WallpaperRows {
+public:
+    WallpaperFile(Bitmap topRow, int height, int batchRows, const PositionedWriter& write)
+        : writer_(topRow, height, write), topRow_(std::move(topRow)),
+          batch_(topRow_.Width(), batchRows, topRow_.Format(), topRow_.BitsPerPixel()) {}
+    uint8_t* Row(int y) override { return batch_.Row(y % batch_.Height()); }
+    void Finished(int first, int end) override {
+        writer_.WriteRows(first, end, [this](int y) { return Row(y); });
+        if (first == 0) std::copy(Row(0), Row(0) + topRow_.Stride(), topRow_.Row(0));
+    }
+    ColorRef TopLeftColor() const override { return topRow_.PixelColor(0, 0); }
+
+private:
+    BmpRowWriter writer_;
+    Bitmap topRow_;
+    Bitmap batch_;
+};
+
 // A picture of the wallpaper's own size is the wallpaper: its rows are
 // decoded straight into it.
-void DecodeInPlace(JpegScanlineReader& reader, std::optional<PreviewSampler>& preview, Bitmap& wallpaper) {
-    for (int y = 0; y < wallpaper.Height(); ++y) {
+void DecodeInPlace(JpegScanlineReader& reader, std::optional<PreviewSampler>& preview, WallpaperRows& wallpaper) {
+    for (int y = 0; y < reader.Height(); ++y) {
         uint8_t* row = wallpaper.Row(y);
         ReadRow(reader, row);
         if (preview) preview->TakeRow(y, row);
+        wallpaper.Finished(y, y + 1);
     }
 }
 
@@ -84,8 +126,8 @@ void GreyToBgr0(const uint8_t* grey, uint8_t* bgr0, int width) {
     }
 }
 
-void RescaleWhileDecoding(JpegScanlineReader& reader, std::optional<PreviewSampler>& preview, Bitmap& wallpaper,
-                          int threads) {
+void RescaleWhileDecoding(JpegScanlineReader& reader, std::optional<PreviewSampler>& preview, const TwoPassPlan& plan,
+                          WallpaperRows& wallpaper, int threads) {
     const bool grey = reader.Format() == PixelFormat::Bits8;
     std::vector<uint8_t> greyRow(grey ? reader.RowBytes() : 0);
     auto fill = [&](uint8_t* const* rows, int first, int count) {
@@ -97,37 +139,47 @@ void RescaleWhileDecoding(JpegScanlineReader& reader, std::optional<PreviewSampl
         }
     };
     ExtendedPrecisionScope precision;
-    const TwoPassPlan plan =
-        MakeTwoPassPlan(reader.Width(), reader.Height(), wallpaper.Width(), wallpaper.Height(), grey ? 4 : 3);
     RescaleStreamedRows(plan, wallpaper, threads, fill);
 }
 
 // The fast stretch of rows that pass by once: each target row is the
 // stretch of the source row under its centre, made when that row arrives.
-void StretchWhileDecoding(JpegScanlineReader& reader, std::optional<PreviewSampler>& preview, Bitmap& wallpaper) {
+void StretchWhileDecoding(JpegScanlineReader& reader, std::optional<PreviewSampler>& preview,
+                          const WallpaperLayout& layout, int bits, WallpaperRows& wallpaper) {
     Bitmap line(reader.Width(), 1, reader.Format());
     if (reader.Format() == PixelFormat::Bits8) line.SetPalette(reader.Palette());
-    const FastRowStretch stretch(reader.Width(), wallpaper.Width(), wallpaper.BitsPerPixel());
+    const FastRowStretch stretch(reader.Width(), layout.width, bits);
     int target = 0;
     for (int y = 0; y < reader.Height(); ++y) {
         ReadRow(reader, line.Row(0));
         if (preview) preview->TakeRow(y, line.Row(0));
-        for (; target < wallpaper.Height() && FastRowStretch::SourceRow(target, reader.Height(), wallpaper.Height()) == y;
-             ++target)
+        for (; target < layout.height && FastRowStretch::SourceRow(target, reader.Height(), layout.height) == y;
+             ++target) {
             stretch.Stretch(line, 0, wallpaper.Row(target));
+            wallpaper.Finished(target, target + 1);
+        }
     }
 }
 
-// An empty wallpaper: the picture's own bitmap when it keeps its size, else
-// 24 bits, or 32 for a greyscale picture, as the whole-picture rescaler
-// converts those.
-Bitmap EmptyWallpaper(const JpegScanlineReader& reader, const WallpaperLayout& layout,
-                      const CompositionRequest& request) {
+bool KeepsItsSize(const JpegScanlineReader& reader, const WallpaperLayout& layout) {
+    return layout.width == reader.Width() && layout.height == reader.Height();
+}
+
+// `rows` rows of the wallpaper's format: the picture's own when it keeps
+// its size, else 24 bits, or 32 for a greyscale picture, as the
+// whole-picture rescaler converts those; the display's with the fast
+// stretch.
+Bitmap WallpaperRowsLike(const JpegScanlineReader& reader, const WallpaperLayout& layout,
+                         const CompositionRequest& request, int rows) {
     if (!request.highQuality)
-        return Bitmap(layout.width, layout.height, PixelFormat::Device, ComposingBits(request.displayBits));
-    if (layout.width == reader.Width() && layout.height == reader.Height()) return reader.MakeBitmap();
+        return Bitmap(layout.width, rows, PixelFormat::Device, ComposingBits(request.displayBits));
+    if (KeepsItsSize(reader, layout)) {
+        Bitmap bitmap(layout.width, rows, reader.Format());
+        if (reader.Format() == PixelFormat::Bits8) bitmap.SetPalette(reader.Palette());
+        return bitmap;
+    }
     const bool grey = reader.Format() == PixelFormat::Bits8;
-    return Bitmap(layout.width, layout.height, grey ? PixelFormat::Bits32 : PixelFormat::Bits24);
+    return Bitmap(layout.width, rows, grey ? PixelFormat::Bits32 : PixelFormat::Bits24);
 }
 
 // Memory is slow to touch the first time, and a large wallpaper costs about
@@ -137,16 +189,20 @@ Bitmap StartWithWallpaper(JpegScanlineReader& reader, const WallpaperLayout& lay
                           int threads) {
     constexpr uint64_t kWorthAThread = uint64_t(1) << 20;
     if (threads < 2 || uint64_t(layout.width) * uint64_t(layout.height) * 3 < kWorthAThread) {
-        Bitmap wallpaper = EmptyWallpaper(reader, layout, request);
+        Bitmap wallpaper = WallpaperRowsLike(reader, layout, request, layout.height);
         Decoding([&] { reader.Start(); });
         return wallpaper;
     }
-    std::future<Bitmap> wallpaper = std::async(std::launch::async, [&] { return EmptyWallpaper(reader, layout, request); });
+    std::future<Bitmap> wallpaper =
+        std::async(std::launch::async, [&] { return WallpaperRowsLike(reader, layout, request, layout.height); });
     Decoding([&] { reader.Start(); });
     return wallpaper.get();
 }
 
-Composition ComposeFromReader(JpegScanlineReader& reader, const CompositionRequest& request, int threads) {
+// Composes while decoding, into a bitmap held whole or, given `file`,
+// straight into a BMP file.
+Composition ComposeFromReader(JpegScanlineReader& reader, const CompositionRequest& request, int threads,
+                              const PositionedWriter* file) {
     Decoding([&] { reader.ReadHeader(); });
     WallpaperLayout layout;
     try {
@@ -160,21 +216,45 @@ Composition ComposeFromReader(JpegScanlineReader& reader, const CompositionReque
     result.previewWidth = layout.previewWidth;
     result.previewHeight = layout.previewHeight;
 
+    const bool rescales = request.highQuality && !KeepsItsSize(reader, layout);
+    std::optional<TwoPassPlan> plan;
+    if (rescales) {
+        ExtendedPrecisionScope precision;
+        plan = MakeTwoPassPlan(reader.Width(), reader.Height(), layout.width, layout.height,
+                               reader.Format() == PixelFormat::Bits8 ? 4 : 3);
+    }
+
     std::optional<PreviewSampler> preview;
     if (request.drawPreview)
         preview.emplace(reader.Width(), reader.Height(), reader.Format(), reader.Palette(), layout.previewWidth,
                         layout.previewHeight, HalftonePreview(reader.Format(), request.displayBits));
-    result.wallpaper = StartWithWallpaper(reader, layout, request, threads);
+    std::unique_ptr<WallpaperRows> wallpaper;
+    WholeWallpaper* whole = nullptr;
+    if (file) {
+        Decoding([&] { reader.Start(); });
+        const int batchRows = plan ? std::max(1, MostRowsFinishedAtOnce(*plan)) : 1;
+        wallpaper = std::make_unique<WallpaperFile>(WallpaperRowsLike(reader, layout, request, 1), layout.height,
+                                                    batchRows, *file);
+    } else {
+        auto bitmap = std::make_unique<WholeWallpaper>(StartWithWallpaper(reader, layout, request, threads));
+        whole = bitmap.get();
+        wallpaper = std::move(bitmap);
+    }
+    const Bitmap format = WallpaperRowsLike(reader, layout, request, 0);
     if (!request.highQuality)
-        StretchWhileDecoding(reader, preview, result.wallpaper);
-    else if (layout.width == reader.Width() && layout.height == reader.Height())
-        DecodeInPlace(reader, preview, result.wallpaper);
+        StretchWhileDecoding(reader, preview, layout, format.BitsPerPixel(), *wallpaper);
+    else if (!rescales)
+        DecodeInPlace(reader, preview, *wallpaper);
     else
-        RescaleWhileDecoding(reader, preview, result.wallpaper, threads);
+        RescaleWhileDecoding(reader, preview, *plan, *wallpaper, threads);
     Decoding([&] { reader.Finish(); });
 
-    result.iconBackgroundColor = result.wallpaper.PixelColor(0, 0);
+    result.wallpaperWidth = layout.width;
+    result.wallpaperHeight = layout.height;
+    result.wallpaperBits = format.BitsPerPixel();
+    result.iconBackgroundColor = wallpaper->TopLeftColor();
     result.iconTextColor = IconTextColorFor(result.iconBackgroundColor);
+    if (whole) result.wallpaper = whole->Take();
     if (preview) result.preview = preview->Preview(ComposingBits(request.displayBits));
     return result;
 }
@@ -184,36 +264,67 @@ Composition ComposeFromReader(JpegScanlineReader& reader, const CompositionReque
 Composition ComposeJpegWallpaper(std::span<const uint8_t> file, const CompositionRequest& request, int threads) {
     std::optional<JpegScanlineReader> reader;
     Decoding([&] { reader.emplace(file); });
-    return ComposeFromReader(*reader, request, threads);
+    return ComposeFromReader(*reader, request, threads, nullptr);
 }
 
 Composition ComposeJpegWallpaper(std::span<const uint8_t> file, const CompositionRequest& request) {
     return ComposeJpegWallpaper(file, request, DefaultRescalerThreads());
 }
 
-Composition ComposePictureFile(const std::string& path, const CompositionRequest& request) {
-    if (!IsJpegPath(path)) {
-        Bitmap picture;
-        try {
-            picture = LoadPicture(path);
-        } catch (const std::exception& error) {
-            throw PictureFileError(error.what());
-        }
-        return ComposeWallpaper(picture, request);
-    }
-    std::optional<JpegScanlineReader> reader;
+namespace {
+
+JpegScanlineReader OpenJpeg(const std::string& path) {
     try {
-        reader.emplace(JpegScanlineReader::FromFile(path));
+        return JpegScanlineReader::FromFile(path);
     } catch (const std::exception& error) {
         throw PictureFileError(error.what());
     }
+}
+
+Bitmap LoadWholePicture(const std::string& path) {
     try {
-        return ComposeFromReader(*reader, request, DefaultRescalerThreads());
+        return LoadPicture(path);
+    } catch (const std::exception& error) {
+        throw PictureFileError(error.what());
+    }
+}
+
+// Errors of the file itself are told as LoadPicture tells them.
+template <class Action>
+Composition AsPictureFile(const std::string& path, Action action) {
+    try {
+        return action();
     } catch (const PictureError& error) {
         throw PictureFileError(path + ": " + error.what());
     } catch (const FileReadError& error) {
         throw PictureFileError(error.what());
     }
+}
+
+}  // namespace
+
+Composition ComposePictureFile(const std::string& path, const CompositionRequest& request) {
+    if (!IsJpegPath(path)) return ComposeWallpaper(LoadWholePicture(path), request);
+    JpegScanlineReader reader = OpenJpeg(path);
+    return AsPictureFile(path, [&] { return ComposeFromReader(reader, request, DefaultRescalerThreads(), nullptr); });
+}
+
+Composition ComposePictureFileToBmp(const std::string& path, const CompositionRequest& request,
+                                    const std::string& bmpPath) {
+    Composition result;
+    if (!IsJpegPath(path)) {
+        result = ComposeWallpaper(LoadWholePicture(path), request);
+        ReplaceFileWith(bmpPath, [&](const ByteWriter& write) { WriteBmp(result.wallpaper, write); });
+        result.wallpaper = Bitmap();
+        return result;
+    }
+    JpegScanlineReader reader = OpenJpeg(path);
+    return AsPictureFile(path, [&] {
+        ReplaceFileWithPieces(bmpPath, [&](const PositionedWriter& write) {
+            result = ComposeFromReader(reader, request, DefaultRescalerThreads(), &write);
+        });
+        return result;
+    });
 }
 
 }  // namespace orvane

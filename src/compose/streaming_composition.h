@@ -29,4 +29,12 @@ public:
 // raised as PictureFileError, and those of ComposeWallpaper.
 Composition ComposePictureFile(const std::string& path, const CompositionRequest& request);
 
+// The same composition with the wallpaper written as a BMP file at
+// `bmpPath` rather than returned: a JPEG's wallpaper goes to the file a few
+// rows at a time as it is made and is never held whole. The file is
+// replaced only when everything succeeded. The result holds no wallpaper
+// bitmap, only its size.
+Composition ComposePictureFileToBmp(const std::string& path, const CompositionRequest& request,
+                                    const std::string& bmpPath);
+
 }  // namespace orvane

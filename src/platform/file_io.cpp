@@ -57,6 +57,16 @@ void ReplaceFileContent(const std::string& path, std::span<const uint8_t> bytes)
 }
 
 void ReplaceFileWith(const std::string& path, const std::function<void(const ByteWriter&)>& produce) {
+    ReplaceFileWithPieces(path, [&](const PositionedWriter& write) {
+        uint64_t end = 0;
+        produce([&](const uint8_t* data, size_t size) {
+            write(end, data, size);
+            end += size;
+        });
+    });
+}
+
+void ReplaceFileWithPieces(const std::string& path, const std::function<void(const PositionedWriter&)>& produce) {
     const std::string temporary = TemporaryName(path);
     const fs::path temporaryFile = PathOf(temporary);
     const auto removeTemporary = [&] {
@@ -66,9 +76,12 @@ void ReplaceFileWith(const std::string& path, const std::function<void(const Byt
     {
         std::ofstream out(temporaryFile, std::ios::binary | std::ios::trunc);
         if (!out) throw Error("Cannot create " + path);
+        uint64_t position = 0;
         try {
-            produce([&](const uint8_t* data, size_t size) {
+            produce([&](uint64_t offset, const uint8_t* data, size_t size) {
+                if (offset != position) out.seekp(static_cast<std::streamoff>(offset));
                 out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+                position = offset + size;
             });
         } catch (...) {
             out.close();

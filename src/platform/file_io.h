@@ -26,6 +26,13 @@ using ByteWriter = std::function<void(const uint8_t* data, size_t size)>;
 // file intact and is raised again.
 void ReplaceFileWith(const std::string& path, const std::function<void(const ByteWriter&)>& produce);
 
+// Writes a piece of a file's content at its offset from the start.
+using PositionedWriter = std::function<void(uint64_t offset, const uint8_t* data, size_t size)>;
+
+// The same for content written in pieces at their places, in any order;
+// what is never written reads as zeros.
+void ReplaceFileWithPieces(const std::string& path, const std::function<void(const PositionedWriter&)>& produce);
+
 // The file-name part of a path: the text after the last backslash, slash
 // or colon.
 std::string FileNamePart(const std::string& path);

@@ -80,9 +80,8 @@ std::string DescribeComposition(const Composition& composition) {
     auto field = [](const char* name, long long value) {
         return std::string("\"") + name + "\":" + std::to_string(value);
     };
-    return "{" + field("width", composition.wallpaper.Width()) + "," +
-           field("height", composition.wallpaper.Height()) + "," +
-           field("bpp", composition.wallpaper.BitsPerPixel()) + "," +
+    return "{" + field("width", composition.wallpaperWidth) + "," + field("height", composition.wallpaperHeight) +
+           "," + field("bpp", composition.wallpaperBits) + "," +
            field("preview_width", composition.previewWidth) + "," +
            field("preview_height", composition.previewHeight) + ",\"mode\":\"" +
            (composition.mode == DisplayMode::Centered ? "centered" : "tiled") + "\"," +

@@ -8,8 +8,6 @@
 
 #include "compose/composition.h"
 #include "compose/streaming_composition.h"
-#include "platform/codecs/bmp_codec.h"
-#include "platform/file_io.h"
 #include "tools/command_line.h"
 #include "tools/compose_options.h"
 
@@ -22,8 +20,7 @@ int Run(const std::vector<std::string>& arguments) {
     const ComposeCommand command = ParseComposeArguments(arguments);
     CompositionRequest request = command.request;
     request.drawPreview = false;  // only its size is reported
-    const Composition composition = ComposePictureFile(command.picturePath, request);
-    ReplaceFileWith(command.outputPath, [&](const ByteWriter& write) { WriteBmp(composition.wallpaper, write); });
+    const Composition composition = ComposePictureFileToBmp(command.picturePath, request, command.outputPath);
     std::printf("%s\n", DescribeComposition(composition).c_str());
     return 0;
 }

@@ -69,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ComposeDescription, IsOneJsonLineWithTheFieldsInOrder) {
     Composition composition;
-    composition.wallpaper = Bitmap(1024, 682, PixelFormat::Bits24);
+    composition.wallpaperWidth = 1024;  // written to a file: no bitmap
+    composition.wallpaperHeight = 682;
+    composition.wallpaperBits = 24;
     composition.previewWidth = 152;
     composition.previewHeight = 101;
     composition.mode = DisplayMode::Tiled;

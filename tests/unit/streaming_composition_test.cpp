@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -12,7 +13,9 @@
 #include "jpeg_test_encoder.h"
 #include "platform/error.h"
 #include "platform/codecs/jpeg_codec.h"
+#include "platform/codecs/bmp_codec.h"
 #include "platform/codecs/picture.h"
+#include "platform/file_io.h"
 
 namespace orvane {
 namespace {
@@ -198,6 +201,41 @@ TEST_F(PictureFileTest, ComposesEveryKindOfFileAndReportsErrorsAsLoadingTheWhole
             if (expected && actual) ExpectSameComposition(*actual, *expected);
         }
     }
+}
+
+TEST_F(PictureFileTest, WritesTheWallpaperFileAsTheHeldWallpaperWouldBeWritten) {
+    for (const PictureCase& picture : Pictures()) {
+        const std::string path = Write("picture.jpg", picture.file);
+        for (const RequestCase& request : Requests()) {
+            SCOPED_TRACE(std::string(picture.name) + ", " + request.name);
+            const std::string out = (folder_ / "out.bmp").string();
+            const Composition held = ComposePictureFile(path, request.request);
+            const Composition written = ComposePictureFileToBmp(path, request.request, out);
+            EXPECT_EQ(ReadWholeFile(out), EncodeBmp(held.wallpaper));
+            EXPECT_TRUE(written.wallpaper.Empty());
+            EXPECT_EQ(written.wallpaperWidth, held.wallpaper.Width());
+            EXPECT_EQ(written.wallpaperHeight, held.wallpaper.Height());
+            EXPECT_EQ(written.wallpaperBits, held.wallpaper.BitsPerPixel());
+            EXPECT_EQ(written.iconBackgroundColor, held.iconBackgroundColor);
+            EXPECT_TRUE(written.preview == held.preview);
+        }
+    }
+}
+
+TEST_F(PictureFileTest, LeavesTheOldWallpaperFileWhenThePictureBreaksOnTheWay) {
+    const std::vector<uint8_t> jpeg = EncodeJpeg(NoisyGradient(300, 200, JCS_RGB, 10), {.quality = 90});
+    const std::string cut = Write("cut.jpg", {jpeg.begin(), jpeg.begin() + std::ptrdiff_t(jpeg.size() / 2)});
+    const std::string out = Write("out.bmp", {1, 2, 3});
+    for (bool highQuality : {true, false}) {
+        CompositionRequest request = Request(1024, 768);
+        request.highQuality = highQuality;
+        EXPECT_THROW(ComposePictureFileToBmp(cut, request, out), PictureFileError);
+        EXPECT_EQ(ReadWholeFile(out), (std::vector<uint8_t>{1, 2, 3}));
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"cut.jpg", "out.bmp"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "compose/rescaler/extended_precision.h"
@@ -45,9 +46,43 @@ struct Chunk {
     int Targets() const { return endTarget - firstTarget; }
 };
 
+Chunk NextChunk(const TwoPassPlan& plan, const Chunk& previous) {
+    Chunk chunk;
+    chunk.firstRow = previous.endRow;
+    chunk.endRow = std::min(plan.sourceHeight, chunk.firstRow + kChunkRows);
+    chunk.firstTarget = previous.endTarget;
+    int d = chunk.firstTarget;
+    // Without a column pass the rows go straight into the target.
+    if (!plan.ResamplesColumns())
+        d = 0;
+    else if (chunk.endRow == plan.sourceHeight)
+        d = plan.targetHeight;
+    else
+        while (d < plan.targetHeight && plan.LastSourceRow(d) < chunk.endRow) ++d;
+    chunk.endTarget = d;
+    return chunk;
+}
+
+// The target rows a chunk completes: those its column pass makes, or
+// without one its own rows, which go straight into the target.
+std::pair<int, int> FinishedRows(const TwoPassPlan& plan, const Chunk& chunk) {
+    if (!plan.ResamplesColumns()) return {chunk.firstRow, chunk.endRow};
+    return {chunk.firstTarget, chunk.endTarget};
+}
+
+class BitmapRows : public TargetRows {
+public:
+    explicit BitmapRows(Bitmap& bitmap) : bitmap_(bitmap) {}
+    uint8_t* Row(int y) override { return bitmap_.Row(y); }
+    void Finished(int, int) override {}
+
+private:
+    Bitmap& bitmap_;
+};
+
 class StreamedRescale {
 public:
-    StreamedRescale(const TwoPassPlan& plan, Bitmap& target, int threads)
+    StreamedRescale(const TwoPassPlan& plan, TargetRows& target, int threads)
         : plan_(plan), target_(target), threads_(threads),
           ringRows_(kChunkRows + plan.WindowRows()),
           ring_(plan.ResamplesColumns() ? size_t(ringRows_) * plan.TargetRowBytes() : 0) {
@@ -75,22 +110,7 @@ private:
         return {std::vector<Sample>(plan_.SourceRowBytes()), std::vector<const Sample*>(size_t(plan_.MostTaps()))};
     }
 
-    Chunk ChunkAfter(const Chunk& previous) const {
-        Chunk chunk;
-        chunk.firstRow = previous.endRow;
-        chunk.endRow = std::min(plan_.sourceHeight, chunk.firstRow + kChunkRows);
-        chunk.firstTarget = previous.endTarget;
-        int d = chunk.firstTarget;
-        // Without a column pass the rows go straight into the target.
-        if (!plan_.ResamplesColumns())
-            d = 0;
-        else if (chunk.endRow == plan_.sourceHeight)
-            d = plan_.targetHeight;
-        else
-            while (d < plan_.targetHeight && plan_.LastSourceRow(d) < chunk.endRow) ++d;
-        chunk.endTarget = d;
-        return chunk;
-    }
+    Chunk ChunkAfter(const Chunk& previous) const { return NextChunk(plan_, previous); }
 
     uint8_t* BufferRow(int buffer, int i) { return buffers_[size_t(buffer)].data() + size_t(i) * plan_.SourceRowBytes(); }
     Sample* RingRow(int y) { return ring_.data() + size_t(y % ringRows_) * plan_.TargetRowBytes(); }
@@ -122,6 +142,11 @@ private:
         ResampleAcrossRows(plan_.columns, d, scratch.taps.data(), target_.Row(d), plan_.TargetRowBytes());
     }
 
+    void Finish(const Chunk& chunk) {
+        const auto [first, end] = FinishedRows(plan_, chunk);
+        if (first < end) target_.Finished(first, end);
+    }
+
     void RunAlone(const SourceRowFiller& fill) {
         ExtendedPrecisionScope precision;
         Scratch scratch = MakeScratch();
@@ -129,6 +154,7 @@ private:
             Fill(fill, chunk, 0);
             for (int i = 0; i < chunk.Rows(); ++i) RescaleRow(chunk, 0, i, scratch);
             for (int d = chunk.firstTarget; d < chunk.endTarget; ++d) RescaleTarget(d, scratch);
+            Finish(chunk);
         }
     }
 
@@ -214,6 +240,7 @@ private:
             if (next.Rows() > 0) Fill(fill, next, 1 - buffer);
             DoItems(round, scratch);
             WaitForRound(round);
+            Finish(chunk);
             chunk = next;
             buffer = 1 - buffer;
         }
@@ -235,7 +262,7 @@ private:
     }
 
     const TwoPassPlan& plan_;
-    Bitmap& target_;
+    TargetRows& target_;
     const int threads_;
     const int ringRows_;
     std::vector<Sample> ring_;
@@ -253,8 +280,22 @@ private:
 
 }  // namespace
 
-void RescaleStreamedRows(const TwoPassPlan& plan, Bitmap& target, int threads, const SourceRowFiller& fill) {
+int MostRowsFinishedAtOnce(const TwoPassPlan& plan) {
+    int most = 0;
+    for (Chunk chunk = NextChunk(plan, {}); chunk.Rows() > 0; chunk = NextChunk(plan, chunk)) {
+        const auto [first, end] = FinishedRows(plan, chunk);
+        most = std::max(most, end - first);
+    }
+    return most;
+}
+
+void RescaleStreamedRows(const TwoPassPlan& plan, TargetRows& target, int threads, const SourceRowFiller& fill) {
     StreamedRescale(plan, target, threads).Run(fill);
+}
+
+void RescaleStreamedRows(const TwoPassPlan& plan, Bitmap& target, int threads, const SourceRowFiller& fill) {
+    BitmapRows rows(target);
+    RescaleStreamedRows(plan, rows, threads, fill);
 }
 
 }  // namespace orvane

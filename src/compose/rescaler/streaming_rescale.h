@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "compose/rescaler/two_pass_plan.h"
@@ -20,5 +21,25 @@ using SourceRowFiller = std::function<void(uint8_t* const* rows, int first, int 
 // number of threads. An exception from `fill` stops the rescale and is
 // raised again here.
 void RescaleStreamedRows(const TwoPassPlan& plan, Bitmap& target, int threads, const SourceRowFiller& fill);
+
+// Where the target rows of a streamed rescale go when they are not held
+// whole. Row may be called from any thread, for the rows of the batch
+// being made; Finished(first, end) is called on the calling thread once
+// rows [first, end) are complete, batch after batch, top first, before any
+// row of the next batch is asked for.
+class TargetRows {
+public:
+    virtual uint8_t* Row(int y) = 0;
+    virtual void Finished(int first, int end) = 0;
+
+protected:
+    ~TargetRows() = default;
+};
+
+// The most rows one batch of this plan finishes: the rows a TargetRows
+// must hold at once.
+int MostRowsFinishedAtOnce(const TwoPassPlan& plan);
+
+void RescaleStreamedRows(const TwoPassPlan& plan, TargetRows& target, int threads, const SourceRowFiller& fill);
 
 }  // namespace orvane

@@ -438,15 +438,18 @@ Bitmap DecodeBmp(std::span<const uint8_t> bytes) {
     return bitmap;
 }
 
-void WriteBmp(const Bitmap& bitmap, const ByteWriter& write) {
-    if (bitmap.Empty()) Fail("Cannot save an empty bitmap");
-    const FileLayout layout = LayoutOf(bitmap);
-    const uint64_t imageSize = uint64_t(bitmap.Stride()) * uint64_t(bitmap.Height());
+namespace {
+
+// The headers, masks and colour table of a BMP file of `height` rows like
+// those of `sample`; returns where the rows start.
+uint64_t WriteHeaders(LittleEndianWriter& out, const Bitmap& sample, int height) {
+    if (sample.Width() < 1 || height < 1) Fail("Cannot save an empty bitmap");
+    const FileLayout layout = LayoutOf(sample);
+    const uint64_t imageSize = uint64_t(sample.Stride()) * uint64_t(height);
     const uint64_t pixelOffset = kFileHeaderSize + kInfoHeaderSize + layout.ExtraSize();
     const uint64_t fileSize = pixelOffset + imageSize;
     if (fileSize > UINT32_MAX) Fail("Bitmap is too large to save as a BMP file");
 
-    LittleEndianWriter out(write);
     out.U8('B');
     out.U8('M');
     out.U32(uint32_t(fileSize));
@@ -454,8 +457,8 @@ void WriteBmp(const Bitmap& bitmap, const ByteWriter& write) {
     out.U32(uint32_t(pixelOffset));
 
     out.U32(uint32_t(kInfoHeaderSize));
-    out.I32(bitmap.Width());
-    out.I32(bitmap.Height());
+    out.I32(sample.Width());
+    out.I32(height);
     out.U16(1);  // planes
     out.U16(uint16_t(layout.bitsPerPixel));
     out.U32(layout.compression);
@@ -467,9 +470,50 @@ void WriteBmp(const Bitmap& bitmap, const ByteWriter& write) {
         out.U32(layout.masks->green);
         out.U32(layout.masks->blue);
     }
-    WriteColorTable(out, bitmap, layout.paletteEntries);
+    WriteColorTable(out, sample, layout.paletteEntries);
+    return pixelOffset;
+}
+
+}  // namespace
+
+void WriteBmp(const Bitmap& bitmap, const ByteWriter& write) {
+    LittleEndianWriter out(write);
+    WriteHeaders(out, bitmap, bitmap.Height());
     WriteRows(out, bitmap);
     out.Flush();
+}
+
+BmpRowWriter::BmpRowWriter(const Bitmap& sample, int height, const PositionedWriter& write)
+    : write_(write), height_(height), stride_(size_t(sample.Stride())) {
+    const uint64_t bits = uint64_t(sample.Width()) * uint64_t(sample.BitsPerPixel());
+    rowBytes_ = size_t((bits + 7) / 8);
+    spareBits_ = int(bits % 8);
+    std::vector<uint8_t> headers;
+    const ByteWriter collect = [&](const uint8_t* data, size_t size) { headers.insert(headers.end(), data, data + size); };
+    LittleEndianWriter out(collect);
+    pixelOffset_ = WriteHeaders(out, sample, height);
+    out.Flush();
+    write_(0, headers.data(), headers.size());
+}
+
+void BmpRowWriter::Place(int y, const uint8_t* row, uint8_t* out) const {
+    if (y < 0 || y >= height_) Fail("Row " + std::to_string(y) + " is outside the bitmap");
+    std::copy(row, row + rowBytes_, out);
+    if (spareBits_ != 0) out[rowBytes_ - 1] &= uint8_t(0xFF << (8 - spareBits_));
+    std::fill(out + rowBytes_, out + stride_, uint8_t(0));
+}
+
+void BmpRowWriter::WriteRow(int y, const uint8_t* row) {
+    WriteRows(y, y + 1, [&](int) { return row; });
+}
+
+// The file holds the bottom row first, so rows [first, end) lie in one
+// piece, row end - 1 at its start.
+void BmpRowWriter::WriteRows(int first, int end, const std::function<const uint8_t*(int y)>& row) {
+    if (first >= end) return;
+    rows_.resize(size_t(end - first) * stride_);
+    for (int y = first; y < end; ++y) Place(y, row(y), rows_.data() + size_t(end - 1 - y) * stride_);
+    write_(pixelOffset_ + uint64_t(height_ - end) * stride_, rows_.data(), rows_.size());
 }
 
 std::vector<uint8_t> EncodeBmp(const Bitmap& bitmap) {
