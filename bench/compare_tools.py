@@ -204,8 +204,8 @@ def main():
             print(f"peak memory of the program's change {describe(case)}: {median(memory[(i, 'orvane change')]):.1f} MB")
         decoder = median(memory[(i, "djpeg decode")])
         target = w * h * 3 / 2**20
-        line = (f"peak memory {describe(case)}: {peak:.1f} MB = decoder alone {decoder:.1f} + target {target:.1f}"
-                f" + {peak - decoder - target:.1f} MB")
+        line = (f"peak memory {describe(case)}: {peak:.1f} MB = decoder alone {decoder:.1f}"
+                f" + {peak - decoder:.1f} MB (the wallpaper itself: {target:.1f} MB, never held whole)")
         if sw * sh >= 19_000_000 and case["screen"] == (1920, 1080):
             met = peak < 30
             verdicts.append(met)
