@@ -72,6 +72,7 @@ bool IsJpegPath(const std::string& path) {
 // a BMP file written a batch of rows at a time.
 class WallpaperRows : public TargetRows {
 public:
+    virtual ~WallpaperRows() = default;  // owned through this class
     virtual ColorRef TopLeftColor() const = 0;
 };
 
