@@ -18,8 +18,11 @@ namespace orvane {
 namespace {
 
 // Source rows decoded per chunk: large enough that handing a chunk over
-// costs little, small enough that two chunks stay in the caches.
+// costs little, small enough that two chunks stay in the caches. The first
+// chunk is short, so that the other threads start rescaling as soon as a
+// few rows are decoded rather than after a whole chunk.
 constexpr int kChunkRows = 32;
+constexpr int kFirstChunkRows = 4;
 
 // Waking a sleeping thread takes long next to the work on one chunk, so a
 // thread that waits for the others first watches for a while: about as
@@ -49,7 +52,8 @@ struct Chunk {
 Chunk NextChunk(const TwoPassPlan& plan, const Chunk& previous) {
     Chunk chunk;
     chunk.firstRow = previous.endRow;
-    chunk.endRow = std::min(plan.sourceHeight, chunk.firstRow + kChunkRows);
+    const int rows = chunk.firstRow == 0 ? kFirstChunkRows : kChunkRows;
+    chunk.endRow = std::min(plan.sourceHeight, chunk.firstRow + rows);
     chunk.firstTarget = previous.endTarget;
     int d = chunk.firstTarget;
     // Without a column pass the rows go straight into the target.
@@ -179,16 +183,27 @@ private:
         return true;
     }
 
+    // A target row waits only for the rows of its window that this chunk
+    // makes, not for the whole chunk.
+    void WaitForWindow(const Round& round, int d) {
+        const Chunk& chunk = round.chunk;
+        const int first = std::max(plan_.FirstSourceRow(d), chunk.firstRow) - chunk.firstRow;
+        const int last = plan_.LastSourceRow(d) - chunk.firstRow;
+        for (int i = first; i <= last; ++i)
+            while (rowDone_[size_t(i)].load() != round.number) std::this_thread::yield();
+    }
+
     void DoItems(const Round& round, Scratch& scratch) {
         const Chunk& chunk = round.chunk;
         uint32_t item = 0;
         while (Claim(round, item)) {
             if (int(item) < chunk.Rows()) {
                 RescaleRow(chunk, round.buffer, int(item), scratch);
-                rowsDone_.fetch_add(1);
+                rowDone_[item].store(round.number);
             } else {
-                while (rowsDone_.load() < chunk.Rows()) std::this_thread::yield();
-                RescaleTarget(chunk.firstTarget + int(item) - chunk.Rows(), scratch);
+                const int d = chunk.firstTarget + int(item) - chunk.Rows();
+                WaitForWindow(round, d);
+                RescaleTarget(d, scratch);
             }
             if (itemsDone_.fetch_add(1) + 1 == round.Items()) {
                 const std::lock_guard lock(mutex_);
@@ -202,7 +217,6 @@ private:
         current_.number += 1;
         current_.chunk = chunk;
         current_.buffer = buffer;
-        rowsDone_.store(0);
         itemsDone_.store(0);
         claim_.store(uint64_t(current_.number) << 32);
         published_.store(current_.number);
@@ -274,7 +288,8 @@ private:
     bool stopped_ = false;
     std::atomic<uint64_t> claim_{0};
     std::atomic<uint32_t> published_{0};
-    std::atomic<int> rowsDone_{0};
+    // The round in which each row of the chunk was last made.
+    std::atomic<uint32_t> rowDone_[kChunkRows] = {};
     std::atomic<uint32_t> itemsDone_{0};
 };
 
