@@ -8,6 +8,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config clang libclang-rt-14-dev
   libjpeg62-turbo-dev libgtest-dev
+  libjpeg-turbo-progs  # jpegtran, which makes the turned photos of a test
   g++-mingw-w64-x86-64-posix nasm dpkg-dev nsis
   wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick python3
   librsvg2-bin  # rsvg-convert, which renders the pictures' SVG drawings

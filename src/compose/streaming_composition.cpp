@@ -16,6 +16,7 @@
 #include "platform/file_io.h"
 #include "platform/codecs/bmp_codec.h"
 #include "platform/codecs/fast_stretch.h"
+#include "platform/codecs/jpeg_codec.h"
 #include "platform/codecs/jpeg_scanline_reader.h"
 #include "platform/codecs/picture.h"
 
@@ -200,11 +201,38 @@ Bitmap StartWithWallpaper(JpegScanlineReader& reader, const WallpaperLayout& lay
     return wallpaper.get();
 }
 
+void WriteWholeWallpaper(const Bitmap& wallpaper, const PositionedWriter& file) {
+    constexpr int kBatchRows = 64;
+    BmpRowWriter writer(wallpaper, wallpaper.Height(), file);
+    for (int y = 0; y < wallpaper.Height(); y += kBatchRows)
+        writer.WriteRows(y, std::min(wallpaper.Height(), y + kBatchRows), [&](int row) { return wallpaper.Row(row); });
+}
+
+// A picture stored turned or mirrored is turned upright whole before the
+// fit sees its size: its rows arrive in an order no streamed rescale can
+// take.
+Composition ComposeUpright(JpegScanlineReader& reader, const CompositionRequest& request,
+                           const PositionedWriter* file) {
+    Bitmap upright;
+    Decoding([&] {
+        reader.Start();
+        upright = DecodeUpright(reader);
+    });
+    Composition result = ComposeWallpaper(upright, request);
+    if (file) {
+        upright = Bitmap();
+        WriteWholeWallpaper(result.wallpaper, *file);
+        result.wallpaper = Bitmap();
+    }
+    return result;
+}
+
 // Composes while decoding, into a bitmap held whole or, given `file`,
 // straight into a BMP file.
 Composition ComposeFromReader(JpegScanlineReader& reader, const CompositionRequest& request, int threads,
                               const PositionedWriter* file) {
     Decoding([&] { reader.ReadHeader(); });
+    if (reader.StoredOrientation() != Orientation::AsStored) return ComposeUpright(reader, request, file);
     WallpaperLayout layout;
     try {
         layout = LayOutWallpaper(reader.Width(), reader.Height(), request);

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "compose/composition.h"
+#include "exif_segment_builder.h"
 #include "jpeg_test_encoder.h"
 #include "platform/error.h"
 #include "platform/codecs/jpeg_codec.h"
 #include "platform/codecs/bmp_codec.h"
 #include "platform/codecs/picture.h"
+#include "platform/codecs/upright_picture.h"
 #include "platform/file_io.h"
 
 namespace orvane {
@@ -218,6 +220,41 @@ TEST_F(PictureFileTest, WritesTheWallpaperFileAsTheHeldWallpaperWouldBeWritten) 
             EXPECT_EQ(written.wallpaperBits, held.wallpaper.BitsPerPixel());
             EXPECT_EQ(written.iconBackgroundColor, held.iconBackgroundColor);
             EXPECT_TRUE(written.preview == held.preview);
+        }
+    }
+}
+
+// A camera's photo stored sideways or mirrored, with its Exif orientation:
+// the fit, the wallpaper, the preview and the colours are those of the
+// upright picture, whichever way the file is composed.
+TEST_F(PictureFileTest, TurnsAPictureUprightAsItsExifOrientationSaysBeforeComposingIt) {
+    const PictureCase pictures[] = {
+        {"colour 120 x 70", EncodeJpeg(NoisyGradient(120, 70, JCS_RGB, 11), {.quality = 90})},
+        {"greyscale 70 x 50", EncodeJpeg(NoisyGradient(70, 50, JCS_GRAYSCALE, 12), {.quality = 90})},
+    };
+    const std::vector<RequestCase> requests = Requests();
+    for (const PictureCase& picture : pictures) {
+        const Bitmap stored = DecodeJpeg(picture.file);
+        for (int value = 1; value <= 8; ++value) {
+            const auto orientation = Orientation(value);
+            const std::vector<uint8_t> file = test::WithApp1(picture.file, test::OrientationSegment(value, value % 2));
+            const Bitmap upright = UprightPicture(stored, orientation);
+            EXPECT_TRUE(DecodeJpeg(file) == upright) << picture.name << ", orientation " << value;
+            const std::string path = Write("photo.jpg", file);
+            for (size_t r = 0; r < requests.size(); r += 3) {
+                const RequestCase& request = requests[r];
+                SCOPED_TRACE(std::string(picture.name) + ", orientation " + std::to_string(value) + ", " +
+                             request.name);
+                const Composition expected = ComposeWallpaper(upright, request.request);
+                ExpectSameComposition(ComposeJpegWallpaper(file, request.request, 2), expected);
+                const std::string out = (folder_ / "out.bmp").string();
+                const Composition written = ComposePictureFileToBmp(path, request.request, out);
+                EXPECT_EQ(ReadWholeFile(out), EncodeBmp(expected.wallpaper));
+                EXPECT_EQ(written.mode, expected.mode);
+                EXPECT_EQ(written.wallpaperWidth, expected.wallpaper.Width());
+                EXPECT_EQ(written.iconTextColor, expected.iconTextColor);
+                EXPECT_TRUE(written.preview == expected.preview);
+            }
         }
     }
 }

@@ -4,12 +4,17 @@
 #include <span>
 
 #include "platform/codecs/bitmap.h"
+#include "platform/codecs/jpeg_scanline_reader.h"
 
 namespace orvane {
 
-// Decodes a JPEG file held in memory at full size: colour pictures into
-// Bits24, greyscale ones into Bits8 with a 256-level grey palette. Every
-// failure, a truncated file included, raises Error.
+// Decodes a JPEG file held in memory at full size, turned upright as its
+// Exif orientation says: colour pictures into Bits24, greyscale ones into
+// Bits8 with a 256-level grey palette. Every failure, a truncated file
+// included, raises Error.
 Bitmap DecodeJpeg(std::span<const uint8_t> file);
+
+// The rest of a started reader's picture, every row of it, turned upright.
+Bitmap DecodeUpright(JpegScanlineReader& reader);
 
 }  // namespace orvane

@@ -13,6 +13,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "platform/codecs/exif_orientation.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 
@@ -166,6 +167,8 @@ bool ReadHeader(JpegReaderState& state) {
     } else {
         jpeg_mem_src(info, state.memory.data(), static_cast<unsigned long>(state.memory.size()));
     }
+    // Kept for the Exif orientation; a segment holds at most 65,533 bytes.
+    jpeg_save_markers(info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(info, TRUE);
     return true;
 }
@@ -220,6 +223,16 @@ void CheckSize(const jpeg_decompress_struct& info) {
                     " pixels is too large");
 }
 
+// The first Exif segment's orientation.
+Orientation OrientationOf(const jpeg_decompress_struct& info) {
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+        if (marker->marker != JPEG_APP0 + 1) continue;
+        const std::span<const uint8_t> segment(marker->data, marker->data_length);
+        if (IsExifSegment(segment)) return ExifOrientation(segment);
+    }
+    return Orientation::AsStored;
+}
+
 std::vector<PaletteEntry> GreyPalette() {
     std::vector<PaletteEntry> palette(256);
     for (int i = 0; i < 256; ++i) palette[size_t(i)] = {uint8_t(i), uint8_t(i), uint8_t(i), 0};
@@ -270,6 +283,7 @@ void JpegScanlineReader::ReadHeader() {
     width_ = int(info.image_width);
     height_ = int(info.image_height);
     format_ = info.out_color_space == JCS_GRAYSCALE ? PixelFormat::Bits8 : PixelFormat::Bits24;
+    orientation_ = OrientationOf(info);
 }
 
 void JpegScanlineReader::Start() { Check(StartDecompress(*state_)); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/codecs/bitmap.h"
+#include "platform/codecs/exif_orientation.h"
 #include "platform/error.h"
 
 namespace orvane {
@@ -44,6 +45,9 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     PixelFormat Format() const { return format_; }
+    // How the stored rows must be turned to be seen upright, from the
+    // file's first Exif segment; the rows themselves come as stored.
+    Orientation StoredOrientation() const { return orientation_; }
     // Bytes of one decoded row: 3 or 1 per pixel, no padding.
     size_t RowBytes() const;
     int NextRow() const;
@@ -71,6 +75,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     PixelFormat format_ = PixelFormat::Bits24;
+    Orientation orientation_ = Orientation::AsStored;
 };
 
 // A file that could be opened but not read to its end.
