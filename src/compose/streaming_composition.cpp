@@ -16,7 +16,6 @@
 #include "platform/file_io.h"
 #include "platform/codecs/bmp_codec.h"
 #include "platform/codecs/fast_stretch.h"
-#include "platform/codecs/jpeg_codec.h"
 #include "platform/codecs/jpeg_scanline_reader.h"
 #include "platform/codecs/picture.h"
 
@@ -42,13 +41,13 @@ void Decoding(const std::function<void()>& step) {
     }
 }
 
-void ReadRow(JpegScanlineReader& reader, uint8_t* row) {
+void ReadRow(PictureRowReader& reader, uint8_t* row) {
     Decoding([&] { reader.ReadRows(&row, 1); });
 }
 
 // The whole-picture path decodes the file before it looks at the sizes, so a
 // broken file is reported before a wallpaper size that cannot be made.
-void DecodeTheRest(JpegScanlineReader& reader) {
+void DecodeTheRest(PictureRowReader& reader) {
     Decoding([&] { reader.Start(); });
     std::vector<uint8_t> row(reader.RowBytes());
     while (reader.NextRow() < reader.Height()) ReadRow(reader, row.data());
@@ -58,16 +57,6 @@ void DecodeTheRest(JpegScanlineReader& reader) {
 // A halftone preview where the whole-picture path draws one: a picture of
 // more colours than a palette display shows.
 bool HalftonePreview(PixelFormat format, int displayBits) { return displayBits <= 8 && format != PixelFormat::Bits8; }
-
-bool IsJpegPath(const std::string& path) {
-    const std::string name = FileNamePart(path);
-    const size_t dot = name.rfind('.');
-    if (dot == std::string::npos) return false;
-    std::string extension = name.substr(dot);
-    for (char& c : extension)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return extension == ".jpg" || extension == ".jpeg";
-}
 
 // Where the wallpaper's rows go as they are made: a bitmap held whole, or
 // a BMP file written a batch of rows at a time.
@@ -110,7 +99,7 @@ private:
 
 // A picture of the wallpaper's own size is the wallpaper: its rows are
 // decoded straight into it.
-void DecodeInPlace(JpegScanlineReader& reader, std::optional<PreviewSampler>& preview, WallpaperRows& wallpaper) {
+void DecodeInPlace(PictureRowReader& reader, std::optional<PreviewSampler>& preview, WallpaperRows& wallpaper) {
     for (int y = 0; y < reader.Height(); ++y) {
         uint8_t* row = wallpaper.Row(y);
         ReadRow(reader, row);
@@ -128,7 +117,7 @@ void GreyToBgr0(const uint8_t* grey, uint8_t* bgr0, int width) {
     }
 }
 
-void RescaleWhileDecoding(JpegScanlineReader& reader, std::optional<PreviewSampler>& preview, const TwoPassPlan& plan,
+void RescaleWhileDecoding(PictureRowReader& reader, std::optional<PreviewSampler>& preview, const TwoPassPlan& plan,
                           WallpaperRows& wallpaper, int threads) {
     const bool grey = reader.Format() == PixelFormat::Bits8;
     std::vector<uint8_t> greyRow(grey ? reader.RowBytes() : 0);
@@ -146,7 +135,7 @@ void RescaleWhileDecoding(JpegScanlineReader& reader, std::optional<PreviewSampl
 
 // The fast stretch of rows that pass by once: each target row is the
 // stretch of the source row under its centre, made when that row arrives.
-void StretchWhileDecoding(JpegScanlineReader& reader, std::optional<PreviewSampler>& preview,
+void StretchWhileDecoding(PictureRowReader& reader, std::optional<PreviewSampler>& preview,
                           const WallpaperLayout& layout, int bits, WallpaperRows& wallpaper) {
     Bitmap line(reader.Width(), 1, reader.Format());
     if (reader.Format() == PixelFormat::Bits8) line.SetPalette(reader.Palette());
@@ -163,7 +152,7 @@ void StretchWhileDecoding(JpegScanlineReader& reader, std::optional<PreviewSampl
     }
 }
 
-bool KeepsItsSize(const JpegScanlineReader& reader, const WallpaperLayout& layout) {
+bool KeepsItsSize(const PictureRowReader& reader, const WallpaperLayout& layout) {
     return layout.width == reader.Width() && layout.height == reader.Height();
 }
 
@@ -171,7 +160,7 @@ bool KeepsItsSize(const JpegScanlineReader& reader, const WallpaperLayout& layou
 // its size, else 24 bits, or 32 for a greyscale picture, as the
 // whole-picture rescaler converts those; the display's with the fast
 // stretch.
-Bitmap WallpaperRowsLike(const JpegScanlineReader& reader, const WallpaperLayout& layout,
+Bitmap WallpaperRowsLike(const PictureRowReader& reader, const WallpaperLayout& layout,
                          const CompositionRequest& request, int rows) {
     if (!request.highQuality)
         return Bitmap(layout.width, rows, PixelFormat::Device, ComposingBits(request.displayBits));
@@ -187,7 +176,7 @@ Bitmap WallpaperRowsLike(const JpegScanlineReader& reader, const WallpaperLayout
 // Memory is slow to touch the first time, and a large wallpaper costs about
 // as much as decoding part of the picture, so it is made on another thread
 // while libjpeg starts, which for a progressive file means decoding it all.
-Bitmap StartWithWallpaper(JpegScanlineReader& reader, const WallpaperLayout& layout, const CompositionRequest& request,
+Bitmap StartWithWallpaper(PictureRowReader& reader, const WallpaperLayout& layout, const CompositionRequest& request,
                           int threads) {
     constexpr uint64_t kWorthAThread = uint64_t(1) << 20;
     if (threads < 2 || uint64_t(layout.width) * uint64_t(layout.height) * 3 < kWorthAThread) {
@@ -211,7 +200,7 @@ void WriteWholeWallpaper(const Bitmap& wallpaper, const PositionedWriter& file) 
 // A picture stored turned or mirrored is turned upright whole before the
 // fit sees its size: its rows arrive in an order no streamed rescale can
 // take.
-Composition ComposeUpright(JpegScanlineReader& reader, const CompositionRequest& request,
+Composition ComposeUpright(PictureRowReader& reader, const CompositionRequest& request,
                            const PositionedWriter* file) {
     Bitmap upright;
     Decoding([&] {
@@ -229,7 +218,7 @@ Composition ComposeUpright(JpegScanlineReader& reader, const CompositionRequest&
 
 // Composes while decoding, into a bitmap held whole or, given `file`,
 // straight into a BMP file.
-Composition ComposeFromReader(JpegScanlineReader& reader, const CompositionRequest& request, int threads,
+Composition ComposeFromReader(PictureRowReader& reader, const CompositionRequest& request, int threads,
                               const PositionedWriter* file) {
     Decoding([&] { reader.ReadHeader(); });
     if (reader.StoredOrientation() != Orientation::AsStored) return ComposeUpright(reader, request, file);
@@ -302,9 +291,12 @@ Composition ComposeJpegWallpaper(std::span<const uint8_t> file, const Compositio
 
 namespace {
 
-JpegScanlineReader OpenJpeg(const std::string& path) {
+// A reader of the picture's rows as they are decoded, for the kinds of
+// picture whose decoder gives them so; none for the others.
+std::unique_ptr<PictureRowReader> OpenRowReader(const std::string& path) {
     try {
-        return JpegScanlineReader::FromFile(path);
+        if (PictureKindOf(path) == PictureKind::Jpeg) return std::make_unique<JpegScanlineReader>(JpegScanlineReader::FromFile(path));
+        return nullptr;
     } catch (const std::exception& error) {
         throw PictureFileError(error.what());
     }
@@ -333,24 +325,24 @@ Composition AsPictureFile(const std::string& path, Action action) {
 }  // namespace
 
 Composition ComposePictureFile(const std::string& path, const CompositionRequest& request) {
-    if (!IsJpegPath(path)) return ComposeWallpaper(LoadWholePicture(path), request);
-    JpegScanlineReader reader = OpenJpeg(path);
-    return AsPictureFile(path, [&] { return ComposeFromReader(reader, request, DefaultRescalerThreads(), nullptr); });
+    const std::unique_ptr<PictureRowReader> reader = OpenRowReader(path);
+    if (!reader) return ComposeWallpaper(LoadWholePicture(path), request);
+    return AsPictureFile(path, [&] { return ComposeFromReader(*reader, request, DefaultRescalerThreads(), nullptr); });
 }
 
 Composition ComposePictureFileToBmp(const std::string& path, const CompositionRequest& request,
                                     const std::string& bmpPath) {
     Composition result;
-    if (!IsJpegPath(path)) {
+    const std::unique_ptr<PictureRowReader> reader = OpenRowReader(path);
+    if (!reader) {
         result = ComposeWallpaper(LoadWholePicture(path), request);
         ReplaceFileWith(bmpPath, [&](const ByteWriter& write) { WriteBmp(result.wallpaper, write); });
         result.wallpaper = Bitmap();
         return result;
     }
-    JpegScanlineReader reader = OpenJpeg(path);
     return AsPictureFile(path, [&] {
         ReplaceFileWithPieces(bmpPath, [&](const PositionedWriter& write) {
-            result = ComposeFromReader(reader, request, DefaultRescalerThreads(), &write);
+            result = ComposeFromReader(*reader, request, DefaultRescalerThreads(), &write);
         });
         return result;
     });

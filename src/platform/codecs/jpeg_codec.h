@@ -4,7 +4,6 @@
 #include <span>
 
 #include "platform/codecs/bitmap.h"
-#include "platform/codecs/jpeg_scanline_reader.h"
 
 namespace orvane {
 
@@ -13,8 +12,5 @@ namespace orvane {
 // Bits8 with a 256-level grey palette. Every failure, a truncated file
 // included, raises Error.
 Bitmap DecodeJpeg(std::span<const uint8_t> file);
-
-// The rest of a started reader's picture, every row of it, turned upright.
-Bitmap DecodeUpright(JpegScanlineReader& reader);
 
 }  // namespace orvane

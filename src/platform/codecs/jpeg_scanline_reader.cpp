@@ -288,8 +288,6 @@ void JpegScanlineReader::ReadHeader() {
 
 void JpegScanlineReader::Start() { Check(StartDecompress(*state_)); }
 
-size_t JpegScanlineReader::RowBytes() const { return size_t(width_) * (format_ == PixelFormat::Bits8 ? 1 : 3); }
-
 int JpegScanlineReader::NextRow() const { return int(state_->info.output_scanline); }
 
 void JpegScanlineReader::ReadRows(uint8_t* const* rows, int count) {

@@ -8,8 +8,6 @@
 namespace orvane {
 namespace {
 
-enum class PictureKind { None, Bmp, Jpeg };
-
 std::string LowerAsciiExtension(const std::string& path) {
     const std::string name = FileNamePart(path);
     const size_t dot = name.rfind('.');
@@ -20,19 +18,19 @@ std::string LowerAsciiExtension(const std::string& path) {
     return extension;
 }
 
-PictureKind KindOf(const std::string& path) {
+}  // namespace
+
+PictureKind PictureKindOf(const std::string& path) {
     const std::string extension = LowerAsciiExtension(path);
     if (extension == ".bmp") return PictureKind::Bmp;
     if (extension == ".jpg" || extension == ".jpeg") return PictureKind::Jpeg;
     return PictureKind::None;
 }
 
-}  // namespace
-
-bool HasPictureExtension(const std::string& path) { return KindOf(path) != PictureKind::None; }
+bool HasPictureExtension(const std::string& path) { return PictureKindOf(path) != PictureKind::None; }
 
 Bitmap LoadPicture(const std::string& path) {
-    const PictureKind kind = KindOf(path);
+    const PictureKind kind = PictureKindOf(path);
     if (kind == PictureKind::None) throw Error("No picture decoder for " + path);
     const std::vector<uint8_t> file = ReadWholeFile(path);
     try {

@@ -10,6 +10,11 @@ namespace orvane {
 // BMP, ".jpg" and ".jpeg" as JPEG. Any failure raises Error.
 Bitmap LoadPicture(const std::string& path);
 
+enum class PictureKind { None, Bmp, Jpeg };
+
+// The kind of picture a path names, by its extension in any letter case.
+PictureKind PictureKindOf(const std::string& path);
+
 // Whether the path names a kind of picture that LoadPicture decodes.
 bool HasPictureExtension(const std::string& path);
 
