@@ -1,6 +1,6 @@
 // Any bytes given to the JPEG decoder either decode or raise Error, and the
 // scan-line reader agrees with the whole-picture decoder: both refuse the
-// same files, and give the same rows for the others.
+// same files, and give the same rows, once turned upright, for the others.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "platform/error.h"
 #include "platform/codecs/jpeg_codec.h"
 #include "platform/codecs/jpeg_scanline_reader.h"
+#include "platform/codecs/upright_picture.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void Require(bool condition) {
 }
 
 // The picture as the scan-line reader gives it, rows of varying counts at a
-// time, in a bitmap laid out as DecodeJpeg's; nothing when it fails.
+// time, then turned upright as DecodeJpeg turns it; nothing when it fails.
 bool ReadByRows(std::span<const uint8_t> file, Bitmap& bitmap) {
     try {
         JpegScanlineReader reader(file);
@@ -40,6 +41,7 @@ bool ReadByRows(std::span<const uint8_t> file, Bitmap& bitmap) {
             count = count % 5 + 1;
         }
         reader.Finish();
+        bitmap = UprightPicture(bitmap, reader.StoredOrientation());
         return true;
     } catch (const Error&) {
         return false;
