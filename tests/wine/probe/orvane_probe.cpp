@@ -19,6 +19,10 @@
 //   orvane-probe DESKTOP labels             "<text colour> <text background> <desktop colour>" in hex
 //                                           (0x00BBGGRR) of the desktop icons' list view, found
 //                                           under "Progman" or a "WorkerW"
+//   orvane-probe DESKTOP screen             "<width>x<height>" of the primary screen
+//   orvane-probe DESKTOP screen WxH         gives the primary screen that size for this session, as the
+//                                           display settings do (every top-level window gets
+//                                           WM_DISPLAYCHANGE); exit status 1 when it is refused
 // DESKTOP names the desktop the program runs on (a Wine virtual desktop's
 // name); windows are only seen from a thread on the same desktop. Exit
 // status 1 when nothing matches.
@@ -29,6 +33,7 @@
 #include <tlhelp32.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -203,6 +208,24 @@ int ListLabels() {
     return 0;
 }
 
+int ShowScreen() {
+    std::printf("%dx%d\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    return 0;
+}
+
+// A dynamic change (no CDS_UPDATEREGISTRY): nothing is stored, and a change
+// back to the first size puts the display as it was.
+int SetScreen(const std::wstring& size) {
+    DEVMODEW mode{};
+    mode.dmSize = sizeof mode;
+    if (std::swscanf(size.c_str(), L"%lux%lu", &mode.dmPelsWidth, &mode.dmPelsHeight) != 2) return 2;
+    mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+    const LONG result = ChangeDisplaySettingsExW(nullptr, &mode, nullptr, 0, nullptr);
+    if (result == DISP_CHANGE_SUCCESSFUL) return ShowScreen();
+    std::fprintf(stderr, "orvane-probe: ChangeDisplaySettingsExW returned %ld\n", result);
+    return 1;
+}
+
 }  // namespace
 
 int main() {
@@ -224,9 +247,11 @@ int main() {
     if (args.size() == 3 && args[0] == L"help") return Help(args[1], args[2]);
     if (args.size() == 1 && args[0] == L"labels") return ListLabels();
     if (args.size() == 1 && args[0] == L"focus") return ShowFocus();
+    if (args.size() == 1 && args[0] == L"screen") return ShowScreen();
+    if (args.size() == 2 && args[0] == L"screen") return SetScreen(args[1]);
     if (args.size() == 2 && args[0] == L"process") return DescribeProcess(args[1]);
     if (args.size() == 4 && args[0] == L"settext") return SetText(args[1], args[2], args[3]);
     std::fprintf(stderr,
-                 "usage: orvane-probe DESKTOP windows|texts PREFIX | DESKTOP click|help PREFIX TEXT | DESKTOP labels\n");
+                 "usage: orvane-probe DESKTOP windows|texts PREFIX | DESKTOP click|help PREFIX TEXT | DESKTOP labels | DESKTOP screen [WxH]\n");
     return 2;
 }
