@@ -3,7 +3,9 @@
 # by F8 on the 1024x768 virtual desktop, then the desktop made 800x600 as the
 # display settings do; the program composes the same picture again for the
 # new size, byte for byte what orvane-compose makes for it, and shows it.
-# The size is put back at the end, and the wallpaper follows again.
+# The size is put back at the end, and the wallpaper follows again. Then a
+# resume from sleep and a restart of Explorer (the messages Windows sends
+# for them) show the wallpaper file and the label colours again.
 # harness: own
 #
 # usage: display_change_test.sh BUILD_NATIVE BUILD_WINDOWS
@@ -103,6 +105,41 @@ check "it is what orvane-compose makes for 1024x768 again" harness_poll 10 is_co
 check "it is 1024x768" eval '[[ $(wallpaper_size) == 1024x768 ]]'
 sleep 1
 check "the desktop shows it" harness_poll 10 screen_shows 1024 768 "$artifacts/2-back-to-1024x768.png"
+
+# --- The desktop comes back: a resume from sleep, a restart of Explorer ---------
+
+# Labels over a desktop colour taken from the picture. Before each event the
+# desktop gets another colour and the file another picture, as a desktop that
+# comes back may differ from what the program gave it: the event shows the
+# file again as it is, composing nothing, and puts the colour back.
+probe click "Orvane " "Adaptative color" >/dev/null || true
+own_colour=$(printf '%08X' "$(setting IconBackgroundColor)")
+check "the desktop takes the picture's colour" harness_poll 5 eval '[[ $(probe desktop-colour) == "$own_colour" ]]'
+
+# spoil_desktop COLOUR: another desktop colour, and a file of one COLOUR.
+spoil_desktop() {
+  probe desktop-colour 00FF00FF >/dev/null
+  convert -size 1024x768 xc:"$1" -type TrueColor BMP3:"$HARNESS_DIR/plain.bmp"
+  cp "$HARNESS_DIR/plain.bmp" "$wallpaper"
+}
+shows_again() {
+  harness_poll 5 eval '[[ $(probe desktop-colour) == "$own_colour" ]]' &&
+    harness_poll 10 screen_shows 1024 768 "$1" &&
+    cmp -s "$wallpaper" "$HARNESS_DIR/plain.bmp"
+}
+
+spoil_desktop '#30a030'
+check "before the resume the desktop still shows the composed picture" eval \
+  '! screen_shows 1024 768 "$HARNESS_DIR/before-resume.png"'
+check "the window answers the resume with TRUE" eval '[[ $(probe resume "Orvane ") == 1 ]]'
+check "after a resume the file is shown as it is and the colour is back" shows_again "$artifacts/3-after-resume.png"
+
+spoil_desktop '#8030a0'
+check "the task bar's return is broadcast" probe taskbar-created
+check "after Explorer restarts the file is shown as it is and the colour is back" \
+  shows_again "$artifacts/4-after-taskbar-created.png"
+check "the tray icon is still there" eval 'probe windows "Orvane " >/dev/null'
+check "no error box after either" no_error_box
 
 probe click "Orvane " Quit >/dev/null || true
 check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'

@@ -23,6 +23,14 @@
 //   orvane-probe DESKTOP screen WxH         gives the primary screen that size for this session, as the
 //                                           display settings do (every top-level window gets
 //                                           WM_DISPLAYCHANGE); exit status 1 when it is refused
+//   orvane-probe DESKTOP resume PREFIX      sends the first such window what Windows sends at every
+//                                           resume from sleep (WM_POWERBROADCAST,
+//                                           PBT_APMRESUMEAUTOMATIC) and prints its answer
+//   orvane-probe DESKTOP taskbar-created    sends every top-level window the message a new task bar
+//                                           broadcasts ("TaskbarCreated"), as Explorer does when it restarts
+//   orvane-probe DESKTOP desktop-colour [BBGGRR]
+//                                           prints, or first sets, the desktop's system colour (hex
+//                                           0x00BBGGRR) for this session
 // DESKTOP names the desktop the program runs on (a Wine virtual desktop's
 // name); windows are only seen from a thread on the same desktop. Exit
 // status 1 when nothing matches.
@@ -33,6 +41,7 @@
 #include <tlhelp32.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -226,6 +235,33 @@ int SetScreen(const std::wstring& size) {
     return 1;
 }
 
+int Resume(const std::wstring& prefix) {
+    const std::vector<HWND> windows = TopLevelWindows(prefix);
+    if (windows.empty()) return 1;
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(windows.front(), WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0, SMTO_ABORTIFHUNG, 5000,
+                             &answer))
+        return 1;
+    std::printf("%lu\n", static_cast<unsigned long>(answer));
+    return 0;
+}
+
+int TaskbarCreated() {
+    const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    if (!message) return 1;
+    return SendMessageTimeoutW(HWND_BROADCAST, message, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr) ? 0 : 1;
+}
+
+int DesktopColour(const std::vector<std::wstring>& args) {
+    if (args.size() == 2) {
+        const int element = COLOR_BACKGROUND;
+        const COLORREF colour = std::wcstoul(args[1].c_str(), nullptr, 16);
+        if (!SetSysColors(1, &element, &colour)) return 1;
+    }
+    std::printf("%08lX\n", static_cast<unsigned long>(GetSysColor(COLOR_BACKGROUND)));
+    return 0;
+}
+
 }  // namespace
 
 int main() {
@@ -249,6 +285,9 @@ int main() {
     if (args.size() == 1 && args[0] == L"focus") return ShowFocus();
     if (args.size() == 1 && args[0] == L"screen") return ShowScreen();
     if (args.size() == 2 && args[0] == L"screen") return SetScreen(args[1]);
+    if (args.size() == 2 && args[0] == L"resume") return Resume(args[1]);
+    if (args.size() == 1 && args[0] == L"taskbar-created") return TaskbarCreated();
+    if ((args.size() == 1 || args.size() == 2) && args[0] == L"desktop-colour") return DesktopColour(args);
     if (args.size() == 2 && args[0] == L"process") return DescribeProcess(args[1]);
     if (args.size() == 4 && args[0] == L"settext") return SetText(args[1], args[2], args[3]);
     std::fprintf(stderr,
