@@ -60,7 +60,8 @@ int RunProgram(HINSTANCE instance) {
     // The texts of the string table compiled into the program.
     form.texts.SetSource([instance](int number) { return LoadStringResource(instance, number); });
     const HWND window = application.CreateMainWindow(
-        form.form, {&form.TimerChangeWallPaper, &form.TimerSetTransparency, &form.TimerScreenSettled}, MainWindowEvents(form));
+        form.form, {&form.TimerChangeWallPaper, &form.TimerSetTransparency, &form.TimerScreenSettled},
+        MainWindowEvents(form));
     hotKeys.SetWindow(window);
     AcceptShowMainWindowMessage(window);
     const auto report = [&application](const std::exception& error) { application.ReportError(error); };

@@ -286,12 +286,16 @@ TEST_P(DesktopComesBack, ShowsTheWallpaperFileAndLabelColoursAgainWithoutComposi
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
+// The routes of the two events: the window's resume message, the tray
+// icon's new task bar.
+void Resume(TFormMain& form) { form.ShowWallpaperAgain(); }
+void TaskbarCreated(TFormMain& form) { form.NotifyIcon.OnTaskbarCreated(); }
+
 INSTANTIATE_TEST_SUITE_P(
     Table, DesktopComesBack,
-    ::testing::Values(ComebackCase{"Resume", [](TFormMain& form) { form.ShowWallpaperAgain(); }, false},
-                      ComebackCase{"Resume", [](TFormMain& form) { form.ShowWallpaperAgain(); }, true},
-                      ComebackCase{"TaskbarCreated", [](TFormMain& form) { form.NotifyIcon.OnTaskbarCreated(); }, false},
-                      ComebackCase{"TaskbarCreated", [](TFormMain& form) { form.NotifyIcon.OnTaskbarCreated(); }, true}),
+    ::testing::Values(ComebackCase{"Resume", Resume, false}, ComebackCase{"Resume", Resume, true},
+                      ComebackCase{"TaskbarCreated", TaskbarCreated, false},
+                      ComebackCase{"TaskbarCreated", TaskbarCreated, true}),
     [](const ::testing::TestParamInfo<ComebackCase>& info) {
         return std::string(info.param.name) + (info.param.adaptiveLabels ? "_AdaptiveLabels" : "_TransparentLabels");
     });

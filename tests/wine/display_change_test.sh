@@ -138,7 +138,7 @@ spoil_desktop '#8030a0'
 check "the task bar's return is broadcast" probe taskbar-created
 check "after Explorer restarts the file is shown as it is and the colour is back" \
   shows_again "$artifacts/4-after-taskbar-created.png"
-check "the tray icon is still there" eval 'probe windows "Orvane " >/dev/null'
+check "the program still runs" eval 'probe windows "Orvane " >/dev/null'
 check "no error box after either" no_error_box
 
 probe click "Orvane " Quit >/dev/null || true
