@@ -12,6 +12,13 @@ void TFormMain::SetIconTextTransparent(bool invalidate) {
 
 void TFormMain::ApplyIconColors() { platform.desktop.SetDesktopBackgroundColor(state.iconBackgroundColor); }
 
+void TFormMain::ApplyIconLabels() {
+    if (RadioButtonIconTransparency.Checked())
+        SetIconTextTransparent(true);
+    else
+        ApplyIconColors();
+}
+
 void TFormMain::TimerSetTransparencyTimer() { SetIconTextTransparent(false); }
 
 void TFormMain::RadioButtonIconTransparencyClick() {

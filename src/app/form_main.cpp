@@ -98,6 +98,8 @@ void TFormMain::BindEvents() {
     TimerSetTransparency.OnTimer = [this] { TimerSetTransparencyTimer(); };
     NotifyIcon.OnDblClick = [this] { TimerChangeWallPaperTimer(); };
     NotifyIcon.OnRestore = [this] { FormRestore(); };
+    NotifyIcon.OnTaskbarCreated = [this] { ShowWallpaperAgain(); };
+    TimerScreenSettled.OnTimer = [this] { TimerScreenSettledTimer(); };
     DiscMonitor.OnChange = [this] { DiscMonitorChange(); };
 }
 

@@ -83,6 +83,9 @@ public:
     ImageList ImageListTrayGreyed;
     Timer TimerSetTransparency{1000};
     FolderMonitor DiscMonitor;
+    // Runs once the display has stopped changing (each change starts its
+    // period again).
+    Timer TimerScreenSettled{2000};
 
     std::string helpFile = "OrvaneBg.chm";
 
@@ -123,7 +126,8 @@ public:
 
     // A wallpaper change.
     void ChangeToRandomWallpaper(int applyNow);
-    void SetWallpaper(const std::string& path, bool applyNow);
+    // False when the picture could not be read or decoded: nothing changed.
+    bool SetWallpaper(const std::string& path, bool applyNow);
     void RefreshDesktopWallpaper();
     CompositionRequest ChangeRequest() const;
     bool HasActiveDesktop();
@@ -149,9 +153,18 @@ public:
     void EndSession(bool sessionEnds);
     void WriteStartupEntry();
 
+    // The screen: a new size or scale (WM_DISPLAYCHANGE, WM_DPICHANGED); a
+    // desktop that comes back after a resume from sleep or a restart of
+    // Explorer.
+    void DisplayChange();
+    void TimerScreenSettledTimer();
+    void ShowWallpaperAgain();
+
     // Icon label colours.
     void SetIconTextTransparent(bool invalidate);
     void ApplyIconColors();
+    // The labels as the chosen option wants them.
+    void ApplyIconLabels();
     void TimerSetTransparencyTimer();
     void RadioButtonIconTransparencyClick();
     void RadioButtonAdaptativeColorClick();
@@ -173,6 +186,9 @@ private:
     void WriteTileWallPaper(bool tiled);
     void UseFolder(const std::string& folder);
     void SaveFolderHistory();
+    void RestoreWallpaperScreen(RegistryKey& key);
+    bool DesktopShowsOurWallpaper();
+    void ComposeForScreen();
 
     // The watched folder changed while a wallpaper change ran.
     bool folderChangedDuringChange_ = false;

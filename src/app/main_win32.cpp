@@ -25,6 +25,8 @@ orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form) {
     events.onRestore = [&form] { form.FormRestore(); };
     events.onHotKey = [&form](uint16_t id) { form.HotKey(id); };
     events.onEndSession = [&form](bool sessionEnds) { form.EndSession(sessionEnds); };
+    events.onDisplayChange = [&form] { form.DisplayChange(); };
+    events.onResume = [&form] { form.ShowWallpaperAgain(); };
     events.onDestroy = [&form] { form.FormDestroy(); };
     events.onContextHelp = [&form](orvane::Control& control) { form.ContextHelp(control); };
     // A later start of the program asks for the options window.
@@ -58,7 +60,8 @@ int RunProgram(HINSTANCE instance) {
     // The texts of the string table compiled into the program.
     form.texts.SetSource([instance](int number) { return LoadStringResource(instance, number); });
     const HWND window = application.CreateMainWindow(
-        form.form, {&form.TimerChangeWallPaper, &form.TimerSetTransparency}, MainWindowEvents(form));
+        form.form, {&form.TimerChangeWallPaper, &form.TimerSetTransparency, &form.TimerScreenSettled},
+        MainWindowEvents(form));
     hotKeys.SetWindow(window);
     AcceptShowMainWindowMessage(window);
     const auto report = [&application](const std::exception& error) { application.ReportError(error); };

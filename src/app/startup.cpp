@@ -39,6 +39,8 @@ void TFormMain::FormCreate() {
     state.thumbnailBitmap = Bitmap();
     state.thumbnailShown = false;
     state.changeInProgress = false;
+    state.wallpaperScreenWidth = 0;
+    state.wallpaperScreenHeight = 0;
     state.randomPick = RandomPick(static_cast<uint32_t>(platform.system.ClockTicks()));
 
     helpFile = FolderWithSeparator(platform.system.ExecutablePath()) + "OrvaneBg.chm";
@@ -130,6 +132,7 @@ void TFormMain::RestoreStoredValues(RegistryKey& stored) {
     restore("IconTextColor", [&] { state.iconTextColor = ColorRef(key->ReadInteger("IconTextColor")); });
     restore("IconBackgroundColor",
             [&] { state.iconBackgroundColor = ColorRef(key->ReadInteger("IconBackgroundColor")); });
+    RestoreWallpaperScreen(*key);
     for (CheckBox* box : {&CheckBoxDisableThumbnail, &CheckBoxAuto, &CheckBoxShrinkToScreen,
                           &CheckBoxEnlargeToScreen, &CheckBoxHQStretch, &CheckBoxNoBorders})
         restoreCheckBox(*box);

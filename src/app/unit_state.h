@@ -22,6 +22,9 @@ struct UnitState {
     Bitmap thumbnailBitmap;
     bool thumbnailShown = false;
     bool changeInProgress = false;
+    // The screen the wallpaper file was composed for; 0 when not known.
+    int wallpaperScreenWidth = 0;
+    int wallpaperScreenHeight = 0;
     uint16_t hotKeyAtomF7 = 0;
     uint16_t hotKeyAtomF8 = 0;
 

@@ -36,7 +36,7 @@ void TFormMain::EndChange(const ImageList* keptImages) {
     }
 }
 
-void TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
+bool TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
     state.changeInProgress = true;
     const ImageList* keptImages = NotifyIcon.Images();
     NotifyIcon.SetImages(&ImageListTray);
@@ -48,16 +48,21 @@ void TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
     // is skipped without a word: the file stays as it was and nothing is
     // stored.
     std::optional<Composition> composition;
+    CompositionRequest request;
     try {
+        request = ChangeRequest();
         platform.files.CreateFolder(FolderPart(state.wallpaperBmpPath));
-        composition = ComposePictureFileToBmp(state.imagePath, ChangeRequest(), state.wallpaperBmpPath);
+        composition = ComposePictureFileToBmp(state.imagePath, request, state.wallpaperBmpPath);
     } catch (const PictureFileError&) {
         EndChange(keptImages);
-        return;
+        return false;
     } catch (...) {
         EndChange(keptImages);
         throw;
     }
+
+    state.wallpaperScreenWidth = request.screenWidth;
+    state.wallpaperScreenHeight = request.screenHeight;
 
     // Any later failure reaches the general error handler; the tray icon
     // and the flag are put back first.
@@ -91,12 +96,15 @@ void TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
         settings.Write("ImagePath", state.imagePath);
         settings.Write("IconTextColor", static_cast<int32_t>(state.iconTextColor));
         settings.Write("IconBackgroundColor", static_cast<int32_t>(state.iconBackgroundColor));
+        settings.Write("WallpaperScreenWidth", static_cast<int32_t>(state.wallpaperScreenWidth));
+        settings.Write("WallpaperScreenHeight", static_cast<int32_t>(state.wallpaperScreenHeight));
         RebuildTrayMenu();
     } catch (...) {
         EndChange(keptImages);
         throw;
     }
     EndChange(keptImages);
+    return true;
 }
 
 // The options of the window as a composition request. In Auto mode the

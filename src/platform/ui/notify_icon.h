@@ -50,6 +50,9 @@ public:
     std::function<void()> OnDblClick;
     // Left button released on the icon: bring the window back.
     std::function<void()> OnRestore;
+    // The task bar was made anew (Explorer restarted), the icon already
+    // back in it.
+    std::function<void()> OnTaskbarCreated;
 
 private:
     void Update();

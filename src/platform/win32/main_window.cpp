@@ -228,6 +228,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC: return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_SETCURSOR: return OnSetCursor(wParam, lParam);
     case WM_DPICHANGED: OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+    case WM_DISPLAYCHANGE: Dispatch(events_.onDisplayChange); return 0;
+    case WM_POWERBROADCAST: OnPowerBroadcast(wParam); return TRUE;
     case WM_HELP: OnHelp(*reinterpret_cast<const HELPINFO*>(lParam)); return TRUE;
     case WM_ACTIVATE: OnActivate(wParam); return 0;
     case DM_GETDEFID: return OnGetDefaultId();
@@ -312,6 +314,13 @@ void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
     const SIZE size = WindowSizeForClient(scale_(form_.ClientWidth()), scale_(form_.ClientHeight()), kFrameStyle,
                                           kFrameExStyle, dpi);
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    Dispatch(events_.onDisplayChange);
+}
+
+// Windows expects TRUE for a power event the window handles; it is given
+// for all of them, since none is refused.
+void MainWindow::OnPowerBroadcast(WPARAM event) {
+    if (event == PBT_APMRESUMEAUTOMATIC) Dispatch(events_.onResume);
 }
 
 void MainWindow::OnHelp(const HELPINFO& help) {

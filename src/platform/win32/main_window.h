@@ -76,6 +76,7 @@ private:
     LRESULT OnCtlColorStatic(HDC dc, HWND control);
     LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
+    void OnPowerBroadcast(WPARAM event);
     void OnHelp(const HELPINFO& help);
     void OnActivate(WPARAM state);
     LRESULT OnGetDefaultId() const;

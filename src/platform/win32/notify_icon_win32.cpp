@@ -122,6 +122,9 @@ std::optional<LRESULT> NotifyIconWin32::HandleMessage(UINT message, WPARAM, LPAR
         shown_ = false;
         images_.FollowTaskbarSize();
         CallReportingErrors(reportError_, [this] { Update(icon_); });
+        CallReportingErrors(reportError_, [this] {
+            if (icon_.OnTaskbarCreated) icon_.OnTaskbarCreated();
+        });
         return 0;
     }
     // A new scale for the display, or new system metrics: the icon is drawn

@@ -22,6 +22,12 @@ struct WindowEvents {
     std::function<void(uint16_t id)> onHotKey;
     // WM_ENDSESSION, with its flag: true when the session really ends.
     std::function<void(bool sessionEnds)> onEndSession;
+    // The screen's size, depth or scale changed (WM_DISPLAYCHANGE, or
+    // WM_DPICHANGED once the window has followed the new scale).
+    std::function<void()> onDisplayChange;
+    // The system resumed from sleep or hibernation (WM_POWERBROADCAST with
+    // PBT_APMRESUMEAUTOMATIC, sent at every resume, with or without a user).
+    std::function<void()> onResume;
     // The window is being destroyed at the end of the program (WM_DESTROY).
     std::function<void()> onDestroy;
     // WM_HELP (F1, or the context-help cursor) on a control.

@@ -19,6 +19,18 @@
 //   orvane-probe DESKTOP labels             "<text colour> <text background> <desktop colour>" in hex
 //                                           (0x00BBGGRR) of the desktop icons' list view, found
 //                                           under "Progman" or a "WorkerW"
+//   orvane-probe DESKTOP screen             "<width>x<height>" of the primary screen
+//   orvane-probe DESKTOP screen WxH         gives the primary screen that size for this session, as the
+//                                           display settings do (every top-level window gets
+//                                           WM_DISPLAYCHANGE); exit status 1 when it is refused
+//   orvane-probe DESKTOP resume PREFIX      sends the first such window what Windows sends at every
+//                                           resume from sleep (WM_POWERBROADCAST,
+//                                           PBT_APMRESUMEAUTOMATIC) and prints its answer
+//   orvane-probe DESKTOP taskbar-created    sends every top-level window the message a new task bar
+//                                           broadcasts ("TaskbarCreated"), as Explorer does when it restarts
+//   orvane-probe DESKTOP desktop-colour [BBGGRR]
+//                                           prints, or first sets, the desktop's system colour (hex
+//                                           0x00BBGGRR) for this session
 // DESKTOP names the desktop the program runs on (a Wine virtual desktop's
 // name); windows are only seen from a thread on the same desktop. Exit
 // status 1 when nothing matches.
@@ -29,6 +41,8 @@
 #include <tlhelp32.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -203,6 +217,51 @@ int ListLabels() {
     return 0;
 }
 
+int ShowScreen() {
+    std::printf("%dx%d\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    return 0;
+}
+
+// A dynamic change (no CDS_UPDATEREGISTRY): nothing is stored, and a change
+// back to the first size puts the display as it was.
+int SetScreen(const std::wstring& size) {
+    DEVMODEW mode{};
+    mode.dmSize = sizeof mode;
+    if (std::swscanf(size.c_str(), L"%lux%lu", &mode.dmPelsWidth, &mode.dmPelsHeight) != 2) return 2;
+    mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+    const LONG result = ChangeDisplaySettingsExW(nullptr, &mode, nullptr, 0, nullptr);
+    if (result == DISP_CHANGE_SUCCESSFUL) return ShowScreen();
+    std::fprintf(stderr, "orvane-probe: ChangeDisplaySettingsExW returned %ld\n", result);
+    return 1;
+}
+
+int Resume(const std::wstring& prefix) {
+    const std::vector<HWND> windows = TopLevelWindows(prefix);
+    if (windows.empty()) return 1;
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(windows.front(), WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0, SMTO_ABORTIFHUNG, 5000,
+                             &answer))
+        return 1;
+    std::printf("%lu\n", static_cast<unsigned long>(answer));
+    return 0;
+}
+
+int TaskbarCreated() {
+    const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    if (!message) return 1;
+    return SendMessageTimeoutW(HWND_BROADCAST, message, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr) ? 0 : 1;
+}
+
+int DesktopColour(const std::vector<std::wstring>& args) {
+    if (args.size() == 2) {
+        const int element = COLOR_BACKGROUND;
+        const COLORREF colour = std::wcstoul(args[1].c_str(), nullptr, 16);
+        if (!SetSysColors(1, &element, &colour)) return 1;
+    }
+    std::printf("%08lX\n", static_cast<unsigned long>(GetSysColor(COLOR_BACKGROUND)));
+    return 0;
+}
+
 }  // namespace
 
 int main() {
@@ -224,9 +283,16 @@ int main() {
     if (args.size() == 3 && args[0] == L"help") return Help(args[1], args[2]);
     if (args.size() == 1 && args[0] == L"labels") return ListLabels();
     if (args.size() == 1 && args[0] == L"focus") return ShowFocus();
+    if (args.size() == 1 && args[0] == L"screen") return ShowScreen();
+    if (args.size() == 2 && args[0] == L"screen") return SetScreen(args[1]);
+    if (args.size() == 2 && args[0] == L"resume") return Resume(args[1]);
+    if (args.size() == 1 && args[0] == L"taskbar-created") return TaskbarCreated();
+    if ((args.size() == 1 || args.size() == 2) && args[0] == L"desktop-colour") return DesktopColour(args);
     if (args.size() == 2 && args[0] == L"process") return DescribeProcess(args[1]);
     if (args.size() == 4 && args[0] == L"settext") return SetText(args[1], args[2], args[3]);
     std::fprintf(stderr,
-                 "usage: orvane-probe DESKTOP windows|texts PREFIX | DESKTOP click|help PREFIX TEXT | DESKTOP labels\n");
+                 "usage: orvane-probe DESKTOP windows|texts PREFIX | DESKTOP click|help PREFIX TEXT | DESKTOP labels\n"
+                 "       orvane-probe DESKTOP screen [WxH] | DESKTOP resume PREFIX | DESKTOP taskbar-created\n"
+                 "       orvane-probe DESKTOP desktop-colour [BBGGRR]\n");
     return 2;
 }

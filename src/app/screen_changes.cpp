@@ -1,0 +1,70 @@
+// The main window and the screen: the wallpaper composed again for a new
+// screen size once the display has settled, and shown again with its label
+// colours when the desktop comes back after a resume from sleep or a
+// restart of Explorer.
+
+#include "app/form_main.h"
+#include "desktop/wallpaper_values.h"
+#include "platform/error.h"
+
+namespace orvane {
+
+// A new monitor, a dock or a new resolution sends several of these while
+// the display settles: the work waits for a quiet period after the last.
+void TFormMain::DisplayChange() {
+    TimerScreenSettled.SetEnabled(false);
+    TimerScreenSettled.SetEnabled(true);
+}
+
+// A change running now (the system's messages reach the window while it
+// applies a wallpaper) is not overlapped: the timer stays on and tries
+// again one period later. Messages that leave the screen's size as it was
+// cost nothing.
+void TFormMain::TimerScreenSettledTimer() {
+    if (state.changeInProgress) return;
+    TimerScreenSettled.SetEnabled(false);
+    if (state.imagePath.empty() || !DesktopShowsOurWallpaper()) return;
+    if (platform.system.ScreenWidth() == state.wallpaperScreenWidth &&
+        platform.system.ScreenHeight() == state.wallpaperScreenHeight)
+        return;
+    ComposeForScreen();
+}
+
+// The current picture with the current options. When it is gone or no
+// longer decodes, the file on the desktop no longer fits the screen: a
+// random picture replaces it, as the timer would choose one.
+void TFormMain::ComposeForScreen() {
+    if (!SetWallpaper(state.imagePath, true)) ChangeToRandomWallpaper(1);
+}
+
+// The screen the wallpaper file was made for is the program's own note,
+// not an option: one that cannot be read is taken as unknown without a
+// word, which costs one composition at the next change of the display.
+void TFormMain::RestoreWallpaperScreen(RegistryKey& key) {
+    try {
+        if (!key.ValueExists("WallpaperScreenWidth") || !key.ValueExists("WallpaperScreenHeight")) return;
+        const int32_t width = key.ReadInteger("WallpaperScreenWidth");
+        const int32_t height = key.ReadInteger("WallpaperScreenHeight");
+        state.wallpaperScreenWidth = width;
+        state.wallpaperScreenHeight = height;
+    } catch (const Error&) {
+    }
+}
+
+// "None" in the tray menu, or another wallpaper chosen in the system's
+// settings, stays as the user left it.
+bool TFormMain::DesktopShowsOurWallpaper() {
+    const auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false);
+    if (!desktop || !desktop->ValueExists("WallPaper")) return false;
+    return platform.system.CompareTextIgnoringCase(desktop->ReadString("WallPaper"), state.wallpaperBmpPath) == 0;
+}
+
+// After a resume the desktop may come back without its wallpaper, and a
+// restarted Explorer makes a new icon list view in its default colours:
+// the file and the labels are applied again as they are, nothing composed.
+void TFormMain::ShowWallpaperAgain() {
+    ReapplyCurrentWallpaper();
+    ApplyIconLabels();
+}
+
+}  // namespace orvane
