@@ -19,6 +19,7 @@ if (($# != 2)); then
 fi
 native=$(cd "$1" && pwd)
 windows=$(cd "$2" && pwd)
+harness_standard_user
 harness_setup
 artifacts=$HARNESS_ARTIFACTS/display-change
 rm -rf "$artifacts"
