@@ -60,6 +60,9 @@ void TFormMain::FormCreate() {
     NotifyIcon.SetHint(texts.Text(43));
 
     RegisterHotKeys();
+    // The screen may have changed while the program was not running (a
+    // laptop docked while it was off): looked at once the session settles.
+    if (state.wallpaperScreenWidth != 0) DisplayChange();
     // A first start shows the options, so that the user sees the program
     // (Windows 11 puts a new tray icon out of sight) and can pick a folder.
     if (firstStart)

@@ -184,6 +184,19 @@ TEST_F(ScreenChange, KnowsTheSizeTheWallpaperWasComposedForAfterARestart) {
     EXPECT_EQ(ReadWholeFile(WallpaperFile()), ExpectedWallpaper(picture, 800, 600));
 }
 
+TEST_F(ScreenChange, ComposesAgainAfterAStartOnAScreenThatChangedWhileTheProgramWasNotRunning) {
+    const std::string picture = WriteVariedPicture("a.bmp", 700, 500);
+    StartWithWallpaper(picture);
+    window.reset();
+    SetScreen(800, 600);
+    TFormMain& form = Start();
+    desktop.calls.clear();
+    EXPECT_TRUE(form.TimerScreenSettled.Enabled());
+    form.TimerScreenSettled.Tick();
+    EXPECT_EQ(Applies(), 1);
+    EXPECT_EQ(ReadWholeFile(WallpaperFile()), ExpectedWallpaper(picture, 800, 600));
+}
+
 TEST_F(ScreenChange, TakesASizeStoredAsAnotherTypeAsUnknownWithoutAWord) {
     const std::string picture = WriteVariedPicture("a.bmp", 700, 500);
     StartWithWallpaper(picture);
