@@ -1,9 +1,12 @@
 // Any bytes given to the PNG decoder either decode into a 24-bit bitmap of
-// the declared size or raise Error. Every chunk's CRC is made right before
-// decoding, so that changed bytes reach the decoder rather than stopping at
-// the CRC check.
+// the declared size or raise Error, and the row reader agrees with the
+// whole-picture decoder on files that are not interlaced: both refuse the
+// same files, and give the same rows for the others. Every chunk's CRC is
+// made right before decoding, so that changed bytes reach the decoder
+// rather than stopping at the CRC check.
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -12,6 +15,7 @@
 
 #include "fuzz_limits.h"
 #include "platform/codecs/png_codec.h"
+#include "platform/codecs/png_scanline_reader.h"
 #include "platform/error.h"
 
 namespace {
@@ -31,6 +35,34 @@ void CorrectCrcs(std::vector<uint8_t>& file) {
     }
 }
 
+enum class RowReading { Refused, Read, Interlaced };
+
+// The picture as the row reader gives it, rows of varying counts at a
+// time, in a bitmap laid out as DecodePng's.
+RowReading ReadByRows(std::span<const uint8_t> file, orvane::Bitmap& bitmap) {
+    using namespace orvane;
+    try {
+        PngScanlineReader reader(file);
+        reader.ReadHeader();
+        if (reader.Interlaced()) return RowReading::Interlaced;
+        reader.Start();
+        bitmap = Bitmap(reader.Width(), reader.Height(), reader.Format());
+        std::vector<uint8_t*> rows;
+        int count = 1;
+        while (reader.NextRow() < reader.Height()) {
+            const int take = std::min(count, reader.Height() - reader.NextRow());
+            rows.clear();
+            for (int i = 0; i < take; ++i) rows.push_back(bitmap.Row(reader.NextRow() + i));
+            reader.ReadRows(rows.data(), take);
+            count = count % 5 + 1;
+        }
+        reader.Finish();
+        return RowReading::Read;
+    } catch (const Error&) {
+        return RowReading::Refused;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -39,11 +71,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> file(data, data + size);
     CorrectCrcs(file);
     Bitmap bitmap;
+    bool decoded = true;
     try {
         bitmap = DecodePng(file);
     } catch (const Error&) {
-        return 0;
+        decoded = false;
     }
+    Bitmap byRows;
+    const RowReading reading = ReadByRows(file, byRows);
+    if (reading != RowReading::Interlaced) {
+        if ((reading == RowReading::Read) != decoded) __builtin_trap();
+        if (decoded && !(byRows == bitmap)) __builtin_trap();
+    }
+    if (!decoded) return 0;
     const bool asDeclared = uint64_t(bitmap.Width()) * uint64_t(bitmap.Height()) == fuzz::DeclaredPngPixels(data, size);
     if (bitmap.Empty() || bitmap.Format() != PixelFormat::Bits24 || !asDeclared) __builtin_trap();
     ColorRef mixed = 0;
