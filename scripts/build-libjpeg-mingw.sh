@@ -18,9 +18,9 @@ build_root=${1:-build}
 
 prefix=$build_root/third-party/libjpeg-turbo-mingw
 work=$build_root/third-party/libjpeg-turbo-mingw.work
-# shellcheck source=debian-source.sh
-source "$repo_root/scripts/debian-source.sh"
 debian_source_apt=$build_root/apt-deb-src
+# shellcheck source=scripts/debian-source.sh
+source "$repo_root/scripts/debian-source.sh"
 
 if [[ -f $prefix/lib/libjpeg.a && -f $prefix/include/jpeglib.h ]]; then
   echo "libjpeg-turbo for Windows already installed in $prefix"

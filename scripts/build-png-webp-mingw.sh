@@ -19,9 +19,9 @@ build_root=${1:-build}
 [[ $build_root == /* ]] || build_root=$repo_root/$build_root
 third_party=$build_root/third-party
 toolchain=$repo_root/cmake/mingw-w64-x86_64.cmake
-# shellcheck source=debian-source.sh
-source "$repo_root/scripts/debian-source.sh"
 debian_source_apt=$build_root/apt-deb-src
+# shellcheck source=scripts/debian-source.sh
+source "$repo_root/scripts/debian-source.sh"
 
 # installed NAME FILE...: whether every file exists in NAME's install.
 installed() {

@@ -1,10 +1,12 @@
+# shellcheck shell=bash
 # Fetches Debian source packages for the scripts that cross-build static
-# libraries for Windows. Source it, set debian_source_apt to a folder of the
-# build tree, then call the functions below.
+# libraries for Windows. Set debian_source_apt to a folder of the build
+# tree, source this file, then call the functions below.
 #
 # The machine's apt sources have no deb-src entries and are left untouched:
 # the source packages are fetched through a private apt setup in
 # $debian_source_apt, made from the machine's own Debian entries.
+: "${debian_source_apt:?set debian_source_apt to a folder before sourcing debian-source.sh}"
 
 # debian_source_install_tools PACKAGE...: installs the packages that are
 # missing.
