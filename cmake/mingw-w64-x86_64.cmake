@@ -5,7 +5,9 @@
 #     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 #     -DCMAKE_PREFIX_PATH=$PWD/build/third-party/libjpeg-turbo-mingw
 #
-# The static libjpeg-turbo comes from scripts/build-libjpeg-mingw.sh.
+# The static libjpeg-turbo comes from scripts/build-libjpeg-mingw.sh; zlib,
+# libpng and libwebp from scripts/build-png-webp-mingw.sh, each in its own
+# folder of ORVANE_THIRD_PARTY_DIR.
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -21,7 +23,13 @@ set(ORVANE_JPEG_PREFIX "${CMAKE_CURRENT_LIST_DIR}/../build/third-party/libjpeg-t
     CACHE PATH "Install prefix of the static libjpeg-turbo for Windows")
 get_filename_component(orvane_jpeg_root "${ORVANE_JPEG_PREFIX}" ABSOLUTE)
 
+set(ORVANE_THIRD_PARTY_DIR "${CMAKE_CURRENT_LIST_DIR}/../build/third-party"
+    CACHE PATH "Folder of the static zlib, libpng and libwebp for Windows")
 set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triplet} "${orvane_jpeg_root}")
+foreach(library zlib libpng libwebp)
+  get_filename_component(library_root "${ORVANE_THIRD_PARTY_DIR}/${library}-mingw" ABSOLUTE)
+  list(APPEND CMAKE_FIND_ROOT_PATH "${library_root}")
+endforeach()
 # Prefixes given on the command line are Windows prefixes too; without
 # adding them as roots the ONLY modes below would ignore them.
 foreach(prefix IN LISTS CMAKE_PREFIX_PATH)

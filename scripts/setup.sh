@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Installs what building and testing Orvane needs on a Debian or Ubuntu
 # machine: the native and Windows toolchains, clang with libFuzzer and the
-# sanitizers, libjpeg, GoogleTest, NSIS for the installer, Wine, a virtual X
-# server, and ImageMagick and librsvg, which draw the program's pictures.
+# sanitizers, libjpeg, libpng, libwebp, GoogleTest, NSIS for the installer,
+# Wine, a virtual X server, ImageMagick and librsvg, which draw the
+# program's pictures, and a package of PNG wallpapers for the tests.
 set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config clang libclang-rt-14-dev
-  libjpeg62-turbo-dev libgtest-dev
+  libjpeg62-turbo-dev libpng-dev libwebp-dev libgtest-dev
   libjpeg-turbo-progs  # jpegtran, which makes the turned photos of a test
   g++-mingw-w64-x86-64-posix nasm dpkg-dev nsis
   wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick python3
   librsvg2-bin  # rsvg-convert, which renders the pictures' SVG drawings
   fp-utils  # chmcmd, which compiles the help
+  mate-backgrounds  # PNG wallpapers the program test changes to
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "collection/picture_names.h"
 
+#include "platform/codecs/picture.h"
+
 namespace orvane {
 namespace {
 
@@ -20,14 +22,7 @@ size_t OffsetAfterCharacters(const std::string& text, size_t count) {
 
 }  // namespace
 
-bool IsPictureFileName(const std::string& name) {
-    const size_t dot = name.rfind('.');
-    if (dot == std::string::npos) return false;
-    std::string extension = name.substr(dot);
-    for (char& c : extension)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return extension == ".bmp" || extension == ".jpg" || extension == ".jpeg";
-}
+bool IsPictureFileName(const std::string& name) { return HasPictureExtension(name); }
 
 std::string PictureCaption(const std::string& fileName) {
     const size_t dot = fileName.rfind('.');

@@ -5,7 +5,8 @@
 namespace orvane {
 
 // A picture file's name passes when its extension (from the last "."),
-// with A-Z lowered, is ".bmp", ".jpg" or ".jpeg".
+// with A-Z lowered, is one LoadPicture decodes: ".bmp", ".jpg", ".jpeg",
+// ".png" or ".webp".
 bool IsPictureFileName(const std::string& name);
 
 // The caption of a picture: the name before its last ".", cut to its first

@@ -37,6 +37,16 @@ inline uint64_t DeclaredBmpPixels(const uint8_t* data, size_t size) {
     return uint64_t(width < 0 ? -width : width) * uint64_t(height < 0 ? -height : height);
 }
 
+// The pixels a PNG file's header (IHDR, the first chunk) declares.
+inline uint64_t DeclaredPngPixels(const uint8_t* data, size_t size) {
+    const auto bigEndian = [&](size_t offset) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i) value = (value << 8) | (offset + i < size ? data[offset + i] : 0);
+        return value;
+    };
+    return uint64_t(bigEndian(16)) * bigEndian(20);
+}
+
 // The most pixels any frame header (SOF0 .. SOF15) in a JPEG file declares:
 // without parsing the segments, bytes inside one may look like a marker.
 inline uint64_t DeclaredJpegPixels(const uint8_t* data, size_t size) {

@@ -3,16 +3,18 @@
 # format the decoder reads (1, 4 and 8 bits with palettes, RLE8 and RLE4,
 # 16 bits 5-5-5, 5-6-5 and custom masks, 24 bits, 32 bits plain and with
 # masks, the 12-byte core header, top-down rows) and small JPEGs (baseline,
-# progressive, greyscale, CMYK, 4:2:0 and 4:4:4, restart markers).
+# progressive, greyscale, CMYK, 4:2:0 and 4:4:4, restart markers), small
+# PNGs (every colour type, 1 to 16 bits, palette with tRNS, interlaced) and
+# small WebPs (lossy, lossless, with alpha, animated).
 #
-# usage: make-seeds.sh DIR    (makes DIR/bmp and DIR/jpeg)
+# usage: make-seeds.sh DIR    (makes DIR/bmp, DIR/jpeg, DIR/png and DIR/webp)
 set -euo pipefail
 if (($# != 1)); then
   echo "usage: $0 DIR" >&2
   exit 2
 fi
 out=$1
-mkdir -p "$out/bmp" "$out/jpeg"
+mkdir -p "$out/bmp" "$out/jpeg" "$out/png" "$out/webp"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -82,6 +84,27 @@ convert "$master" -quality 85 -define jpeg:restart-interval=1 "$jpeg/restart.jpg
 convert "$master" -resize '1x1!' "$jpeg/one-pixel.jpg"
 convert "$master" -resize '40x3!' -quality 70 "$jpeg/wide.jpg"
 
+png=$out/png
+convert "$master" -monochrome -define png:bit-depth=1 -define png:color-type=0 "$png/grey1.png"
+convert "$master" -colorspace Gray -define png:bit-depth=4 -define png:color-type=0 "$png/grey4.png"
+convert "$master" -colorspace Gray -define png:bit-depth=16 -define png:color-type=0 "$png/grey16.png"
+convert "$master" -colorspace Gray -alpha set -channel A -fx 'i/w' +channel -define png:color-type=4 "$png/grey-alpha.png"
+convert "$master" -colors 4 -define png:bit-depth=2 PNG8:"$png/palette2.png"
+convert "$master" -alpha set -channel A -fx 'i > 6 ? 1 : 0' +channel -colors 16 PNG8:"$png/palette-trns.png"
+convert "$master" PNG24:"$png/rgb8.png"
+convert "$master" PNG48:"$png/rgb16.png"
+convert "$master" -alpha set -channel A -fx 'j/h' +channel PNG32:"$png/rgba8.png"
+convert "$master" -alpha set -channel A -fx 'j/h' +channel PNG64:"$png/rgba16.png"
+convert "$master" -interlace PNG PNG24:"$png/interlaced-rgb8.png"
+convert "$master" -alpha set -channel A -fx 'i/w' +channel -interlace PNG PNG64:"$png/interlaced-rgba16.png"
+
+webp=$out/webp
+convert "$master" -quality 80 "$webp/lossy.webp"
+convert "$master" -define webp:lossless=true "$webp/lossless.webp"
+convert "$master" -alpha set -channel A -fx 'i/w' +channel -quality 80 "$webp/lossy-alpha.webp"
+convert "$master" -alpha set -channel A -fx 'j/h' +channel -define webp:lossless=true "$webp/lossless-alpha.webp"
+convert -delay 10 "$master" \( "$master" -negate \) -define webp:lossless=true "$webp/animated.webp"
+
 # The compose target reads three bytes of screen size and options first.
 compose=$out/jpeg-compose
 mkdir -p "$compose"
@@ -93,4 +116,5 @@ for seed in "$jpeg"/*.jpg; do
   cat "$seed" >>"$compose/$(basename "$seed")"
   index=$((index + 1))
 done
-echo "seeds: $(ls "$bmp" | wc -l) BMP, $(ls "$jpeg" | wc -l) JPEG in $out"
+echo "seeds: $(ls "$bmp" | wc -l) BMP, $(ls "$jpeg" | wc -l) JPEG, $(ls "$png" | wc -l) PNG," \
+  "$(ls "$webp" | wc -l) WebP in $out"

@@ -16,7 +16,7 @@ source_dir=$(cd "$here/../.." && pwd)
 mkdir -p "$1"
 build=$(cd "$1" && pwd)
 seconds=${2:-60}
-targets=(bmp_decode bmp_round_trip jpeg_decode jpeg_compose)
+targets=(bmp_decode bmp_round_trip jpeg_decode jpeg_compose png_decode webp_decode)
 
 CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_FUZZ=ON >/dev/null
 cmake --build "$build" -j "${ORVANE_JOBS:-2}" --target "${targets[@]/#/fuzz-}" >/dev/null
@@ -30,6 +30,8 @@ seeds_of() {
     bmp_*) echo "$seeds/bmp" ;;
     jpeg_compose) echo "$seeds/jpeg-compose" ;;
     jpeg_*) echo "$seeds/jpeg" ;;
+    png_*) echo "$seeds/png" ;;
+    webp_*) echo "$seeds/webp" ;;
   esac
 }
 

@@ -14,6 +14,8 @@
 #include "bmp_file_builder.h"
 #include "jpeg_test_encoder.h"
 #include "main_window_fixture.h"
+#include "png_test_encoder.h"
+#include "webp_test_encoder.h"
 
 namespace orvane {
 namespace {
@@ -37,6 +39,39 @@ std::vector<uint8_t> JpegDeclaring(uint16_t width, uint16_t height) {
             file[i + 8] = uint8_t(width);
             break;
         }
+    return file;
+}
+
+std::vector<uint8_t> GoodPng() {
+    test::PngPicture picture;
+    picture.width = 64;
+    picture.height = 48;
+    picture.colorType = PNG_COLOR_TYPE_GRAY_ALPHA;
+    for (int i = 0; i < 64 * 48 * 2; ++i) picture.samples.push_back(uint16_t(i * 7 % 256));
+    return test::EncodePng(picture);
+}
+
+std::vector<uint8_t> PngDeclaring(uint32_t width, uint32_t height) {
+    return test::WithPngChunkChanged(GoodPng(), "IHDR", [&](uint8_t* data) {
+        test::PutBigEndian(data, width);
+        test::PutBigEndian(data + 4, height);
+    });
+}
+
+test::RgbaPicture WebpPicture(int shade) {
+    test::RgbaPicture picture{64, 48, std::vector<uint8_t>(64 * 48 * 4)};
+    for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = uint8_t(i * 3 + size_t(shade));
+    return picture;
+}
+
+// A two-frame animation whose canvas (24-bit width - 1 and height - 1 at
+// bytes 24 and 27 of its VP8X chunk) declares another size.
+std::vector<uint8_t> WebpAnimationDeclaring(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> file = test::EncodeWebpAnimation({WebpPicture(0), WebpPicture(50)});
+    for (int i = 0; i < 3; ++i) {
+        file[24 + size_t(i)] = uint8_t((width - 1) >> (8 * i));
+        file[27 + size_t(i)] = uint8_t((height - 1) >> (8 * i));
+    }
     return file;
 }
 
@@ -71,6 +106,8 @@ void PrintTo(const HostileCase& c, std::ostream* os) {
 
 std::vector<HostileCase> HostileCases() {
     const std::vector<uint8_t> jpeg = GoodJpeg();
+    const std::vector<uint8_t> png = GoodPng();
+    const std::vector<uint8_t> webp = test::EncodeWebpRgba(WebpPicture(0), test::WebpKind::Lossy);
     return {
         {"TruncatedJpeg", "cut.jpg", {jpeg.begin(), jpeg.begin() + std::ptrdiff_t(jpeg.size() / 2)}, {}},
         {"JpegWithoutItsEnd", "end.jpg", {jpeg.begin(), jpeg.end() - 2}, {}},
@@ -80,6 +117,14 @@ std::vector<HostileCase> HostileCases() {
         // Allowed, but its scan stops long before the last pixel.
         {"JpegDeclaringMorePixelsThanItsScanHolds", "short.jpg", JpegDeclaring(8000, 6000), {}},
         {"ZeroByteJpeg", "empty.jpg", {}, {}},
+        {"TruncatedPng", "cut.png", {png.begin(), png.begin() + std::ptrdiff_t(png.size() / 2)}, {}},
+        {"PngWithoutItsEnd", "end.PNG", {png.begin(), png.end() - 12}, {}},
+        {"PngDeclaringJustOverTheLimit", "over.png", PngDeclaring(16385, 16384), {}},
+        {"PngDeclaringTheLargestSides", "huge.png", PngDeclaring(0x7FFFFFFF, 0x7FFFFFFF), {}},
+        {"JpegNamedPng", "jpeg.png", jpeg, {}},
+        {"TruncatedWebp", "cut.webp", {webp.begin(), webp.begin() + std::ptrdiff_t(webp.size() / 2)}, {}},
+        {"WebpAnimationDeclaringJustOverTheLimit", "over.webp", WebpAnimationDeclaring(16385, 16384), {}},
+        {"PngNamedWebp", "png.WEBP", png, {}},
         {"ZeroByteBmp", "empty.bmp", {}, {}},
         {"TextNamedJpeg", "text.JPG", {'h', 'e', 'l', 'l', 'o'}, {}},
         {"BmpOfZeroWidth", "w0.bmp", Bmp([](auto& f) { f.width = 0; }), {}},

@@ -15,16 +15,17 @@ protected:
 TEST_F(ImageCollection, ListsPicturesSortedIgnoringCaseWithTheirCaptions) {
     files.AddFolder("D:\\P");
     for (const char* name : {"B.jpg", "a.jpg", "Photo.JPG", "photo.jpeg", "photo.jpe", "photo.gif", "photo.png",
-                             "photo.jpg.bak", ".thumb.jpg", "holiday.summer.jpg", "x;y.bmp"})
+                             "photo.jpg.bak", ".thumb.jpg", "holiday.summer.jpg", "x;y.bmp", "sea.WebP", "photo.webp.part"})
         files.AddFile(std::string("D:\\P\\") + name);
     files.AddFile("D:\\P\\secret.jpg", true);
     TFormMain& form = Load("D:\\P", false);
     EXPECT_EQ(form.state.imagePaths,
               (std::vector<std::string>{"D:\\P\\a.jpg", "D:\\P\\B.jpg", "D:\\P\\holiday.summer.jpg",
-                                        "D:\\P\\photo.jpeg", "D:\\P\\Photo.JPG", "D:\\P\\x;y.bmp"}));
+                                        "D:\\P\\photo.jpeg", "D:\\P\\Photo.JPG", "D:\\P\\photo.png",
+                                        "D:\\P\\sea.WebP", "D:\\P\\x;y.bmp"}));
     EXPECT_EQ(form.state.imageCaptions,
-              (std::vector<std::string>{"a", "B", "holiday.summer", "photo", "Photo", "x;y"}));
-    EXPECT_EQ(form.GroupBoxImageFolder.Caption(), "Folder containing the wallpapers (6)");
+              (std::vector<std::string>{"a", "B", "holiday.summer", "photo", "Photo", "photo", "sea", "x;y"}));
+    EXPECT_EQ(form.GroupBoxImageFolder.Caption(), "Folder containing the wallpapers (8)");
     EXPECT_TRUE(form.DiscMonitor.Active());
     EXPECT_EQ(form.DiscMonitor.Directory(), "D:\\P");
     EXPECT_FALSE(form.DiscMonitor.SubTree());

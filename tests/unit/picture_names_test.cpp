@@ -20,7 +20,7 @@ void PrintTo(const NameCase& c, std::ostream* os) {
 
 class PictureFileNames : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(PictureFileNames, PassOnlyWithABmpJpgOrJpegExtensionInAnyCase) {
+TEST_P(PictureFileNames, PassOnlyWithABmpJpgJpegPngOrWebpExtensionInAnyCase) {
     EXPECT_EQ(IsPictureFileName(GetParam().name), GetParam().picture) << GetParam().name;
 }
 
@@ -28,9 +28,12 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureFileNames,
                          ::testing::Values(NameCase{"Photo.JPG", true}, NameCase{"photo.jpeg", true},
                                            NameCase{"a.Bmp", true}, NameCase{"holiday.summer.jpg", true},
                                            NameCase{"photo.jpe", false}, NameCase{"photo.gif", false},
-                                           NameCase{"photo.png", false}, NameCase{"photo.jpg.bak", false},
+                                           NameCase{"photo.png", true}, NameCase{"photo.jpg.bak", false},
                                            NameCase{"jpg", false}, NameCase{"photo.jpg ", false},
-                                           NameCase{"photo.JPEG", true}, NameCase{".jpg", true}),
+                                           NameCase{"photo.JPEG", true}, NameCase{".jpg", true},
+                                           NameCase{"Photo.PNG", true}, NameCase{"photo.webp", true},
+                                           NameCase{"photo.WebP", true}, NameCase{"photo.web", false},
+                                           NameCase{"photo.pngx", false}, NameCase{"photo.webp.bak", false}),
                          [](const ::testing::TestParamInfo<NameCase>& info) {
                              return test::CaseName(info.param.name);
                          });

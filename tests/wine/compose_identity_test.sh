@@ -64,6 +64,24 @@ wide-jpeg-bounded-hq          wide.jpg           1024x768
 line-one-pixel-high-hq        line.bmp           1024x768   --no-borders off
 line-bounded-hq               line.jpg           1024x768
 line-bounded                  line.bmp           1024x768   --hq off
+png-rgb                       png-rgb.png                1024x768   --hq off --auto off
+png-palette-transparent       png-palette.png            1024x768   --hq off --auto off
+png-grey-alpha                png-grey-alpha.png         1024x768   --hq off --auto off
+png-rgba-16-bit               png-rgba16.png             1024x768   --hq off --auto off
+png-interlaced-rgba           png-interlaced.png         1024x768   --hq off --auto off
+png-grey-16-bit-interlaced    png-grey16-interlaced.png  1024x768   --hq off --auto off
+png-interlaced-tiled          png-interlaced.png         1024x768   --hq off
+png-rgba-16-bit-hq            png-rgba16.png             1024x768   --auto off
+png-interlaced-hq             png-interlaced.png         1280x1024  --auto off --no-borders off
+png-rgb-shrunk-hq             png-rgb.png                160x120
+webp-lossy                    webp-lossy.webp            1024x768   --hq off --auto off
+webp-lossless                 webp-lossless.webp         1024x768   --hq off --auto off
+webp-lossy-alpha              webp-alpha.webp            1024x768   --hq off --auto off
+webp-lossless-alpha           webp-lossless-alpha.webp   1024x768   --hq off --auto off
+webp-animated-first-frame     webp-animated.webp         1024x768   --hq off --auto off
+webp-lossy-hq                 webp-lossy.webp            1024x768   --auto off
+webp-lossy-alpha-hq           webp-alpha.webp            1280x1024  --auto off --no-borders off
+webp-lossless-alpha-16-bit-display webp-lossless-alpha.webp 1024x768 --hq off --auto off --display-bpp 16
 '
 
 # Each must exit with status 2 in both builds, one line on stderr, no output file.
@@ -73,6 +91,9 @@ missing-picture               absent.jpg         1024x768   --hq off
 not-a-picture                 not-a-picture.jpg  1024x768   --hq off
 truncated-jpeg                truncated.jpg      1024x768   --hq off
 empty-bmp                     empty.bmp          1024x768   --hq off
+truncated-png                 truncated.png      1024x768   --hq off
+truncated-webp                truncated.webp     1024x768   --hq off
+jpeg-named-png                jpeg-named.png     1024x768   --hq off
 unknown-mode                  colour.jpg         1024x768   --hq off --mode diagonal
 unsupported-display-depth     colour.jpg         1024x768   --hq off --display-bpp 12
 '
@@ -95,6 +116,9 @@ make_broken_pictures() {
   echo "this is text, not a picture" >"$fixtures/not-a-picture.jpg"
   head -c 4000 "$fixtures/colour.jpg" >"$fixtures/truncated.jpg"
   : >"$fixtures/empty.bmp"
+  head -c 3000 "$fixtures/png-rgb.png" >"$fixtures/truncated.png"
+  head -c 1000 "$fixtures/webp-lossy.webp" >"$fixtures/truncated.webp"
+  cp "$fixtures/colour.jpg" "$fixtures/jpeg-named.png"
 }
 
 # run_native CASE PICTURE ARGS...: leaves out.bmp, stdout, stderr and status

@@ -30,7 +30,9 @@ fixtures_expect_bmp() {
 #   palette.bmp (8-bit), true24.bmp, true32-masks.bmp (32-bit with colour
 #   masks, 124-byte header), true32-plain.bmp (32-bit BI_RGB, 40-byte
 #   header), all 201x151; palette-rle.bmp (8-bit RLE) 200x151;
-#   tiny.bmp, 24-bit 24x18.
+#   tiny.bmp, 24-bit 24x18;
+#   PNGs of 201x151 (see make_png_fixtures) and WebPs of 203x149 (see
+#   make_webp_fixtures).
 make_picture_fixtures() {
   local dir=$1 master=$1/master.png
   mkdir -p "$dir"
@@ -47,6 +49,8 @@ make_picture_fixtures() {
     BMP:"$dir/true32-masks.bmp"
   "${HARNESS_PYTHON:-python3}" "$FIXTURES_BMP_TOOL" to32 "$dir/true24.bmp" "$dir/true32-plain.bmp"
   convert "$master" -resize '24x18!' -type TrueColor BMP3:"$dir/tiny.bmp"
+  make_png_fixtures "$master" "$dir"
+  make_webp_fixtures "$master" "$dir"
   rm -f "$master"
 
   fixtures_expect_bmp "$dir/palette.bmp" "8 0 40"
@@ -63,4 +67,68 @@ make_picture_fixtures() {
     echo "fixture odd.jpg is not 4:2:0" >&2
     return 1
   }
+}
+
+# fixtures_expect_file FILE DESCRIPTION: `file` describes FILE with DESCRIPTION.
+fixtures_expect_file() {
+  [[ $(file -b "$1") == *"$2"* ]] || {
+    echo "fixture $1 is \"$(file -b "$1")\", not \"$2\"" >&2
+    return 1
+  }
+}
+
+# Alpha that is 0 at the left, 255 at the right and in between elsewhere.
+fixtures_with_alpha() {
+  convert "$1" -alpha set -channel A -fx 'i < w / 8 ? 0 : (i > w * 7 / 8 ? 1 : (i + j) / (w + h))' +channel "$2"
+}
+
+# make_png_fixtures MASTER DIR, all 201x151: png-rgb.png (8-bit RGB),
+# png-palette.png (8-bit palette with tRNS), png-grey-alpha.png,
+# png-rgba16.png (16 bits a sample), png-interlaced.png (8-bit RGBA, Adam7)
+# and png-grey16-interlaced.png.
+make_png_fixtures() {
+  local master=$1 dir=$2 small=$2/png-master.png
+  convert "$master" -resize '201x151!' "$small"
+  fixtures_with_alpha "$small" "$dir/png-alpha-master.png"
+  convert "$small" PNG24:"$dir/png-rgb.png"
+  convert "$dir/png-alpha-master.png" -channel A -threshold 50% +channel -colors 200 PNG8:"$dir/png-palette.png"
+  convert "$dir/png-alpha-master.png" -colorspace Gray -define png:color-type=4 "$dir/png-grey-alpha.png"
+  convert "$dir/png-alpha-master.png" PNG64:"$dir/png-rgba16.png"
+  convert "$dir/png-alpha-master.png" -interlace PNG PNG32:"$dir/png-interlaced.png"
+  convert "$small" -colorspace Gray -define png:bit-depth=16 -define png:color-type=0 -interlace PNG \
+    "$dir/png-grey16-interlaced.png"
+  rm -f "$small" "$dir/png-alpha-master.png"
+
+  fixtures_expect_file "$dir/png-rgb.png" "8-bit/color RGB, non-interlaced"
+  fixtures_expect_file "$dir/png-palette.png" "8-bit colormap, non-interlaced"
+  grep -aq tRNS "$dir/png-palette.png" || { echo "fixture png-palette.png has no tRNS chunk" >&2; return 1; }
+  fixtures_expect_file "$dir/png-grey-alpha.png" "gray+alpha, non-interlaced"
+  fixtures_expect_file "$dir/png-rgba16.png" "16-bit/color RGBA, non-interlaced"
+  fixtures_expect_file "$dir/png-interlaced.png" "8-bit/color RGBA, interlaced"
+  fixtures_expect_file "$dir/png-grey16-interlaced.png" "16-bit grayscale, interlaced"
+}
+
+# make_webp_fixtures MASTER DIR, all 203x149: webp-lossy.webp,
+# webp-lossless.webp, webp-alpha.webp (lossy with alpha),
+# webp-lossless-alpha.webp and webp-animated.webp (two frames).
+make_webp_fixtures() {
+  local master=$1 dir=$2 small=$2/webp-master.png
+  convert "$master" -resize '203x149!' "$small"
+  fixtures_with_alpha "$small" "$dir/webp-alpha-master.png"
+  convert "$small" -quality 85 "$dir/webp-lossy.webp"
+  convert "$small" -define webp:lossless=true "$dir/webp-lossless.webp"
+  convert "$dir/webp-alpha-master.png" -quality 85 "$dir/webp-alpha.webp"
+  convert "$dir/webp-alpha-master.png" -define webp:lossless=true "$dir/webp-lossless-alpha.webp"
+  convert -delay 20 "$dir/webp-alpha-master.png" \( "$small" -negate \) -define webp:lossless=true \
+    "$dir/webp-animated.webp"
+  rm -f "$small" "$dir/webp-alpha-master.png"
+
+  local name chunks
+  for name in lossy:VP8 lossless:VP8L alpha:ALPH lossless-alpha:VP8L animated:ANIM; do
+    chunks=$(grep -aoE 'VP8 |VP8L|ALPH|ANIM' "$dir/webp-${name%%:*}.webp" | tr '\n' ' ')
+    [[ " $chunks" == *" ${name#*:}"* ]] || {
+      echo "fixture webp-${name%%:*}.webp holds the chunks \"$chunks\", not ${name#*:}" >&2
+      return 1
+    }
+  done
 }

@@ -4,6 +4,8 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/codecs/jpeg_codec.h"
+#include "platform/codecs/png_codec.h"
+#include "platform/codecs/webp_codec.h"
 
 namespace orvane {
 namespace {
@@ -24,8 +26,25 @@ PictureKind PictureKindOf(const std::string& path) {
     const std::string extension = LowerAsciiExtension(path);
     if (extension == ".bmp") return PictureKind::Bmp;
     if (extension == ".jpg" || extension == ".jpeg") return PictureKind::Jpeg;
+    if (extension == ".png") return PictureKind::Png;
+    if (extension == ".webp") return PictureKind::Webp;
     return PictureKind::None;
 }
+
+namespace {
+
+Bitmap Decode(PictureKind kind, std::span<const uint8_t> file) {
+    switch (kind) {
+        case PictureKind::Bmp: return DecodeBmp(file);
+        case PictureKind::Jpeg: return DecodeJpeg(file);
+        case PictureKind::Png: return DecodePng(file);
+        case PictureKind::Webp: return DecodeWebp(file);
+        case PictureKind::None: break;
+    }
+    throw Error("No picture decoder");
+}
+
+}  // namespace
 
 bool HasPictureExtension(const std::string& path) { return PictureKindOf(path) != PictureKind::None; }
 
@@ -34,7 +53,7 @@ Bitmap LoadPicture(const std::string& path) {
     if (kind == PictureKind::None) throw Error("No picture decoder for " + path);
     const std::vector<uint8_t> file = ReadWholeFile(path);
     try {
-        return kind == PictureKind::Bmp ? DecodeBmp(file) : DecodeJpeg(file);
+        return Decode(kind, file);
     } catch (const Error& error) {
         throw Error(path + ": " + error.what());
     }

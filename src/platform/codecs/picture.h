@@ -7,10 +7,12 @@
 namespace orvane {
 
 // Loads a picture by its extension, in any letter case: ".bmp" as a Windows
-// BMP, ".jpg" and ".jpeg" as JPEG. Any failure raises Error.
+// BMP, ".jpg" and ".jpeg" as JPEG, ".png" as PNG and ".webp" as WebP (PNG
+// and WebP transparency shown over black). Any failure raises Error, its
+// message starting with the path.
 Bitmap LoadPicture(const std::string& path);
 
-enum class PictureKind { None, Bmp, Jpeg };
+enum class PictureKind { None, Bmp, Jpeg, Png, Webp };
 
 // The kind of picture a path names, by its extension in any letter case.
 PictureKind PictureKindOf(const std::string& path);

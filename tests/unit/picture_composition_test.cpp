@@ -1,0 +1,124 @@
+// A PNG or WebP picture enters the composition where any decoded picture
+// does: its wallpaper, preview and label colours are those of a BMP file of
+// the same pixels (transparent ones shown over black), with either rescaler.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "compose/streaming_composition.h"
+#include "platform/codecs/alpha_over_black.h"
+#include "platform/codecs/bmp_codec.h"
+#include "platform/file_io.h"
+#include "png_test_encoder.h"
+#include "webp_test_encoder.h"
+
+namespace orvane {
+namespace {
+
+// Red, green, blue, alpha pixels with edges and a gradient; the alpha of
+// an opaque picture is 255 throughout.
+test::RgbaPicture Pattern(int width, int height, bool transparent) {
+    test::RgbaPicture picture{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = picture.Pixel(x, y);
+            p[0] = uint8_t(x * 255 / width);
+            p[1] = uint8_t((x / 17 + y / 13) % 2 ? 230 : 20);
+            p[2] = uint8_t(y * 255 / height);
+            p[3] = transparent ? uint8_t((x * 7 + y * 3) % 256) : 255;
+        }
+    return picture;
+}
+
+// The pixels shown over black in a 24-bit bitmap, as a BMP file holds them.
+Bitmap ShownOverBlack(const test::RgbaPicture& picture) {
+    Bitmap bitmap(picture.width, picture.height, PixelFormat::Bits24);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const uint8_t* p = picture.Pixel(x, y);
+            uint8_t* out = bitmap.Row(y) + 3 * x;
+            out[0] = OverBlack(p[2], p[3]);
+            out[1] = OverBlack(p[1], p[3]);
+            out[2] = OverBlack(p[0], p[3]);
+        }
+    return bitmap;
+}
+
+test::PngPicture AsPng(const test::RgbaPicture& picture, bool withAlpha) {
+    test::PngPicture png;
+    png.width = picture.width;
+    png.height = picture.height;
+    png.colorType = withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
+    for (size_t i = 0; i < picture.rgba.size(); ++i)
+        if (withAlpha || i % 4 != 3) png.samples.push_back(picture.rgba[i]);
+    return png;
+}
+
+class PictureComposition : public ::testing::Test {
+protected:
+    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+        const std::filesystem::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return path.string();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    // The composition of each file against the BMP's, and the wallpaper
+    // files they write, on a screen that enlarges the picture and one that
+    // shrinks it, with either rescaler.
+    void ExpectComposedAsTheBmp(const std::vector<std::string>& files, const std::string& bmp) {
+        for (const auto& [screenWidth, highQuality] : {std::pair{1024, true}, std::pair{1024, false},
+                                                       std::pair{200, true}, std::pair{200, false}}) {
+            CompositionRequest request;
+            request.screenWidth = screenWidth;
+            request.screenHeight = screenWidth * 3 / 4;
+            request.highQuality = highQuality;
+            const Composition expected = ComposePictureFile(bmp, request);
+            const std::string expectedFile = (folder_ / "expected.bmp").string();
+            ComposePictureFileToBmp(bmp, request, expectedFile);
+            for (const std::string& file : files) {
+                SCOPED_TRACE(file + ", screen width " + std::to_string(screenWidth) +
+                             (highQuality ? ", high quality" : ", fast stretch"));
+                const Composition actual = ComposePictureFile(file, request);
+                EXPECT_EQ(actual.mode, expected.mode);
+                EXPECT_EQ(actual.iconBackgroundColor, expected.iconBackgroundColor);
+                EXPECT_EQ(actual.iconTextColor, expected.iconTextColor);
+                EXPECT_TRUE(actual.wallpaper == expected.wallpaper) << "wallpaper";
+                EXPECT_TRUE(actual.preview == expected.preview) << "preview";
+                const std::string written = (folder_ / "written.bmp").string();
+                ComposePictureFileToBmp(file, request, written);
+                EXPECT_EQ(ReadWholeFile(written), ReadWholeFile(expectedFile)) << "wallpaper file";
+            }
+        }
+    }
+
+    std::filesystem::path folder_ = [] {
+        std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("orvane-picture-composition-" + std::to_string(std::random_device()()));
+        std::filesystem::create_directories(folder);
+        return folder;
+    }();
+};
+
+TEST_F(PictureComposition, OfAnOpaquePngOrLosslessWebpIsTheBmpsOfTheSamePixels) {
+    const test::RgbaPicture picture = Pattern(301, 203, false);
+    ExpectComposedAsTheBmp({Write("opaque.png", test::EncodePng(AsPng(picture, false))),
+                            Write("opaque-alpha.png", test::EncodePng(AsPng(picture, true))),
+                            Write("opaque.webp", test::EncodeWebpRgb(picture, test::WebpKind::Lossless))},
+                           Write("opaque.bmp", EncodeBmp(ShownOverBlack(picture))));
+}
+
+TEST_F(PictureComposition, OfATransparentPngOrLosslessWebpIsTheBmpsOfItsPixelsOverBlack) {
+    const test::RgbaPicture picture = Pattern(301, 203, true);
+    ExpectComposedAsTheBmp({Write("transparent.png", test::EncodePng(AsPng(picture, true))),
+                            Write("transparent.webp", test::EncodeWebpRgba(picture, test::WebpKind::Lossless))},
+                           Write("transparent.bmp", EncodeBmp(ShownOverBlack(picture))));
+}
+
+}  // namespace
+}  // namespace orvane

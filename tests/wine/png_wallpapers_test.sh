@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The real program under Wine changes the wallpaper to real PNG wallpapers,
+# Debian's MATE backgrounds: one with transparency (RGBA), one grey with
+# alpha and one RGB, each made the wallpaper by F8 as the only picture of
+# the folder, and each wallpaper file what orvane-compose writes for it.
+#
+# usage: png_wallpapers_test.sh BUILD_NATIVE BUILD_WINDOWS
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/harness.sh"
+
+if (($# != 2)); then
+  echo "usage: $0 BUILD_NATIVE BUILD_WINDOWS" >&2
+  exit 2
+fi
+native=$(cd "$1" && pwd)
+windows=$(cd "$2" && pwd)
+
+backgrounds=/usr/share/backgrounds/mate
+wallpapers=(
+  abstract/Arc-Colors-Transparent-Wallpaper.png
+  desktop/Stripes.png
+  desktop/Ubuntu-Mate-Cold-no-logo.png
+)
+if [[ ! -f $backgrounds/${wallpapers[0]} && $(id -u) == 0 ]]; then
+  harness_log "installing mate-backgrounds"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mate-backgrounds >&2
+fi
+for wallpaper in "${wallpapers[@]}"; do
+  [[ -f $backgrounds/$wallpaper ]] || harness_die "no $backgrounds/$wallpaper (package mate-backgrounds)"
+done
+
+harness_setup
+artifacts=$HARNESS_ARTIFACTS/png_wallpapers
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+passed=0
+failed=0
+
+settings='HKCU\Software\Brenhault\Orvane'
+pictures=$HARNESS_PICTURES
+wallpaper=$HARNESS_WALLPAPER
+probe() { harness_run_console "$windows/orvane-probe.exe" orvane "$@" | tr -d '\r'; }
+reg_value() { harness_reg_value "$@"; }
+caption_count() { probe texts "Orvane " | awk -F'\t' '$1 == "Button" && $2 ~ /^Folder containing/ { print $2 }'; }
+window_state() { probe windows "Orvane " | awk -F'\t' '$2 ~ /^Orvane 0/ { print $1; exit }'; }
+no_error_box() { ! probe windows "Orvane" | grep -qx $'visible\tOrvane'; }
+wallpaper_id() { stat -c %i "$wallpaper" 2>/dev/null || echo none; }
+wallpaper_replaced() { local now; now=$(wallpaper_id); [[ $now != none && $now != "$1" ]]; }
+counts() { [[ $(caption_count) == "Folder containing the wallpapers ($1)" ]]; }
+
+# screen_shows REFERENCE SCREENSHOT: the screen's top 1024x700 (clear of the
+# task bar) equals the reference but for a few pixels.
+screen_shows() {
+  local differing
+  harness_screenshot "$2"
+  convert "$2" -crop 1024x700+0+0 +repage "$HARNESS_DIR/seen.png"
+  convert "$1" -crop 1024x700+0+0 +repage "$HARNESS_DIR/reference.png"
+  differing=$(compare -metric AE -fuzz 3% "$HARNESS_DIR/seen.png" "$HARNESS_DIR/reference.png" null: 2>&1 || true)
+  echo "pixels differing from the wallpaper: $differing"
+  [[ $differing =~ ^[0-9]+$ ]] && ((differing < 2000))
+}
+
+# change_to NAME: F8 until the wallpaper file is replaced, then checks that
+# the picture NAME (the only one of the folder) made it as the tool does.
+change_to() {
+  local name=$1 before
+  before=$(wallpaper_id)
+  harness_focus_desktop || echo "no desktop window to give the focus to"
+  xdotool mousemove 100 100
+  harness_poll 30 eval 'xdotool key F8; harness_poll 3 wallpaper_replaced "$before"' || true
+  check "F8 makes $name the wallpaper" wallpaper_replaced "$before"
+  check "ImagePath is $name" harness_poll 10 eval \
+    '[[ $(reg_value "$settings" ImagePath) == "$HARNESS_PICTURES_WIN\\$name" ]]'
+  check "no error box after $name" no_error_box
+  "$native/orvane-compose" "$pictures/$name" "$HARNESS_DIR/expected.bmp" --screen 1024x768 >/dev/null
+  check "the wallpaper made of $name is what orvane-compose makes" cmp -s "$wallpaper" "$HARNESS_DIR/expected.bmp"
+  cp "$wallpaper" "$artifacts/${name%.png}.bmp"
+}
+
+# The folder holds one PNG at a time: the first before the program starts.
+find "$pictures" -mindepth 1 -delete
+cp "$backgrounds/${wallpapers[0]}" "$pictures/"
+LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
+check "the program counts the PNG picture of the folder" harness_poll 30 counts 1
+probe click "Orvane " Minimize >/dev/null || true
+harness_poll 10 eval '[[ $(window_state) == hidden ]]' || true
+
+previous=
+for path in "${wallpapers[@]}"; do
+  name=$(basename "$path")
+  if [[ -n $previous ]]; then
+    cp "$backgrounds/$path" "$pictures/"
+    harness_poll 20 counts 2 || true
+    rm -f "$pictures/$previous"
+    check "the folder monitor leaves $name alone in the folder" harness_poll 20 counts 1
+  fi
+  change_to "$name"
+  if [[ -z $previous ]]; then
+    sleep 1
+    check "the desktop shows the transparent PNG over black" \
+      harness_poll 10 screen_shows "$wallpaper" "$artifacts/transparent-png-desktop.png"
+  fi
+  previous=$name
+done
+
+probe click "Orvane " Quit >/dev/null || true
+check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
+
+echo "$passed passed, $failed failed"
+((failed == 0))
