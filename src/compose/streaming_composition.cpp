@@ -18,6 +18,7 @@
 #include "platform/codecs/fast_stretch.h"
 #include "platform/codecs/jpeg_scanline_reader.h"
 #include "platform/codecs/picture.h"
+#include "platform/codecs/png_scanline_reader.h"
 
 namespace orvane {
 namespace {
@@ -291,12 +292,30 @@ Composition ComposeJpegWallpaper(std::span<const uint8_t> file, const Compositio
 
 namespace {
 
+// A PNG file is held compressed, a small part of its picture, while its
+// rows are decoded. An interlaced one, or one whose header does not read,
+// is left to the whole-picture decoder, which tells what is wrong with it.
+std::unique_ptr<PictureRowReader> OpenPngRows(const std::string& path) {
+    std::vector<uint8_t> file = ReadWholeFile(path);
+    try {
+        PngScanlineReader header{std::span<const uint8_t>(file)};
+        header.ReadHeader();
+        if (header.Interlaced()) return nullptr;
+    } catch (const Error&) {
+        return nullptr;
+    }
+    return std::make_unique<PngScanlineReader>(std::move(file));
+}
+
 // A reader of the picture's rows as they are decoded, for the kinds of
 // picture whose decoder gives them so; none for the others.
 std::unique_ptr<PictureRowReader> OpenRowReader(const std::string& path) {
     try {
-        if (PictureKindOf(path) == PictureKind::Jpeg) return std::make_unique<JpegScanlineReader>(JpegScanlineReader::FromFile(path));
-        return nullptr;
+        switch (PictureKindOf(path)) {
+            case PictureKind::Jpeg: return std::make_unique<JpegScanlineReader>(JpegScanlineReader::FromFile(path));
+            case PictureKind::Png: return OpenPngRows(path);
+            default: return nullptr;
+        }
     } catch (const std::exception& error) {
         throw PictureFileError(error.what());
     }

@@ -24,14 +24,16 @@ public:
 };
 
 // The composition of the picture file at `path`, read as LoadPicture reads
-// it: a JPEG file is read and decoded bit by bit while it is rescaled or
-// stretched, anything else decoded whole. Errors are those of LoadPicture,
-// raised as PictureFileError, and those of ComposeWallpaper.
+// it: a JPEG or a PNG that is not interlaced is decoded row by row while it
+// is rescaled or stretched (a JPEG also read bit by bit), anything else
+// decoded whole. Errors are those of LoadPicture, raised as
+// PictureFileError, and those of ComposeWallpaper.
 Composition ComposePictureFile(const std::string& path, const CompositionRequest& request);
 
 // The same composition with the wallpaper written as a BMP file at
-// `bmpPath` rather than returned: a JPEG's wallpaper goes to the file a few
-// rows at a time as it is made and is never held whole. The file is
+// `bmpPath` rather than returned: the wallpaper of a picture decoded row by
+// row goes to the file a few rows at a time as it is made and is never held
+// whole. The file is
 // replaced only when everything succeeded. The result holds no wallpaper
 // bitmap, only its size.
 Composition ComposePictureFileToBmp(const std::string& path, const CompositionRequest& request,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 #include <string>
@@ -13,6 +14,7 @@
 #include "compose/streaming_composition.h"
 #include "platform/codecs/alpha_over_black.h"
 #include "platform/codecs/bmp_codec.h"
+#include "platform/codecs/picture.h"
 #include "platform/file_io.h"
 #include "png_test_encoder.h"
 #include "webp_test_encoder.h"
@@ -49,8 +51,9 @@ Bitmap ShownOverBlack(const test::RgbaPicture& picture) {
     return bitmap;
 }
 
-test::PngPicture AsPng(const test::RgbaPicture& picture, bool withAlpha) {
+test::PngPicture AsPng(const test::RgbaPicture& picture, bool withAlpha, bool interlaced = false) {
     test::PngPicture png;
+    png.interlaced = interlaced;
     png.width = picture.width;
     png.height = picture.height;
     png.colorType = withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
@@ -69,21 +72,32 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
     // The composition of each file against the BMP's, and the wallpaper
-    // files they write, on a screen that enlarges the picture and one that
-    // shrinks it, with either rescaler.
+    // files they write, on a screen that enlarges the picture, one that
+    // shrinks it and one where it keeps its size, with either rescaler, and
+    // on a 256-colour display.
     void ExpectComposedAsTheBmp(const std::vector<std::string>& files, const std::string& bmp) {
-        for (const auto& [screenWidth, highQuality] : {std::pair{1024, true}, std::pair{1024, false},
-                                                       std::pair{200, true}, std::pair{200, false}}) {
+        struct Screen {
+            int width;
+            bool highQuality;
+            int displayBits = 32;
+        };
+        for (const Screen& screen : {Screen{1024, true}, Screen{1024, false}, Screen{200, true}, Screen{200, false},
+                                     Screen{301, true}, Screen{640, true, 8}}) {
+            const int screenWidth = screen.width;
+            const bool highQuality = screen.highQuality;
             CompositionRequest request;
             request.screenWidth = screenWidth;
             request.screenHeight = screenWidth * 3 / 4;
             request.highQuality = highQuality;
+            request.displayBits = screen.displayBits;
+            request.size.enlargeToScreen = screenWidth != 301;
             const Composition expected = ComposePictureFile(bmp, request);
             const std::string expectedFile = (folder_ / "expected.bmp").string();
             ComposePictureFileToBmp(bmp, request, expectedFile);
             for (const std::string& file : files) {
                 SCOPED_TRACE(file + ", screen width " + std::to_string(screenWidth) +
-                             (highQuality ? ", high quality" : ", fast stretch"));
+                             (highQuality ? ", high quality" : ", fast stretch") + ", " +
+                             std::to_string(screen.displayBits) + " bits");
                 const Composition actual = ComposePictureFile(file, request);
                 EXPECT_EQ(actual.mode, expected.mode);
                 EXPECT_EQ(actual.iconBackgroundColor, expected.iconBackgroundColor);
@@ -109,6 +123,7 @@ TEST_F(PictureComposition, OfAnOpaquePngOrLosslessWebpIsTheBmpsOfTheSamePixels) 
     const test::RgbaPicture picture = Pattern(301, 203, false);
     ExpectComposedAsTheBmp({Write("opaque.png", test::EncodePng(AsPng(picture, false))),
                             Write("opaque-alpha.png", test::EncodePng(AsPng(picture, true))),
+                            Write("opaque-interlaced.png", test::EncodePng(AsPng(picture, false, true))),
                             Write("opaque.webp", test::EncodeWebpRgb(picture, test::WebpKind::Lossless))},
                            Write("opaque.bmp", EncodeBmp(ShownOverBlack(picture))));
 }
@@ -116,8 +131,40 @@ TEST_F(PictureComposition, OfAnOpaquePngOrLosslessWebpIsTheBmpsOfTheSamePixels) 
 TEST_F(PictureComposition, OfATransparentPngOrLosslessWebpIsTheBmpsOfItsPixelsOverBlack) {
     const test::RgbaPicture picture = Pattern(301, 203, true);
     ExpectComposedAsTheBmp({Write("transparent.png", test::EncodePng(AsPng(picture, true))),
+                            Write("transparent-interlaced.png", test::EncodePng(AsPng(picture, true, true))),
                             Write("transparent.webp", test::EncodeWebpRgba(picture, test::WebpKind::Lossless))},
                            Write("transparent.bmp", EncodeBmp(ShownOverBlack(picture))));
+}
+
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+// A PNG is composed while its rows are decoded; one that breaks on the way
+// is told as loading it whole tells it, and leaves the old wallpaper file.
+TEST_F(PictureComposition, OfAPngCutShortFailsAsLoadingItWholeWouldAndWritesNothing) {
+    const test::RgbaPicture picture = Pattern(301, 203, true);
+    for (bool interlaced : {false, true}) {
+        const std::vector<uint8_t> png = test::EncodePng(AsPng(picture, true, interlaced));
+        for (size_t size : {png.size() / 2, png.size() - 12, size_t(40)}) {
+            SCOPED_TRACE((interlaced ? "interlaced, " : "") + std::to_string(size) + " bytes");
+            const std::string cut = Write("cut.png", {png.begin(), png.begin() + std::ptrdiff_t(size)});
+            const std::string out = Write("out.bmp", {1, 2, 3});
+            CompositionRequest request;
+            request.screenWidth = 1024;
+            request.screenHeight = 768;
+            const std::string expected = ErrorOf([&] { LoadPicture(cut); });
+            EXPECT_NE(expected, "no error");
+            EXPECT_EQ(ErrorOf([&] { ComposePictureFile(cut, request); }), expected);
+            EXPECT_EQ(ErrorOf([&] { ComposePictureFileToBmp(cut, request, out); }), expected);
+            EXPECT_EQ(ReadWholeFile(out), (std::vector<uint8_t>{1, 2, 3}));
+        }
+    }
 }
 
 }  // namespace

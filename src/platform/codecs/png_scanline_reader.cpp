@@ -8,6 +8,10 @@ namespace orvane {
 
 PngScanlineReader::PngScanlineReader(std::span<const uint8_t> file) : reader_(std::make_unique<PngReader>(file)) {}
 
+// The vector's bytes stay where they are when it moves, with the reader.
+PngScanlineReader::PngScanlineReader(std::vector<uint8_t> file)
+    : ownFile_(std::move(file)), reader_(std::make_unique<PngReader>(std::span<const uint8_t>(ownFile_))) {}
+
 PngScanlineReader::PngScanlineReader(PngScanlineReader&&) noexcept = default;
 PngScanlineReader::~PngScanlineReader() = default;
 
