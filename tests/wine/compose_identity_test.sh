@@ -82,6 +82,10 @@ webp-animated-first-frame     webp-animated.webp         1024x768   --hq off --a
 webp-lossy-hq                 webp-lossy.webp            1024x768   --auto off
 webp-lossy-alpha-hq           webp-alpha.webp            1280x1024  --auto off --no-borders off
 webp-lossless-alpha-16-bit-display webp-lossless-alpha.webp 1024x768 --hq off --auto off --display-bpp 16
+exif-turned-hq                turned-6.jpg       1024x768
+exif-turned-fast              turned-6.jpg       1024x768   --hq off
+exif-mirrored-hq-borders      mirrored-2.jpg     1280x1024  --no-borders off
+exif-transverse-shrunk-tiled  transverse-7.jpg   200x150    --mode tiled --auto off
 '
 
 # Each must exit with status 2 in both builds, one line on stderr, no output file.

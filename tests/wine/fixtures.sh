@@ -32,7 +32,8 @@ fixtures_expect_bmp() {
 #   header), all 201x151; palette-rle.bmp (8-bit RLE) 200x151;
 #   tiny.bmp, 24-bit 24x18;
 #   PNGs of 201x151 (see make_png_fixtures) and WebPs of 203x149 (see
-#   make_webp_fixtures).
+#   make_webp_fixtures); photos stored turned, with their Exif orientation
+#   (see make_orientation_fixtures).
 make_picture_fixtures() {
   local dir=$1 master=$1/master.png
   mkdir -p "$dir"
@@ -51,6 +52,7 @@ make_picture_fixtures() {
   convert "$master" -resize '24x18!' -type TrueColor BMP3:"$dir/tiny.bmp"
   make_png_fixtures "$master" "$dir"
   make_webp_fixtures "$master" "$dir"
+  make_orientation_fixtures "$master" "$dir"
   rm -f "$master"
 
   fixtures_expect_bmp "$dir/palette.bmp" "8 0 40"
@@ -106,6 +108,23 @@ make_png_fixtures() {
   fixtures_expect_file "$dir/png-rgba16.png" "16-bit/color RGBA, non-interlaced"
   fixtures_expect_file "$dir/png-interlaced.png" "8-bit/color RGBA, interlaced"
   fixtures_expect_file "$dir/png-grey16-interlaced.png" "16-bit grayscale, interlaced"
+}
+
+# make_orientation_fixtures MASTER DIR: the master at 320x240, 4:2:0,
+# stored as a camera held otherwise would store it (jpegtran's lossless
+# transforms) with the Exif orientation that turns it back: turned-6.jpg (a
+# quarter turn clockwise), mirrored-2.jpg, transverse-7.jpg.
+make_orientation_fixtures() {
+  local master=$1 dir=$2 upright=$2/upright-master.jpg tool
+  tool=$(cd "$(dirname "${BASH_SOURCE[0]}")/../fixtures" && pwd)/jpeg_orientation.py
+  convert "$master" -resize '320x240!' -sampling-factor 2x2 -quality 90 "$upright"
+  jpegtran -perfect -copy none -rotate 270 "$upright" >"$dir/stored-6.jpg"
+  jpegtran -perfect -copy none -flip horizontal "$upright" >"$dir/stored-2.jpg"
+  jpegtran -perfect -copy none -transverse "$upright" >"$dir/stored-7.jpg"
+  "${HARNESS_PYTHON:-python3}" "$tool" "$dir/stored-6.jpg" "$dir/turned-6.jpg" 6
+  "${HARNESS_PYTHON:-python3}" "$tool" "$dir/stored-2.jpg" "$dir/mirrored-2.jpg" 2 --big-endian
+  "${HARNESS_PYTHON:-python3}" "$tool" "$dir/stored-7.jpg" "$dir/transverse-7.jpg" 7
+  rm -f "$upright" "$dir"/stored-[0-9].jpg
 }
 
 # make_webp_fixtures MASTER DIR, all 203x149: webp-lossy.webp,
