@@ -137,10 +137,10 @@ void RescaleWhileDecoding(PictureRowReader& reader, std::optional<PreviewSampler
 // The fast stretch of rows that pass by once: each target row is the
 // stretch of the source row under its centre, made when that row arrives.
 void StretchWhileDecoding(PictureRowReader& reader, std::optional<PreviewSampler>& preview,
-                          const WallpaperLayout& layout, int bits, WallpaperRows& wallpaper) {
+                          const WallpaperLayout& layout, int displayBits, WallpaperRows& wallpaper) {
     Bitmap line(reader.Width(), 1, reader.Format());
     if (reader.Format() == PixelFormat::Bits8) line.SetPalette(reader.Palette());
-    const FastRowStretch stretch(reader.Width(), layout.width, bits);
+    const FastRowStretch stretch(reader.Width(), layout.width, displayBits);
     int target = 0;
     for (int y = 0; y < reader.Height(); ++y) {
         ReadRow(reader, line.Row(0));
@@ -261,7 +261,7 @@ Composition ComposeFromReader(PictureRowReader& reader, const CompositionRequest
     }
     const Bitmap format = WallpaperRowsLike(reader, layout, request, 0);
     if (!request.highQuality)
-        StretchWhileDecoding(reader, preview, layout, format.BitsPerPixel(), *wallpaper);
+        StretchWhileDecoding(reader, preview, layout, ComposingBits(request.displayBits), *wallpaper);
     else if (!rescales)
         DecodeInPlace(reader, preview, *wallpaper);
     else

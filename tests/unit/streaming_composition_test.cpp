@@ -89,6 +89,7 @@ std::vector<RequestCase> Requests() {
         {"fast stretch, shrunk with borders, 16-bit display", fast(Request(160, 100, false, 16))},
         {"fast stretch, tiled at its own size", fast(tiled)},
         {"fast stretch, to a portrait screen, 24-bit display", fast(Request(90, 600, true, 24))},
+        {"fast stretch, 15-bit display", fast(Request(640, 480, true, 15))},
         {"256-colour display", Request(640, 480, true, 8)},
         {"256-colour display, fast stretch, with borders", fast(Request(200, 150, false, 8))},
         {"enlarged to 1024 x 768", Request(1024, 768)},
