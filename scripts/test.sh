@@ -18,7 +18,7 @@ checked=1
 [[ ${ORVANE_QUICK:-0} != 0 && ${CI:-} != true ]] && checked=0
 if ((checked)); then
   cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON >/dev/null
-  cmake --build build/sanitize -j "${ORVANE_JOBS:-$(nproc)}" --target orvane-unit-tests
+  cmake --build build/sanitize -j "${ORVANE_JOBS:-$(nproc)}" --target orvane-unit-tests orvane-compose
   # One allocation may not exceed the largest bitmap allowed (kMaxBitmapPixels
   # at 4 bytes a pixel): a size check that comes after its allocation fails.
   ASAN_OPTIONS=detect_leaks=1:max_allocation_size_mb=1100:allocator_may_return_null=0 \
