@@ -82,15 +82,22 @@ convert "$master" -quality 85 -define jpeg:restart-interval=1 "$jpeg/restart.jpg
 convert "$master" -resize '1x1!' "$jpeg/one-pixel.jpg"
 convert "$master" -resize '40x3!' -quality 70 "$jpeg/wide.jpg"
 
-# The compose target reads three bytes of screen size and options first.
+# The compose target reads four bytes of screen size and options first (see
+# jpeg_compose_fuzzer.cpp): each picture on a few screens, with options
+# that between them take every route, depth and kind of composition.
 compose=$out/jpeg-compose
 mkdir -p "$compose"
-options=(00000010 00100100 01011111 10101010 11111111)
-index=0
-for seed in "$jpeg"/*.jpg; do
-  printf "\\x$(printf %02x $((17 + 13 * index)))\\x$(printf %02x $((9 + 7 * index)))\\x$(printf %02x $((2#${options[index % 5]})))" \
-    >"$compose/$(basename "$seed")"
-  cat "$seed" >>"$compose/$(basename "$seed")"
-  index=$((index + 1))
-done
-echo "seeds: $(ls "$bmp" | wc -l) BMP, $(ls "$jpeg" | wc -l) JPEG in $out"
+python3 - "$jpeg" "$compose" <<'PYTHON'
+import os, sys
+source, out = sys.argv[1], sys.argv[2]
+for index, name in enumerate(sorted(os.listdir(source))):
+    picture = open(os.path.join(source, name), "rb").read()
+    for variant in range(3):
+        n = index * 3 + variant
+        screen = [(15, 11), (39, 29), (8, 6), (200, 210), (32, 250)][n % 5]
+        options = [0b00000010, 0b00100100, 0b01011111, 0b10101011, 0b11100111, 0b00101000][n % 6]
+        last = (n % 8) | ((n % 8) << 3)
+        settings = bytes([screen[0], screen[1], options, last])
+        open(os.path.join(out, f"{variant}-{name}"), "wb").write(settings + picture)
+PYTHON
+echo "seeds: $(find "$bmp" -type f | wc -l) BMP, $(find "$jpeg" -type f | wc -l) JPEG in $out"
