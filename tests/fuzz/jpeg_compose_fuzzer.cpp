@@ -64,8 +64,11 @@ constexpr size_t kSettingsBytes = 4;
 // 49 up to `largest`. A composition costs about its wallpaper's pixels, and
 // no branch needs a large screen (only large wallpapers, which pictures
 // kept at their own size or fitted without borders also give), so small
-// screens are the common case.
+// screens are the common case. Code 0 is a side of no pixels, for which the
+// fit rule fails and the streaming path must still report a broken file as
+// the decoder does (DecodeTheRest).
 int ScreenSide(uint8_t code, int largest) {
+    if (code == 0) return 0;
     if (code < 192) return 1 + code % 48;
     return 49 + (code - 192) * (largest - 49) / 63;
 }
