@@ -5,7 +5,9 @@
 # a virtual desktop.
 #
 # ORVANE_QUICK=1 skips the sanitizer build and the fuzzing for quick local
-# runs (never in CI); ORVANE_FUZZ_SECONDS sets each target's time (60).
+# runs (never in CI); ORVANE_FUZZ_SECONDS sets each target's time (60),
+# ORVANE_FUZZ_PARALLEL how many targets fuzz at once (2). The fuzzers start
+# from the corpus kept in tests/fuzz/corpus and never write into it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -105,16 +105,39 @@ convert "$master" -alpha set -channel A -fx 'i/w' +channel -quality 80 "$webp/lo
 convert "$master" -alpha set -channel A -fx 'j/h' +channel -define webp:lossless=true "$webp/lossless-alpha.webp"
 convert -delay 10 "$master" \( "$master" -negate \) -define webp:lossless=true "$webp/animated.webp"
 
-# The compose target reads three bytes of screen size and options first.
+# Exif segments as a JPEG's APP1 holds them: an orientation in either byte
+# order among other entries, and a segment of another kind.
+exif=$out/exif
+mkdir -p "$exif"
+python3 - "$exif" <<'PYTHON'
+import os, struct, sys
+for orientation, order in ((6, "<"), (3, ">"), (8, "<"), (1, ">")):
+    tiff = (b"II" if order == "<" else b"MM") + struct.pack(order + "HI", 42, 8) + struct.pack(order + "H", 3)
+    tiff += struct.pack(order + "HHII", 0x010F, 2, 4, 0)
+    tiff += struct.pack(order + "HHIHH", 0x0112, 3, 1, orientation, 0)
+    tiff += struct.pack(order + "HHII", 0x8769, 4, 1, 50)
+    tiff += struct.pack(order + "I", 0)
+    open(os.path.join(sys.argv[1], f"orientation-{orientation}.exif"), "wb").write(b"Exif\0\0" + tiff)
+open(os.path.join(sys.argv[1], "xmp.exif"), "wb").write(b"http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>")
+PYTHON
+
+# The compose target reads four bytes of screen size and options first (see
+# jpeg_compose_fuzzer.cpp): each picture on a few screens, with options
+# that between them take every route, depth and kind of composition.
 compose=$out/jpeg-compose
 mkdir -p "$compose"
-options=(00000010 00100100 01011111 10101010 11111111)
-index=0
-for seed in "$jpeg"/*.jpg; do
-  printf "\\x$(printf %02x $((17 + 13 * index)))\\x$(printf %02x $((9 + 7 * index)))\\x$(printf %02x $((2#${options[index % 5]})))" \
-    >"$compose/$(basename "$seed")"
-  cat "$seed" >>"$compose/$(basename "$seed")"
-  index=$((index + 1))
-done
-echo "seeds: $(ls "$bmp" | wc -l) BMP, $(ls "$jpeg" | wc -l) JPEG, $(ls "$png" | wc -l) PNG," \
-  "$(ls "$webp" | wc -l) WebP in $out"
+python3 - "$jpeg" "$compose" <<'PYTHON'
+import os, sys
+source, out = sys.argv[1], sys.argv[2]
+for index, name in enumerate(sorted(os.listdir(source))):
+    picture = open(os.path.join(source, name), "rb").read()
+    for variant in range(3):
+        n = index * 3 + variant
+        screen = [(15, 11), (39, 29), (8, 6), (200, 210), (32, 250)][n % 5]
+        options = [0b00000010, 0b00100100, 0b01011111, 0b10101011, 0b11100111, 0b00101000][n % 6]
+        last = (n % 8) | ((n % 8) << 3)
+        settings = bytes([screen[0], screen[1], options, last])
+        open(os.path.join(out, f"{variant}-{name}"), "wb").write(settings + picture)
+PYTHON
+echo "seeds: $(find "$bmp" -type f | wc -l) BMP, $(find "$jpeg" -type f | wc -l) JPEG, $(find "$png" -type f | wc -l) PNG," \
+  "$(find "$webp" -type f | wc -l) WebP, $(find "$exif" -type f | wc -l) Exif in $out"

@@ -131,6 +131,27 @@ TEST(StreamingComposition, GivesTheWholePicturesWallpaperPreviewAndColoursOnAnyN
     }
 }
 
+// Found by the fuzz target jpeg_compose: the fast stretch while decoding
+// once stretched for the wallpaper's 16 bits a pixel (5-6-5) into a
+// wallpaper made for a 15-bit display (5-5-5).
+TEST(StreamingComposition, FastStretchToA15BitDisplay) {
+    const std::vector<CompositionRequest> requests = [] {
+        CompositionRequest enlarged = Request(640, 480, true, 15);
+        CompositionRequest tiled = Request(640, 480, true, 15);
+        tiled.autoMode = false;
+        tiled.mode = DisplayMode::Tiled;
+        for (CompositionRequest* request : {&enlarged, &tiled}) request->highQuality = false;
+        return std::vector{enlarged, tiled};
+    }();
+    for (const PictureCase& picture : Pictures()) {
+        const Bitmap decoded = DecodeJpeg(picture.file);
+        for (const CompositionRequest& request : requests) {
+            SCOPED_TRACE(std::string(picture.name) + (request.mode == DisplayMode::Tiled ? ", tiled" : ", enlarged"));
+            ExpectSameComposition(ComposeJpegWallpaper(picture.file, request, 1), ComposeWallpaper(decoded, request));
+        }
+    }
+}
+
 std::string ErrorOf(const std::function<void()>& action) {
     try {
         action();
