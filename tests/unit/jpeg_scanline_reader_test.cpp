@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "picture_files.h"
 #include "jpeg_test_encoder.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
@@ -16,6 +17,8 @@
 
 namespace orvane {
 namespace {
+
+using test::ErrorOf;
 
 using test::BlankPicture;
 using test::EncodeJpeg;
@@ -67,15 +70,6 @@ TEST(JpegScanlineReader, GivesTheDecodersRowsForEveryKindOfPictureWhateverTheSte
             EXPECT_TRUE(ReadInSteps(c.file, step) == expected);
         }
     }
-}
-
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return "no error";
 }
 
 TEST(JpegScanlineReader, RefusesWhatTheDecoderRefusesWithItsMessage) {

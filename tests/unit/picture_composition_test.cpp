@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "picture_files.h"
 #include "compose/streaming_composition.h"
 #include "platform/codecs/alpha_over_black.h"
 #include "platform/codecs/bmp_codec.h"
@@ -21,6 +22,8 @@
 
 namespace orvane {
 namespace {
+
+using test::ErrorOf;
 
 // Red, green, blue, alpha pixels with edges and a gradient; the alpha of
 // an opaque picture is 255 throughout.
@@ -62,15 +65,8 @@ test::PngPicture AsPng(const test::RgbaPicture& picture, bool withAlpha, bool in
     return png;
 }
 
-class PictureComposition : public ::testing::Test {
+class PictureComposition : public test::PictureFilesTest {
 protected:
-    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
-        const std::filesystem::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        return path.string();
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     // The composition of each file against the BMP's, and the wallpaper
     // files they write, on a screen that enlarges the picture, one that
     // shrinks it and one where it keeps its size, with either rescaler, and
@@ -111,12 +107,6 @@ protected:
         }
     }
 
-    std::filesystem::path folder_ = [] {
-        std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("orvane-picture-composition-" + std::to_string(std::random_device()()));
-        std::filesystem::create_directories(folder);
-        return folder;
-    }();
 };
 
 TEST_F(PictureComposition, OfAnOpaquePngOrLosslessWebpIsTheBmpsOfTheSamePixels) {
@@ -134,15 +124,6 @@ TEST_F(PictureComposition, OfATransparentPngOrLosslessWebpIsTheBmpsOfItsPixelsOv
                             Write("transparent-interlaced.png", test::EncodePng(AsPng(picture, true, true))),
                             Write("transparent.webp", test::EncodeWebpRgba(picture, test::WebpKind::Lossless))},
                            Write("transparent.bmp", EncodeBmp(ShownOverBlack(picture))));
-}
-
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "no error";
 }
 
 // A PNG is composed while its rows are decoded; one that breaks on the way

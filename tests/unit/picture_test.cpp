@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "picture_files.h"
 #include "case_names.h"
 #include "platform/error.h"
 #include "png_test_encoder.h"
@@ -38,22 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtensionCase{"C:\\sea.web", false}),
     [](const ::testing::TestParamInfo<ExtensionCase>& info) { return test::CaseName(info.param.path); });
 
-class LoadPictureTest : public ::testing::Test {
-protected:
-    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
-        const std::filesystem::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        return path.string();
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::filesystem::path folder_ = [] {
-        std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("orvane-load-picture-" + std::to_string(std::random_device()()));
-        std::filesystem::create_directories(folder);
-        return folder;
-    }();
-};
+class LoadPictureTest : public test::PictureFilesTest {};
 
 test::PngPicture GreyPng() {
     test::PngPicture picture;

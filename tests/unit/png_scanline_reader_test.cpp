@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "picture_files.h"
 #include "case_names.h"
 #include "platform/codecs/png_codec.h"
 #include "platform/error.h"
@@ -14,6 +15,8 @@
 
 namespace orvane {
 namespace {
+
+using test::ErrorOf;
 
 // A 13 x 11 picture of the given type whose every sample differs from its
 // neighbours' (palette pictures with a palette and tRNS of that size).
@@ -76,15 +79,6 @@ INSTANTIATE_TEST_SUITE_P(Table, PngRowsReadByRows,
                                            RowCase{"Rgb16", PNG_COLOR_TYPE_RGB, 16},
                                            RowCase{"Rgba8", PNG_COLOR_TYPE_RGB_ALPHA, 8}),
                          [](const ::testing::TestParamInfo<RowCase>& info) { return test::CaseName(info.param.name); });
-
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 TEST(PngScanlineReader, RefusesAnInterlacedPictureWhenStarting) {
     const std::vector<uint8_t> file = test::EncodePng(Picture(PNG_COLOR_TYPE_RGB, 8, true));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "picture_files.h"
 #include "compose/composition.h"
 #include "exif_segment_builder.h"
 #include "jpeg_test_encoder.h"
@@ -21,6 +22,8 @@
 
 namespace orvane {
 namespace {
+
+using test::ErrorOf;
 
 using test::BlankPicture;
 using test::EncodeJpeg;
@@ -152,15 +155,6 @@ TEST(StreamingComposition, FastStretchToA15BitDisplay) {
     }
 }
 
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return "no error";
-}
-
 TEST(StreamingComposition, ReportsABrokenFileAsTheDecoderDoesEvenWhenTheWallpaperSizeIsRefusedToo) {
     // A screen of no height gives no layout for a picture to be fitted.
     const std::vector<uint8_t> wide = EncodeJpeg(NoisyGradient(3000, 1, JCS_RGB, 7), {.quality = 80});
@@ -185,22 +179,7 @@ TEST(StreamingComposition, ReportsABrokenFileAsTheDecoderDoesEvenWhenTheWallpape
     }
 }
 
-class PictureFileTest : public ::testing::Test {
-protected:
-    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
-        const std::filesystem::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        return path.string();
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::filesystem::path folder_ = [] {
-        std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("orvane-streaming-" + std::to_string(std::random_device()()));
-        std::filesystem::create_directories(folder);
-        return folder;
-    }();
-};
+class PictureFileTest : public test::PictureFilesTest {};
 
 TEST_F(PictureFileTest, ComposesEveryKindOfFileAndReportsErrorsAsLoadingTheWholePictureWould) {
     const std::vector<uint8_t> jpeg = EncodeJpeg(NoisyGradient(300, 200, JCS_RGB, 9), {.quality = 90});
