@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/recording_timer_peer.h"
 #include "compose/composition.h"
 #include "desktop/wallpaper_values.h"
 #include "main_window_fixture.h"
@@ -10,14 +11,6 @@
 
 namespace orvane {
 namespace {
-
-// Records when the timer's period starts and stops.
-class RecordingTimerPeer : public TimerPeer {
-public:
-    void Start(uint32_t interval) override { calls.push_back("start " + std::to_string(interval)); }
-    void Stop() override { calls.push_back("stop"); }
-    std::vector<std::string> calls;
-};
 
 class ScreenChange : public MainWindowTest {
 protected:

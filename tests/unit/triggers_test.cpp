@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/recording_timer_peer.h"
 #include "case_names.h"
 #include "main_window_fixture.h"
 
@@ -278,14 +279,6 @@ TEST_F(Triggers, TheSpinArrowsStepFromTheNumberTheFieldShows) {
 
 namespace orvane {
 namespace {
-
-// Records when the timer's period starts and stops.
-class RecordingTimerPeer : public TimerPeer {
-public:
-    void Start(uint32_t interval) override { calls.push_back("start " + std::to_string(interval)); }
-    void Stop() override { calls.push_back("stop"); }
-    std::vector<std::string> calls;
-};
 
 TEST_F(Triggers, F7TwiceStartsAFullNewPeriodAndAZeroIntervalNeverRuns) {
     TFormMain& form = Start();
