@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 rounds=${1:-5}
 build=${ORVANE_BENCH_BUILD:-build/native}
 
-packages=(cmake make g++ libjpeg62-turbo-dev libgtest-dev
+packages=(cmake make g++ pkg-config libjpeg62-turbo-dev libpng-dev libwebp-dev libgtest-dev
           mate-backgrounds lomiri-wallpapers-20.04 libjpeg-turbo-progs imagemagick libvips-tools python3-pil time)
 missing=()
 for package in "${packages[@]}"; do
