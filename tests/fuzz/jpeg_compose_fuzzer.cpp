@@ -52,8 +52,9 @@ enum class Route { Memory, PictureFile, BmpFile, BmpFileFromBmp };
 //   1    its height
 //   2    bit 0 shrink, 1 enlarge, 2 no borders, 3 automatic mode, 4 tiled,
 //        5 preview, 6 fast stretch (not high quality), 7 two threads
-//   3    bits 0-2 the display's depth, bits 3-5 the route (0-4 memory,
-//        5 picture file, 6 BMP file, 7 BMP file from a BMP picture)
+//   3    bits 0-2 the display's depth, bits 3-7 the route (29 picture
+//        file, 30 BMP file, 31 BMP file from a BMP picture, the rest
+//        memory: the file routes cost twice as much and reach little more)
 struct Settings {
     CompositionRequest request;
     int threads = 1;
@@ -89,10 +90,12 @@ Settings SettingsFrom(const uint8_t* bytes) {
     settings.threads = (bits & 128) != 0 ? 2 : 1;
     static constexpr int kDepths[] = {32, 24, 16, 15, 8, 4, 1, 32};
     request.displayBits = kDepths[bytes[3] & 7];
-    static constexpr Route kRoutes[] = {Route::Memory,      Route::Memory,  Route::Memory,
-                                        Route::Memory,      Route::Memory,  Route::PictureFile,
-                                        Route::BmpFile,     Route::BmpFileFromBmp};
-    settings.route = kRoutes[(bytes[3] >> 3) & 7];
+    switch (bytes[3] >> 3) {
+        case 29: settings.route = Route::PictureFile; break;
+        case 30: settings.route = Route::BmpFile; break;
+        case 31: settings.route = Route::BmpFileFromBmp; break;
+        default: settings.route = Route::Memory; break;
+    }
     return settings;
 }
 

@@ -135,7 +135,7 @@ for index, name in enumerate(sorted(os.listdir(source))):
         n = index * 3 + variant
         screen = [(15, 11), (39, 29), (8, 6), (200, 210), (32, 250)][n % 5]
         options = [0b00000010, 0b00100100, 0b01011111, 0b10101011, 0b11100111, 0b00101000][n % 6]
-        last = (n % 8) | ((n % 8) << 3)
+        last = (n % 8) | ([0, 29, 30, 31][n % 4] << 3)
         settings = bytes([screen[0], screen[1], options, last])
         open(os.path.join(out, f"{variant}-{name}"), "wb").write(settings + picture)
 PYTHON
