@@ -52,6 +52,17 @@ harness_die() {
   exit 1
 }
 
+# harness_build_folders "$@": a test's two arguments, the native and the
+# Windows build folders, as absolute paths in `native` and `windows`.
+harness_build_folders() {
+  if (($# != 2)); then
+    echo "usage: $0 BUILD_NATIVE BUILD_WINDOWS" >&2
+    exit 2
+  fi
+  native=$(cd "$1" && pwd)
+  windows=$(cd "$2" && pwd)
+}
+
 # harness_poll SECONDS COMMAND [ARGS...]: runs COMMAND until it succeeds;
 # fails once SECONDS have passed.
 harness_poll() {

@@ -13,12 +13,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 
-if (($# != 2)); then
-  echo "usage: $0 BUILD_NATIVE BUILD_WINDOWS" >&2
-  exit 2
-fi
-native=$(cd "$1" && pwd)
-windows=$(cd "$2" && pwd)
+harness_build_folders "$@"
 harness_standard_user
 harness_setup
 artifacts=$HARNESS_ARTIFACTS/triggers
