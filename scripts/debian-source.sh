@@ -92,24 +92,27 @@ debian_source_write_sources() {
   done
 }
 
-# debian_source_versions SOURCE_PACKAGE: the versions the archive lists,
-# newest first.
-debian_source_versions() {
-  apt-cache \
-    -o Dir::Etc::SourceList="$debian_source_apt/sources.list" \
-    -o Dir::Etc::SourceParts="$debian_source_apt/sources.list.d" \
-    -o Dir::State::Lists="$debian_source_apt/lists" \
-    -o Dir::Cache="$debian_source_apt/cache" \
-    showsrc "$1" 2>/dev/null | awk '/^Version:/ { print $2 }' | sort -u -r -V
-}
-
-debian_source_apt_get() {
-  apt-get \
+# debian_source_private_apt TOOL ARGS...: apt-get or apt-cache on the
+# private package lists.
+debian_source_private_apt() {
+  local tool=$1
+  shift
+  "$tool" \
     -o Dir::Etc::SourceList="$debian_source_apt/sources.list" \
     -o Dir::Etc::SourceParts="$debian_source_apt/sources.list.d" \
     -o Dir::State::Lists="$debian_source_apt/lists" \
     -o Dir::Cache="$debian_source_apt/cache" \
     "$@"
+}
+
+# debian_source_versions SOURCE_PACKAGE: the versions the archive lists,
+# newest first.
+debian_source_versions() {
+  debian_source_private_apt apt-cache showsrc "$1" 2>/dev/null | awk '/^Version:/ { print $2 }' | sort -u -r -V
+}
+
+debian_source_apt_get() {
+  debian_source_private_apt apt-get "$@"
 }
 
 # Brings the private package lists up to date, once per script run.
