@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <jpeglib.h>
@@ -43,6 +44,13 @@ struct JpegSettings {
     // Overrides whether an Adobe marker is written (libjpeg writes one for
     // CMYK, YCCK and RGB files).
     std::optional<bool> adobeMarker = std::nullopt;
+    // Sampling factors (h, v) of each component, overriding `subsample`.
+    std::vector<std::pair<int, int>> sampling = {};
+    // The scans of a progressive file, in place of libjpeg's usual ones.
+    std::vector<jpeg_scan_info> scans = {};
+    // A restart marker every so many rows of MCUs; 0 for none.
+    int restartRows = 0;
+    bool arithmetic = false;
 };
 
 inline std::vector<uint8_t> EncodeJpeg(const JpegPicture& picture, const JpegSettings& settings = {}) {
@@ -66,7 +74,17 @@ inline std::vector<uint8_t> EncodeJpeg(const JpegPicture& picture, const JpegSet
         info.comp_info[i].h_samp_factor = factor;
         info.comp_info[i].v_samp_factor = factor;
     }
+    for (size_t i = 0; i < settings.sampling.size(); ++i) {
+        info.comp_info[i].h_samp_factor = settings.sampling[i].first;
+        info.comp_info[i].v_samp_factor = settings.sampling[i].second;
+    }
     if (settings.progressive) jpeg_simple_progression(&info);
+    if (!settings.scans.empty()) {
+        info.scan_info = settings.scans.data();
+        info.num_scans = int(settings.scans.size());
+    }
+    info.restart_in_rows = settings.restartRows;
+    if (settings.arithmetic) info.arith_code = TRUE;
     if (settings.adobeMarker) info.write_Adobe_marker = *settings.adobeMarker ? TRUE : FALSE;
 
     jpeg_start_compress(&info, TRUE);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 // jpeglib.h needs FILE and size_t declared before it.
@@ -14,6 +15,8 @@
 #include <jerror.h>
 
 #include "platform/codecs/exif_orientation.h"
+#include "platform/codecs/jpeg_parallel_scans.h"
+#include "platform/codecs/jpeg_progressive_layout.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 
@@ -132,19 +135,38 @@ struct JpegReaderState {
     // Zeroed so that destroying it is safe even if creating it failed early.
     jpeg_decompress_struct info{};
     bool created = false;
+    // A progressive file whose scans were decoded by our threads: libjpeg
+    // makes its rows from the coefficients through this second object.
+    jpeg_decompress_struct coefficients{};
+    bool coefficientsCreated = false;
+    std::vector<uint8_t> standIn;
+    jvirt_barray_ptr* arrays = nullptr;  // the coefficients, lent by libjpeg
+    // The object the rows come from.
+    jpeg_decompress_struct* output = &info;
     JSAMPARRAY cmykRow = nullptr;  // freed by libjpeg with the image
     std::span<const uint8_t> memory;
     std::unique_ptr<FileSource> file;
     std::string path;
+    int scanThreads = int(std::max(1u, std::thread::hardware_concurrency()));
 
     JpegReaderState() {
         info.err = jpeg_std_error(&errors.base);
         errors.base.error_exit = ExitWithMessage;
         errors.base.emit_message = EmitMessage;
         errors.base.output_message = OutputNothing;
+        coefficients.err = &errors.base;
     }
     ~JpegReaderState() {
+        DropCoefficients();
         if (created) jpeg_destroy_decompress(&info);
+    }
+    void DropCoefficients() {
+        if (coefficientsCreated) jpeg_destroy_decompress(&coefficients);
+        coefficientsCreated = false;
+        output = &info;
+        cmykRow = nullptr;
+        arrays = nullptr;
+        standIn = {};
     }
     [[noreturn]] void Fail() const { throw Error(std::string("JPEG error: ") + errors.message); }
 };
@@ -173,12 +195,9 @@ bool ReadHeader(JpegReaderState& state) {
     return true;
 }
 
-bool StartDecompress(JpegReaderState& state) {
-    jpeg_decompress_struct* info = &state.info;
-    if (setjmp(state.errors.jump)) return false;
-    jpeg_start_decompress(info);
-    // Full-size output always matches the header; checked all the same,
-    // since a mismatch would write past the caller's rows.
+// Full-size output always matches the header; checked all the same,
+// since a mismatch would write past the caller's rows.
+void PrepareOutput(JpegReaderState& state, jpeg_decompress_struct* info) {
     const int components = info->out_color_space == JCS_CMYK ? 3 : info->output_components;
     const int expected = info->out_color_space == JCS_GRAYSCALE ? 1 : 3;
     if (info->output_width != info->image_width || info->output_height != info->image_height || components != expected)
@@ -186,11 +205,17 @@ bool StartDecompress(JpegReaderState& state) {
     if (info->out_color_space == JCS_CMYK)
         state.cmykRow = info->mem->alloc_sarray(reinterpret_cast<j_common_ptr>(info), JPOOL_IMAGE,
                                                 info->output_width * 4, 1);
+}
+
+bool StartDecompress(JpegReaderState& state) {
+    if (setjmp(state.errors.jump)) return false;
+    jpeg_start_decompress(&state.info);
+    PrepareOutput(state, &state.info);
     return true;
 }
 
 bool ReadScanlines(JpegReaderState& state, uint8_t* const* rows, int count) {
-    jpeg_decompress_struct* info = &state.info;
+    jpeg_decompress_struct* info = state.output;
     if (setjmp(state.errors.jump)) return false;
     int done = 0;
     while (done < count) {
@@ -207,7 +232,155 @@ bool ReadScanlines(JpegReaderState& state, uint8_t* const* rows, int count) {
 
 bool FinishDecompress(JpegReaderState& state) {
     if (setjmp(state.errors.jump)) return false;
-    jpeg_finish_decompress(&state.info);
+    if (state.output != &state.info) jpeg_finish_output(state.output);
+    jpeg_finish_decompress(state.output);
+    return true;
+}
+
+// A progressive file's scans are decoded by our threads, but its rows are
+// still made by libjpeg, from the coefficients, so that they are libjpeg's
+// to the last bit. libjpeg is handed the file's header followed by stand-in
+// scans that send every coefficient of every component as zero: reading
+// them in buffered-image mode makes it clear its coefficient arrays (a row
+// of MCUs at a time, in the first scan, which our threads follow down the
+// picture) and count every coefficient as complete, so that it smooths no
+// block, as for the whole file. Our threads fill the arrays, which libjpeg
+// lends through jpeg_read_coefficients, and libjpeg makes the rows from
+// them in its output pass.
+
+int BlocksInMcu(const ProgressiveJpegLayout& layout) {
+    int blocks = 0;
+    for (const JpegComponentLayout& component : layout.components) blocks += component.h * component.v;
+    return blocks;
+}
+
+std::vector<uint8_t> StandInFile(std::span<const uint8_t> header, const ProgressiveJpegLayout& layout) {
+    std::vector<uint8_t> file(header.begin(), header.end());
+    auto put = [&](std::initializer_list<uint8_t> bytes) { file.insert(file.end(), bytes); };
+    // One bit a block, code 0, whatever the scan's order of blocks.
+    auto putBits = [&](size_t bits) { file.insert(file.end(), (bits + 7) / 8, 0); };
+    // DC and AC table 0: the single code 0, for a difference of 0 and for
+    // the end of the band.
+    put({0xFF, 0xC4, 0x00, 2 + 2 * 17 + 2});
+    for (uint8_t table : {uint8_t(0x00), uint8_t(0x10)}) {
+        put({table, 1});
+        file.insert(file.end(), 15, 0);
+        put({0});
+    }
+    const auto count = uint8_t(layout.components.size());
+    put({0xFF, 0xDA, 0x00, uint8_t(6 + 2 * count), count});
+    for (const JpegComponentLayout& component : layout.components) put({uint8_t(component.id), 0x00});
+    put({0, 0, 0});
+    const JpegComponentLayout& first = layout.components[0];
+    putBits(count == 1 ? size_t(first.widthInBlocks) * size_t(first.heightInBlocks)
+                       : size_t(layout.mcusPerRow) * size_t(layout.mcuRows) * size_t(BlocksInMcu(layout)));
+    for (const JpegComponentLayout& component : layout.components) {
+        put({0xFF, 0xDA, 0x00, 0x08, 1, uint8_t(component.id), 0x00, 1, 63, 0x00});
+        putBits(size_t(component.widthInBlocks) * size_t(component.heightInBlocks));
+    }
+    put({0xFF, 0xD9});
+    return file;
+}
+
+bool OpenCoefficients(JpegReaderState& state, const ProgressiveJpegLayout& layout,
+                      std::vector<ComponentBlocks>& blocks) {
+    jpeg_decompress_struct* info = &state.coefficients;
+    if (setjmp(state.errors.jump)) return false;
+    jpeg_create_decompress(info);
+    state.coefficientsCreated = true;
+    jpeg_mem_src(info, state.standIn.data(), static_cast<unsigned long>(state.standIn.size()));
+    jpeg_read_header(info, TRUE);
+    info->out_color_space = state.info.out_color_space;
+    info->buffered_image = TRUE;
+    jpeg_start_decompress(info);
+    state.arrays = jpeg_read_coefficients(info);
+    if (!state.arrays || info->num_components != int(layout.components.size()) ||
+        int(info->total_iMCU_rows) != layout.mcuRows)
+        return false;
+    static_assert(sizeof(JCOEF) == sizeof(int16_t) && sizeof(JBLOCK) == 64 * sizeof(int16_t));
+    blocks.assign(layout.components.size(), {});
+    for (size_t c = 0; c < layout.components.size(); ++c) {
+        const JpegComponentLayout& component = layout.components[c];
+        const jpeg_component_info& theirs = info->comp_info[c];
+        if (int(theirs.width_in_blocks) != component.widthInBlocks ||
+            int(theirs.height_in_blocks) != component.heightInBlocks || theirs.h_samp_factor != component.h ||
+            theirs.v_samp_factor != component.v)
+            return false;
+        blocks[c].rows.assign(size_t(component.storedHeight), nullptr);
+    }
+    return true;
+}
+
+// Reads the stand-in's first scan for one more row of MCUs, which clears
+// that row's blocks, and takes their addresses. The rows of MCUs ready
+// after it; -1 when libjpeg fails.
+int ClearNextRow(JpegReaderState& state, const ProgressiveJpegLayout& layout, std::vector<ComponentBlocks>& blocks,
+                 int& ready) {
+    jpeg_decompress_struct* info = &state.coefficients;
+    if (setjmp(state.errors.jump)) return -1;
+    const int status = jpeg_consume_input(info);
+    if ((status != JPEG_ROW_COMPLETED && status != JPEG_SCAN_COMPLETED) || info->input_scan_number != 1)
+        ERREXIT(info, JERR_NOTIMPL);
+    for (; ready < int(info->input_iMCU_row); ++ready) {
+        for (size_t c = 0; c < layout.components.size(); ++c) {
+            const int v = layout.components[c].v;
+            for (int row = ready * v; row < (ready + 1) * v; ++row) {
+                JBLOCKARRAY rows = info->mem->access_virt_barray(reinterpret_cast<j_common_ptr>(info),
+                                                                 state.arrays[c], JDIMENSION(row), 1, TRUE);
+                blocks[c].rows[size_t(row)] = reinterpret_cast<int16_t*>(rows[0]);
+            }
+        }
+    }
+    return ready;
+}
+
+// Reads the rest of the stand-in, whose scans leave the coefficients as
+// they are, and starts libjpeg's output pass.
+bool StartCoefficientOutput(JpegReaderState& state) {
+    jpeg_decompress_struct* info = &state.coefficients;
+    if (setjmp(state.errors.jump)) return false;
+    for (int status = 0; status != JPEG_REACHED_EOI;) {
+        status = jpeg_consume_input(info);
+        if (status == JPEG_SUSPENDED) ERREXIT(info, JERR_NOTIMPL);  // a source in memory never suspends
+    }
+    jpeg_start_output(info, info->input_scan_number);
+    PrepareOutput(state, info);
+    return true;
+}
+
+// Decodes a progressive file's scans on our threads; false, with nothing
+// started, when libjpeg is better left to do it all: one thread, or a file
+// that is not the plain case.
+bool StartWithScanThreads(JpegReaderState& state) {
+    if (state.scanThreads < 2 || !state.info.progressive_mode || state.info.arith_code) return false;
+    std::vector<uint8_t> whole;
+    std::span<const uint8_t> file = state.memory;
+    if (state.file) {
+        try {
+            whole = ReadWholeFile(state.path);
+        } catch (const std::exception&) {
+            return false;
+        }
+        file = whole;
+    }
+    const std::optional<ProgressiveJpegLayout> layout = ReadProgressiveLayout(file);
+    // libjpeg refuses an interleaved scan of more than 10 blocks an MCU.
+    if (!layout || layout->width != int(state.info.image_width) ||
+        layout->height != int(state.info.image_height) || BlocksInMcu(*layout) > 10)
+        return false;
+    state.standIn = StandInFile(file.first(layout->headerBytes), *layout);
+    std::vector<ComponentBlocks> blocks;
+    int ready = 0;
+    const bool started =
+        OpenCoefficients(state, *layout, blocks) &&
+        DecodeScansInParallel(*layout, blocks, state.scanThreads,
+                              [&] { return ClearNextRow(state, *layout, blocks, ready); }) &&
+        StartCoefficientOutput(state);
+    if (!started) {
+        state.DropCoefficients();
+        return false;
+    }
+    state.output = &state.coefficients;
     return true;
 }
 
@@ -286,9 +459,16 @@ void JpegScanlineReader::ReadHeader() {
     orientation_ = OrientationOf(info);
 }
 
-void JpegScanlineReader::Start() { Check(StartDecompress(*state_)); }
+void JpegScanlineReader::SetScanThreads(int threads) { state_->scanThreads = std::max(1, threads); }
 
-int JpegScanlineReader::NextRow() const { return int(state_->info.output_scanline); }
+void JpegScanlineReader::Start() {
+    if (StartWithScanThreads(*state_)) return;
+    Check(StartDecompress(*state_));
+}
+
+bool JpegScanlineReader::DecodedOnThreads() const { return state_->output != &state_->info; }
+
+int JpegScanlineReader::NextRow() const { return int(state_->output->output_scanline); }
 
 void JpegScanlineReader::ReadRows(uint8_t* const* rows, int count) {
     if (count < 0 || count > height_ - NextRow()) throw Error("JPEG error: reading past the last row");

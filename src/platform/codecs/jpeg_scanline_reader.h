@@ -36,8 +36,15 @@ public:
 
     void ReadHeader() override;
     // Starts decompressing. A progressive file is decoded whole here (into
-    // libjpeg's coefficients); a baseline one only when its rows are read.
+    // libjpeg's coefficients), its scans on several threads at once when
+    // they allow it; a baseline one only when its rows are read.
     void Start() override;
+    // The threads that decode a progressive file's scans (1: libjpeg alone,
+    // one scan after the other); by default one per hardware thread.
+    void SetScanThreads(int threads);
+    // Whether the scans of a started reader's file were decoded by our
+    // threads rather than by libjpeg alone.
+    bool DecodedOnThreads() const;
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }

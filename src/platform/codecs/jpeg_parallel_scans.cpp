@@ -1,0 +1,173 @@
+#include "platform/codecs/jpeg_parallel_scans.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace orvane {
+namespace {
+
+// Whether two scans touch the same coefficients: the same component, bands
+// that overlap. Scans that do not may decode the same blocks at once.
+bool Overlap(const JpegScanLayout& a, const JpegScanLayout& b) {
+    if (a.se < b.ss || b.se < a.ss) return false;
+    return std::any_of(a.components.begin(), a.components.end(), [&](int c) {
+        return std::find(b.components.begin(), b.components.end(), c) != b.components.end();
+    });
+}
+
+// About what decoding a scan costs: its coded bytes, and a little for each
+// block it codes.
+double CostOf(const ProgressiveJpegLayout& layout, const JpegScanLayout& scan) {
+    double blocks = 0;
+    for (int c : scan.components) {
+        const JpegComponentLayout& component = layout.components[size_t(c)];
+        blocks += double(component.widthInBlocks) * component.heightInBlocks;
+    }
+    return double(scan.data.size()) + blocks / 4;
+}
+
+// Each thread takes the scan that can go on with the most work behind it
+// (its own and that of the longest chain of scans that wait for it),
+// decodes its rows while the scans it waits for are ahead of it, then puts
+// it back and looks again. The first scan not finished never waits, so all
+// of them end.
+class ScanScheduler {
+public:
+    ScanScheduler(const ProgressiveJpegLayout& layout, const std::vector<ComponentBlocks>& blocks)
+        : rows_(layout.mcuRows), scans_(layout.scans.size()), progress_(layout.scans.size()) {
+        for (size_t s = 0; s < layout.scans.size(); ++s) {
+            scans_[s].decoder = std::make_unique<JpegScanDecoder>(layout, layout.scans[s], blocks);
+            for (size_t earlier = 0; earlier < s; ++earlier)
+                if (Overlap(layout.scans[s], layout.scans[earlier])) scans_[s].waitsFor.push_back(earlier);
+        }
+        for (size_t s = scans_.size(); s-- > 0;) {
+            scans_[s].rank += CostOf(layout, layout.scans[s]);
+            for (size_t earlier : scans_[s].waitsFor)
+                scans_[earlier].rank = std::max(scans_[earlier].rank, scans_[s].rank);
+        }
+        for (std::atomic<int>& rows : progress_) rows.store(0);
+    }
+
+    void Work() {
+        for (;;) {
+            size_t scan = 0;
+            {
+                std::unique_lock lock(mutex_);
+                idle_.fetch_add(1);
+                for (;;) {
+                    if (failed_ || finished_ == scans_.size()) {
+                        idle_.fetch_sub(1);
+                        return;
+                    }
+                    if (TakeRunnable(scan)) break;
+                    changed_.wait(lock);
+                }
+                idle_.fetch_sub(1);
+            }
+            const bool decoded = Advance(scan);
+            const std::lock_guard lock(mutex_);
+            scans_[scan].taken = false;
+            if (!decoded) failed_ = true;
+            if (progress_[scan].load() == rows_) ++finished_;
+            changed_.notify_all();
+        }
+    }
+
+    // Prepares rows on the calling thread until all are ready.
+    void Prepare(const BlockRowPreparer& prepare) {
+        while (readyRows_.load() < rows_) {
+            const int ready = prepare();
+            if (ready < 0) {
+                const std::lock_guard lock(mutex_);
+                failed_ = true;
+                changed_.notify_all();
+                return;
+            }
+            readyRows_.store(ready);
+            WakeIdle();
+        }
+    }
+
+    bool Failed() const { return failed_; }
+
+private:
+    struct Scan {
+        std::unique_ptr<JpegScanDecoder> decoder;
+        std::vector<size_t> waitsFor;
+        double rank = 0;  // the work that waits for this scan, its own included
+        bool taken = false;
+    };
+
+    bool CanDecode(size_t scan, int row) const {
+        return row < readyRows_.load() && std::all_of(scans_[scan].waitsFor.begin(), scans_[scan].waitsFor.end(),
+                           [&](size_t earlier) { return progress_[earlier].load() > row; });
+    }
+
+    // Called with the lock held.
+    bool TakeRunnable(size_t& scan) {
+        bool found = false;
+        for (size_t s = 0; s < scans_.size(); ++s) {
+            const int row = progress_[s].load();
+            if (scans_[s].taken || row == rows_ || !CanDecode(s, row)) continue;
+            if (!found || scans_[s].rank > scans_[scan].rank) scan = s;
+            found = true;
+        }
+        if (found) scans_[scan].taken = true;
+        return found;
+    }
+
+    // Decodes the scan's rows for as long as it need not wait.
+    bool Advance(size_t scan) {
+        for (int row = progress_[scan].load(); row < rows_ && CanDecode(scan, row); ++row) {
+            if (!scans_[scan].decoder->DecodeRow(row)) return false;
+            progress_[scan].store(row + 1);
+            WakeIdle();
+        }
+        return true;
+    }
+
+    // Wakes the threads waiting for work. The counter is read after the
+    // progress is published, so one that starts to wait now sees it.
+    void WakeIdle() {
+        if (idle_.load() > 0) {
+            const std::lock_guard lock(mutex_);
+            changed_.notify_all();
+        }
+    }
+
+    const int rows_;
+    std::vector<Scan> scans_;
+    std::vector<std::atomic<int>> progress_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::atomic<int> idle_{0};
+    std::atomic<int> readyRows_{0};
+    size_t finished_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+bool DecodeScansInParallel(const ProgressiveJpegLayout& layout, const std::vector<ComponentBlocks>& blocks,
+                           int threads, const BlockRowPreparer& prepare) {
+    ScanScheduler scheduler(layout, blocks);
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < threads; ++i) {
+        try {
+            helpers.emplace_back([&] { scheduler.Work(); });
+        } catch (const std::system_error&) {
+            break;  // fewer threads then
+        }
+    }
+    scheduler.Prepare(prepare);
+    scheduler.Work();
+    for (std::thread& helper : helpers) helper.join();
+    return !scheduler.Failed();
+}
+
+}  // namespace orvane

@@ -1,0 +1,225 @@
+// A progressive file's scans decoded on several threads give libjpeg's own
+// picture, bit for bit, and every file our decoder does not take, or
+// stops on, is left to libjpeg with the same outcome.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "case_names.h"
+#include "jpeg_test_encoder.h"
+#include "platform/codecs/jpeg_progressive_layout.h"
+#include "platform/codecs/jpeg_scanline_reader.h"
+#include "platform/error.h"
+
+namespace orvane {
+namespace {
+
+using test::BlankPicture;
+using test::EncodeJpeg;
+using test::JpegPicture;
+using test::JpegSettings;
+
+// Smooth gradients, edges and some noise, so that every band has
+// coefficients, with flat stretches for long runs of empty blocks.
+JpegPicture Photo(int width, int height, J_COLOR_SPACE colorSpace, uint32_t seed = 1) {
+    JpegPicture picture = BlankPicture(width, height, colorSpace);
+    uint32_t noise = seed;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < picture.Components(); ++c) {
+                noise = noise * 1664525u + 1013904223u;
+                const bool flat = x > width * 2 / 3;
+                const int edge = ((x / 11 + y / 7) % 2) * 60;
+                const int value = flat ? 90 + c * 40 : (x * (3 + c) + y * (5 - c)) / 2 + edge + int(noise >> 28);
+                picture.Pixel(x, y)[c] = uint8_t(value);
+            }
+    return picture;
+}
+
+JpegPicture Flat(int width, int height) {
+    JpegPicture picture = BlankPicture(width, height, JCS_RGB);
+    for (size_t i = 0; i < picture.samples.size(); ++i) picture.samples[i] = uint8_t(100 + i % 3 * 50);
+    return picture;
+}
+
+struct Outcome {
+    Bitmap picture;
+    std::string error;
+    bool onThreads = false;
+};
+
+Outcome Decode(const std::vector<uint8_t>& file, int threads) {
+    Outcome outcome;
+    try {
+        JpegScanlineReader reader(file);
+        reader.SetScanThreads(threads);
+        reader.ReadHeader();
+        reader.Start();
+        outcome.onThreads = reader.DecodedOnThreads();
+        outcome.picture = DecodeUpright(reader);
+    } catch (const Error& error) {
+        outcome.error = error.what();
+    }
+    return outcome;
+}
+
+jpeg_scan_info Scan(std::initializer_list<int> components, int ss, int se, int ah, int al) {
+    jpeg_scan_info scan{};
+    scan.comps_in_scan = int(components.size());
+    int i = 0;
+    for (int c : components) scan.component_index[i++] = c;
+    scan.Ss = ss;
+    scan.Se = se;
+    scan.Ah = ah;
+    scan.Al = al;
+    return scan;
+}
+
+// Spectral selection alone: each band sent whole, DC of each component in
+// a scan of its own.
+std::vector<jpeg_scan_info> BandsOnly() {
+    std::vector<jpeg_scan_info> scans;
+    for (int c = 0; c < 3; ++c) scans.push_back(Scan({c}, 0, 0, 0, 0));
+    for (int c = 0; c < 3; ++c) {
+        scans.push_back(Scan({c}, 1, 2, 0, 0));
+        scans.push_back(Scan({c}, 3, 20, 0, 0));
+        scans.push_back(Scan({c}, 21, 63, 0, 0));
+    }
+    return scans;
+}
+
+// Successive approximation three bits deep, DC included, bands split.
+std::vector<jpeg_scan_info> DeepRefinement() {
+    std::vector<jpeg_scan_info> scans{Scan({0, 1, 2}, 0, 0, 0, 3)};
+    for (int c = 0; c < 3; ++c) {
+        scans.push_back(Scan({c}, 1, 9, 0, 3));
+        scans.push_back(Scan({c}, 10, 63, 0, 3));
+    }
+    for (int bit = 3; bit > 0; --bit) {
+        scans.push_back(Scan({0, 1, 2}, 0, 0, bit, bit - 1));
+        for (int c = 2; c >= 0; --c) {
+            scans.push_back(Scan({c}, 1, 9, bit, bit - 1));
+            scans.push_back(Scan({c}, 10, 63, bit, bit - 1));
+        }
+    }
+    return scans;
+}
+
+std::vector<jpeg_scan_info> GreyRefinement() {
+    return {Scan({0}, 0, 0, 0, 1), Scan({0}, 1, 5, 0, 2), Scan({0}, 6, 63, 0, 2), Scan({0}, 1, 63, 2, 1),
+            Scan({0}, 0, 0, 1, 0), Scan({0}, 1, 63, 1, 0)};
+}
+
+struct Case {
+    std::string name;
+    std::vector<uint8_t> file;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Case> TakenCases() {
+    const JpegSettings progressive{.quality = 90, .progressive = true};
+    auto with = [&](JpegSettings settings) { return settings; };
+    return {
+        {"4:2:0 640x480", EncodeJpeg(Photo(640, 480, JCS_RGB), with({.quality = 90, .subsample = true, .progressive = true}))},
+        {"4:4:4 333x77", EncodeJpeg(Photo(333, 77, JCS_RGB), progressive)},
+        {"4:2:2 97x61", EncodeJpeg(Photo(97, 61, JCS_RGB), with({.quality = 85, .progressive = true, .sampling = {{2, 1}, {1, 1}, {1, 1}}}))},
+        {"4:4:0 61x97", EncodeJpeg(Photo(61, 97, JCS_RGB), with({.quality = 85, .progressive = true, .sampling = {{1, 2}, {1, 1}, {1, 1}}}))},
+        {"4:1:1 203x45", EncodeJpeg(Photo(203, 45, JCS_RGB), with({.quality = 80, .progressive = true, .sampling = {{4, 1}, {1, 1}, {1, 1}}}))},
+        {"mixed 2x2 1x1 2x1", EncodeJpeg(Photo(71, 53, JCS_RGB), with({.quality = 80, .progressive = true, .sampling = {{2, 2}, {1, 1}, {2, 1}}}))},
+        {"1x1", EncodeJpeg(Photo(1, 1, JCS_RGB), with({.quality = 90, .subsample = true, .progressive = true}))},
+        {"7x9", EncodeJpeg(Photo(7, 9, JCS_RGB), with({.quality = 90, .subsample = true, .progressive = true}))},
+        {"17x33", EncodeJpeg(Photo(17, 33, JCS_RGB), with({.quality = 90, .subsample = true, .progressive = true}))},
+        {"grey 129x67", EncodeJpeg(Photo(129, 67, JCS_GRAYSCALE), progressive)},
+        {"grey refined 45x200", EncodeJpeg(Photo(45, 200, JCS_GRAYSCALE), with({.quality = 95, .scans = GreyRefinement()}))},
+        {"quality 100", EncodeJpeg(Photo(150, 100, JCS_RGB, 7), with({.quality = 100, .subsample = true, .progressive = true}))},
+        {"quality 5", EncodeJpeg(Photo(150, 100, JCS_RGB, 9), with({.quality = 5, .subsample = true, .progressive = true}))},
+        {"bands only", EncodeJpeg(Photo(120, 90, JCS_RGB), with({.quality = 90, .subsample = true, .scans = BandsOnly()}))},
+        {"deep refinement", EncodeJpeg(Photo(120, 90, JCS_RGB), with({.quality = 97, .subsample = true, .scans = DeepRefinement()}))},
+        // Whole rows of empty blocks: end-of-band runs over many blocks.
+        {"flat 1000x600", EncodeJpeg(Flat(1000, 600), with({.quality = 75, .subsample = true, .progressive = true}))},
+        {"cmyk", EncodeJpeg(Photo(64, 48, JCS_CMYK), progressive)},
+    };
+}
+
+class ProgressiveOnThreads : public testing::TestWithParam<Case> {};
+
+TEST_P(ProgressiveOnThreads, GiveLibjpegsOwnPicture) {
+    const std::vector<uint8_t>& file = GetParam().file;
+    ASSERT_TRUE(ReadProgressiveLayout(file));
+    const Outcome alone = Decode(file, 1);
+    ASSERT_EQ(alone.error, "");
+    EXPECT_FALSE(alone.onThreads);
+    for (int threads : {2, 3, 5}) {
+        SCOPED_TRACE(threads);
+        const Outcome apart = Decode(file, threads);
+        ASSERT_EQ(apart.error, "");
+        EXPECT_TRUE(apart.onThreads);
+        EXPECT_TRUE(apart.picture == alone.picture);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ProgressiveOnThreads, testing::ValuesIn(TakenCases()),
+                         [](const auto& info) { return test::CaseName(info.param.name); });
+
+// Files left to libjpeg: what they give depends on rules of libjpeg's own
+// (smoothing of coefficients never sent, restart markers, arithmetic
+// coding).
+std::vector<Case> LeftCases() {
+    return {
+        {"baseline", EncodeJpeg(Photo(64, 48, JCS_RGB), {.quality = 90, .subsample = true})},
+        {"restart markers", EncodeJpeg(Photo(64, 48, JCS_RGB), {.quality = 90, .progressive = true, .restartRows = 1})},
+        {"arithmetic", EncodeJpeg(Photo(64, 48, JCS_RGB), {.quality = 90, .progressive = true, .arithmetic = true})},
+        {"bands never sent",
+         EncodeJpeg(Photo(64, 48, JCS_GRAYSCALE), {.quality = 90, .scans = {Scan({0}, 0, 0, 0, 0), Scan({0}, 1, 5, 0, 0)}})},
+        {"bits never sent",
+         EncodeJpeg(Photo(64, 48, JCS_GRAYSCALE), {.quality = 90, .scans = {Scan({0}, 0, 0, 0, 0), Scan({0}, 1, 63, 0, 1)}})},
+    };
+}
+
+class ProgressiveLeftToLibjpeg : public testing::TestWithParam<Case> {};
+
+TEST_P(ProgressiveLeftToLibjpeg, GiveWhatLibjpegGivesAlone) {
+    const std::vector<uint8_t>& file = GetParam().file;
+    EXPECT_FALSE(ReadProgressiveLayout(file));
+    const Outcome alone = Decode(file, 1);
+    const Outcome apart = Decode(file, 2);
+    ASSERT_EQ(alone.error, "");
+    EXPECT_FALSE(apart.onThreads);
+    EXPECT_TRUE(apart.picture == alone.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ProgressiveLeftToLibjpeg, testing::ValuesIn(LeftCases()),
+                         [](const auto& info) { return test::CaseName(info.param.name); });
+
+// Cut short anywhere, or with a byte changed anywhere, a file gives on
+// several threads exactly what it gives libjpeg alone: the same picture,
+// or the same refusal.
+TEST(ProgressiveOnThreads, DamagedFilesGiveWhatLibjpegGives) {
+    const std::vector<uint8_t> file =
+        EncodeJpeg(Photo(90, 70, JCS_RGB, 3), {.quality = 92, .subsample = true, .scans = DeepRefinement()});
+    int takenAnyway = 0;
+    for (size_t at = 2; at < file.size(); at += 1 + at / 40) {
+        for (int damage = 0; damage < 3; ++damage) {
+            std::vector<uint8_t> damaged = file;
+            if (damage == 0) damaged.resize(at);
+            if (damage == 1) damaged[at] ^= uint8_t(1 << (at % 8));
+            if (damage == 2) damaged[at] = 0xFF;
+            SCOPED_TRACE(testing::Message() << "damage " << damage << " at " << at);
+            const Outcome alone = Decode(damaged, 1);
+            const Outcome apart = Decode(damaged, 2);
+            ASSERT_EQ(apart.error, alone.error);
+            ASSERT_TRUE(apart.picture == alone.picture);
+            takenAnyway += apart.onThreads ? 1 : 0;
+        }
+    }
+    // Most changes of a coded bit still decode; those must come out right.
+    EXPECT_GT(takenAnyway, 50);
+}
+
+}  // namespace
+}  // namespace orvane
