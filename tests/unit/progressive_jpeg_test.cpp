@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "case_names.h"
@@ -110,46 +112,59 @@ std::vector<jpeg_scan_info> DeepRefinement() {
 }
 
 std::vector<jpeg_scan_info> GreyRefinement() {
-    return {Scan({0}, 0, 0, 0, 1), Scan({0}, 1, 5, 0, 2), Scan({0}, 6, 63, 0, 2), Scan({0}, 1, 63, 2, 1),
-            Scan({0}, 0, 0, 1, 0), Scan({0}, 1, 63, 1, 0)};
+    return {Scan({0}, 0, 0, 0, 1),  Scan({0}, 1, 5, 0, 2), Scan({0}, 6, 63, 0, 2),
+            Scan({0}, 1, 63, 2, 1), Scan({0}, 0, 0, 1, 0), Scan({0}, 1, 63, 1, 0)};
 }
 
+// The file is made when the case runs, not when the cases are listed in
+// every test process.
 struct Case {
     std::string name;
-    std::vector<uint8_t> file;
+    std::function<std::vector<uint8_t>()> file;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
+// A photograph-like picture encoded with `settings`.
+Case Photographed(std::string name, int width, int height, J_COLOR_SPACE space, JpegSettings settings,
+                  uint32_t seed = 1) {
+    return {std::move(name), [=] { return EncodeJpeg(Photo(width, height, space, seed), settings); }};
+}
+
 std::vector<Case> TakenCases() {
     const JpegSettings progressive{.quality = 90, .progressive = true};
-    auto with = [&](JpegSettings settings) { return settings; };
+    const JpegSettings subsampled{.quality = 90, .subsample = true, .progressive = true};
+    auto sampled = [](std::vector<std::pair<int, int>> sampling) {
+        return JpegSettings{.quality = 85, .progressive = true, .sampling = std::move(sampling)};
+    };
     return {
-        {"4:2:0 640x480", EncodeJpeg(Photo(640, 480, JCS_RGB), with({.quality = 90, .subsample = true, .progressive = true}))},
-        {"4:4:4 333x77", EncodeJpeg(Photo(333, 77, JCS_RGB), progressive)},
-        {"4:2:2 97x61", EncodeJpeg(Photo(97, 61, JCS_RGB), with({.quality = 85, .progressive = true, .sampling = {{2, 1}, {1, 1}, {1, 1}}}))},
-        {"4:4:0 61x97", EncodeJpeg(Photo(61, 97, JCS_RGB), with({.quality = 85, .progressive = true, .sampling = {{1, 2}, {1, 1}, {1, 1}}}))},
-        {"4:1:1 203x45", EncodeJpeg(Photo(203, 45, JCS_RGB), with({.quality = 80, .progressive = true, .sampling = {{4, 1}, {1, 1}, {1, 1}}}))},
-        {"mixed 2x2 1x1 2x1", EncodeJpeg(Photo(71, 53, JCS_RGB), with({.quality = 80, .progressive = true, .sampling = {{2, 2}, {1, 1}, {2, 1}}}))},
-        {"1x1", EncodeJpeg(Photo(1, 1, JCS_RGB), with({.quality = 90, .subsample = true, .progressive = true}))},
-        {"7x9", EncodeJpeg(Photo(7, 9, JCS_RGB), with({.quality = 90, .subsample = true, .progressive = true}))},
-        {"17x33", EncodeJpeg(Photo(17, 33, JCS_RGB), with({.quality = 90, .subsample = true, .progressive = true}))},
-        {"grey 129x67", EncodeJpeg(Photo(129, 67, JCS_GRAYSCALE), progressive)},
-        {"grey refined 45x200", EncodeJpeg(Photo(45, 200, JCS_GRAYSCALE), with({.quality = 95, .scans = GreyRefinement()}))},
-        {"quality 100", EncodeJpeg(Photo(150, 100, JCS_RGB, 7), with({.quality = 100, .subsample = true, .progressive = true}))},
-        {"quality 5", EncodeJpeg(Photo(150, 100, JCS_RGB, 9), with({.quality = 5, .subsample = true, .progressive = true}))},
-        {"bands only", EncodeJpeg(Photo(120, 90, JCS_RGB), with({.quality = 90, .subsample = true, .scans = BandsOnly()}))},
-        {"deep refinement", EncodeJpeg(Photo(120, 90, JCS_RGB), with({.quality = 97, .subsample = true, .scans = DeepRefinement()}))},
+        Photographed("4:2:0 640x480", 640, 480, JCS_RGB, subsampled),
+        Photographed("4:4:4 333x77", 333, 77, JCS_RGB, progressive),
+        Photographed("4:2:2 97x61", 97, 61, JCS_RGB, sampled({{2, 1}, {1, 1}, {1, 1}})),
+        Photographed("4:4:0 61x97", 61, 97, JCS_RGB, sampled({{1, 2}, {1, 1}, {1, 1}})),
+        Photographed("4:1:1 203x45", 203, 45, JCS_RGB, sampled({{4, 1}, {1, 1}, {1, 1}})),
+        Photographed("mixed 2x2 1x1 2x1", 71, 53, JCS_RGB, sampled({{2, 2}, {1, 1}, {2, 1}})),
+        Photographed("1x1", 1, 1, JCS_RGB, subsampled),
+        Photographed("7x9", 7, 9, JCS_RGB, subsampled),
+        Photographed("17x33", 17, 33, JCS_RGB, subsampled),
+        Photographed("grey 129x67", 129, 67, JCS_GRAYSCALE, progressive),
+        Photographed("grey refined 45x200", 45, 200, JCS_GRAYSCALE, {.quality = 95, .scans = GreyRefinement()}),
+        Photographed("quality 100", 150, 100, JCS_RGB, {.quality = 100, .subsample = true, .progressive = true}, 7),
+        Photographed("quality 5", 150, 100, JCS_RGB, {.quality = 5, .subsample = true, .progressive = true}, 9),
+        Photographed("bands only", 120, 90, JCS_RGB, {.quality = 90, .subsample = true, .scans = BandsOnly()}),
+        Photographed("deep refinement", 120, 90, JCS_RGB,
+                     {.quality = 97, .subsample = true, .scans = DeepRefinement()}),
         // Whole rows of empty blocks: end-of-band runs over many blocks.
-        {"flat 1000x600", EncodeJpeg(Flat(1000, 600), with({.quality = 75, .subsample = true, .progressive = true}))},
-        {"cmyk", EncodeJpeg(Photo(64, 48, JCS_CMYK), progressive)},
+        {"flat 1000x600",
+         [] { return EncodeJpeg(Flat(1000, 600), {.quality = 75, .subsample = true, .progressive = true}); }},
+        Photographed("cmyk", 64, 48, JCS_CMYK, progressive),
     };
 }
 
 class ProgressiveOnThreads : public testing::TestWithParam<Case> {};
 
 TEST_P(ProgressiveOnThreads, GiveLibjpegsOwnPicture) {
-    const std::vector<uint8_t>& file = GetParam().file;
+    const std::vector<uint8_t> file = GetParam().file();
     ASSERT_TRUE(ReadProgressiveLayout(file));
     const Outcome alone = Decode(file, 1);
     ASSERT_EQ(alone.error, "");
@@ -171,20 +186,20 @@ INSTANTIATE_TEST_SUITE_P(Files, ProgressiveOnThreads, testing::ValuesIn(TakenCas
 // coding).
 std::vector<Case> LeftCases() {
     return {
-        {"baseline", EncodeJpeg(Photo(64, 48, JCS_RGB), {.quality = 90, .subsample = true})},
-        {"restart markers", EncodeJpeg(Photo(64, 48, JCS_RGB), {.quality = 90, .progressive = true, .restartRows = 1})},
-        {"arithmetic", EncodeJpeg(Photo(64, 48, JCS_RGB), {.quality = 90, .progressive = true, .arithmetic = true})},
-        {"bands never sent",
-         EncodeJpeg(Photo(64, 48, JCS_GRAYSCALE), {.quality = 90, .scans = {Scan({0}, 0, 0, 0, 0), Scan({0}, 1, 5, 0, 0)}})},
-        {"bits never sent",
-         EncodeJpeg(Photo(64, 48, JCS_GRAYSCALE), {.quality = 90, .scans = {Scan({0}, 0, 0, 0, 0), Scan({0}, 1, 63, 0, 1)}})},
+        Photographed("baseline", 64, 48, JCS_RGB, {.quality = 90, .subsample = true}),
+        Photographed("restart markers", 64, 48, JCS_RGB, {.quality = 90, .progressive = true, .restartRows = 1}),
+        Photographed("arithmetic", 64, 48, JCS_RGB, {.quality = 90, .progressive = true, .arithmetic = true}),
+        Photographed("bands never sent", 64, 48, JCS_GRAYSCALE,
+                     {.quality = 90, .scans = {Scan({0}, 0, 0, 0, 0), Scan({0}, 1, 5, 0, 0)}}),
+        Photographed("bits never sent", 64, 48, JCS_GRAYSCALE,
+                     {.quality = 90, .scans = {Scan({0}, 0, 0, 0, 0), Scan({0}, 1, 63, 0, 1)}}),
     };
 }
 
 class ProgressiveLeftToLibjpeg : public testing::TestWithParam<Case> {};
 
 TEST_P(ProgressiveLeftToLibjpeg, GiveWhatLibjpegGivesAlone) {
-    const std::vector<uint8_t>& file = GetParam().file;
+    const std::vector<uint8_t> file = GetParam().file();
     EXPECT_FALSE(ReadProgressiveLayout(file));
     const Outcome alone = Decode(file, 1);
     const Outcome apart = Decode(file, 2);
