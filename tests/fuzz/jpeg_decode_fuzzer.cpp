@@ -1,6 +1,8 @@
 // Any bytes given to the JPEG decoder either decode or raise Error, and the
 // scan-line reader agrees with the whole-picture decoder: both refuse the
 // same files, and give the same rows, once turned upright, for the others.
+// The reader decodes with libjpeg alone, and a progressive file's scans are
+// also decoded on two threads, which must change nothing.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include "fuzz_limits.h"
 #include "platform/error.h"
 #include "platform/codecs/jpeg_codec.h"
+#include "platform/codecs/jpeg_progressive_layout.h"
 #include "platform/codecs/jpeg_scanline_reader.h"
 #include "platform/codecs/upright_picture.h"
 
@@ -24,9 +27,10 @@ void Require(bool condition) {
 
 // The picture as the scan-line reader gives it, rows of varying counts at a
 // time, then turned upright as DecodeJpeg turns it; nothing when it fails.
-bool ReadByRows(std::span<const uint8_t> file, Bitmap& bitmap) {
+bool ReadByRows(std::span<const uint8_t> file, int scanThreads, Bitmap& bitmap) {
     try {
         JpegScanlineReader reader(file);
+        reader.SetScanThreads(scanThreads);
         reader.ReadHeader();
         reader.Start();
         bitmap = reader.MakeBitmap();
@@ -61,8 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         decoded = false;
     }
     Bitmap byRows;
-    const bool read = ReadByRows(file, byRows);
+    const bool read = ReadByRows(file, 1, byRows);
     Require(read == decoded);
     if (decoded) Require(byRows == whole);
+    if (ReadProgressiveLayout(file)) {
+        Bitmap onThreads;
+        Require(ReadByRows(file, 2, onThreads) == read);
+        if (read) Require(onThreads == byRows);
+    }
     return 0;
 }

@@ -83,6 +83,17 @@ convert "$master" -colorspace CMYK -quality 90 "$jpeg/cmyk.jpg"
 convert "$master" -quality 85 -define jpeg:restart-interval=1 "$jpeg/restart.jpg"
 convert "$master" -resize '1x1!' "$jpeg/one-pixel.jpg"
 convert "$master" -resize '40x3!' -quality 70 "$jpeg/wide.jpg"
+# Progressive files of other scan scripts, whose scans are decoded on
+# threads: successive approximation three bits deep, and bands alone.
+printf '%s\n' '0,1,2: 0-0, 0, 3;' '0: 1-9, 0, 3;' '0: 10-63, 0, 3;' '1: 1-63, 0, 3;' '2: 1-63, 0, 3;' \
+  '0,1,2: 0-0, 3, 2;' '0: 1-63, 3, 2;' '1: 1-63, 3, 2;' '2: 1-63, 3, 2;' \
+  '0,1,2: 0-0, 2, 1;' '0: 1-63, 2, 1;' '1: 1-63, 2, 1;' '2: 1-63, 2, 1;' \
+  '0,1,2: 0-0, 1, 0;' '2: 1-63, 1, 0;' '1: 1-63, 1, 0;' '0: 1-63, 1, 0;' >"$out/deep.scans"
+printf '%s\n' '0: 0-0, 0, 0;' '1: 0-0, 0, 0;' '2: 0-0, 0, 0;' '0: 1-2, 0, 0;' '0: 3-63, 0, 0;' \
+  '1: 1-63, 0, 0;' '2: 1-63, 0, 0;' >"$out/bands.scans"
+jpegtran -scans "$out/deep.scans" -outfile "$jpeg/progressive-deep.jpg" "$jpeg/baseline-420.jpg"
+jpegtran -scans "$out/bands.scans" -outfile "$jpeg/progressive-bands.jpg" "$jpeg/baseline-444.jpg"
+rm "$out/deep.scans" "$out/bands.scans"
 
 png=$out/png
 convert "$master" -monochrome -define png:bit-depth=1 -define png:color-type=0 "$png/grey1.png"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -13,6 +14,7 @@
 
 #include "case_names.h"
 #include "jpeg_test_encoder.h"
+#include "platform/codecs/jpeg_entropy_bits.h"
 #include "platform/codecs/jpeg_progressive_layout.h"
 #include "platform/codecs/jpeg_scanline_reader.h"
 #include "platform/error.h"
@@ -234,6 +236,55 @@ TEST(ProgressiveOnThreads, DamagedFilesGiveWhatLibjpegGives) {
     }
     // Most changes of a coded bit still decode; those must come out right.
     EXPECT_GT(takenAnyway, 50);
+}
+
+// libjpeg refuses a table whose codes of some length do not fit in that
+// many bits, the all-ones code included; so does ours.
+TEST(HuffmanTable, IsMadeOnlyOfCodesThatFit) {
+    struct Row {
+        std::array<uint8_t, 16> counts;
+        bool made;
+    };
+    const Row rows[] = {
+        {{1, 1, 1}, true},        // 0, 10, 110
+        {{0, 3}, true},           // 00, 01, 10
+        {{1, 2}, false},          // 0, 10, 11: all ones
+        {{2}, false},             // 0, 1
+        {{0, 4}, false},          // past two bits
+        {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, true},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true},  // no code at all
+        {{0, 0, 0, 0, 0, 0, 0, 0, 255}, true},
+    };
+    const std::vector<uint8_t> symbols(256, 7);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::PrintToString(row.counts));
+        EXPECT_EQ(MakeHuffmanTable(row.counts, symbols).has_value(), row.made);
+    }
+}
+
+// Codes up to nine bits long are found in one look-up, longer ones by
+// their length: both give each symbol its own code.
+TEST(HuffmanTable, DecodesShortAndLongCodes) {
+    // One code of each length from 1 to 13: 0, 10, 110, ..., 1111111111110.
+    std::array<uint8_t, 16> counts{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    std::vector<uint8_t> symbols;
+    for (int i = 0; i < 13; ++i) symbols.push_back(uint8_t(0x10 + i));
+    const auto table = MakeHuffmanTable(counts, symbols);
+    ASSERT_TRUE(table);
+    for (int i = 0; i < 13; ++i) {
+        std::vector<int> bits(size_t(i), 1);
+        bits.push_back(0);
+        std::vector<uint8_t> bytes(4, 0);
+        for (size_t b = 0; b < bits.size(); ++b) bytes[b / 8] |= uint8_t(bits[b] << (7 - b % 8));
+        // A coded 0xFF byte is followed by 0x00.
+        std::vector<uint8_t> data;
+        for (uint8_t byte : bytes) {
+            data.push_back(byte);
+            if (byte == 0xFF) data.push_back(0);
+        }
+        EntropyBits reader(data);
+        EXPECT_EQ(DecodeSymbol(reader, *table), 0x10 + i) << i;
+    }
 }
 
 }  // namespace

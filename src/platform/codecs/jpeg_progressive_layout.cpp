@@ -18,6 +18,7 @@ std::optional<HuffmanTable> MakeHuffmanTable(std::span<const uint8_t, 16> counts
     int index = 0;
     for (int length = 1; length <= 16; ++length) {
         const int count = counts[size_t(length - 1)];
+        if (code + count >= (int32_t(1) << length)) return std::nullopt;
         table.offset[size_t(length)] = index - code;
         table.largest[size_t(length)] = count > 0 ? code + count - 1 : -1;
         for (int i = 0; i < count; ++i, ++code, ++index) {
@@ -26,7 +27,6 @@ std::optional<HuffmanTable> MakeHuffmanTable(std::span<const uint8_t, 16> counts
             for (int fill = 0; fill < (1 << spare); ++fill)
                 table.fast[size_t((code << spare) | fill)] = uint16_t((length << 8) | table.symbols[size_t(index)]);
         }
-        if (code >= (int32_t(1) << length)) return std::nullopt;
         code <<= 1;
     }
     return table;
