@@ -86,6 +86,10 @@ exif-turned-hq                turned-6.jpg       1024x768
 exif-turned-fast              turned-6.jpg       1024x768   --hq off
 exif-mirrored-hq-borders      mirrored-2.jpg     1280x1024  --no-borders off
 exif-transverse-shrunk-tiled  transverse-7.jpg   200x150    --mode tiled --auto off
+progressive-jpeg              progressive.jpg    1024x768   --hq off
+progressive-jpeg-hq           progressive.jpg    1024x768
+progressive-refined-hq        refined.jpg        1280x1024  --no-borders off
+progressive-grey-hq           grey-progressive.jpg 1024x768
 '
 
 # Each must exit with status 2 in both builds, one line on stderr, no output file.
@@ -94,6 +98,7 @@ FAILURE_CASES='
 missing-picture               absent.jpg         1024x768   --hq off
 not-a-picture                 not-a-picture.jpg  1024x768   --hq off
 truncated-jpeg                truncated.jpg      1024x768   --hq off
+truncated-progressive-jpeg    truncated-progressive.jpg 1024x768
 empty-bmp                     empty.bmp          1024x768   --hq off
 truncated-png                 truncated.png      1024x768   --hq off
 truncated-webp                truncated.webp     1024x768   --hq off
@@ -114,6 +119,19 @@ make_extreme_pictures() {
   convert "$fixtures/colour.jpg" -resize '257x10!' -quality 90 "$fixtures/wide.jpg"
   convert "$fixtures/colour.jpg" -resize '10000x1!' -type TrueColor BMP3:"$fixtures/line.bmp"
   convert "$fixtures/colour.jpg" -resize '10000x1!' -quality 90 "$fixtures/line.jpg"
+}
+
+# Progressive files, whose scans are decoded on several threads: the usual
+# scan script, and successive approximation three bits deep.
+make_progressive_pictures() {
+  convert "$fixtures/colour.jpg" -quality 92 -interlace Plane "$fixtures/progressive.jpg"
+  convert "$fixtures/grey.jpg" -interlace Plane "$fixtures/grey-progressive.jpg"
+  printf '%s\n' '0,1,2: 0-0, 0, 3;' '0: 1-9, 0, 3;' '0: 10-63, 0, 3;' '1: 1-63, 0, 3;' '2: 1-63, 0, 3;' \
+    '0,1,2: 0-0, 3, 2;' '0: 1-63, 3, 2;' '1: 1-63, 3, 2;' '2: 1-63, 3, 2;' \
+    '0,1,2: 0-0, 2, 1;' '0: 1-63, 2, 1;' '1: 1-63, 2, 1;' '2: 1-63, 2, 1;' \
+    '0,1,2: 0-0, 1, 0;' '2: 1-63, 1, 0;' '1: 1-63, 1, 0;' '0: 1-63, 1, 0;' >"$fixtures/refined.scans"
+  jpegtran -scans "$fixtures/refined.scans" -outfile "$fixtures/refined.jpg" "$fixtures/odd.jpg"
+  head -c $(($(stat -c %s "$fixtures/progressive.jpg") / 2)) "$fixtures/progressive.jpg" >"$fixtures/truncated-progressive.jpg"
 }
 
 make_broken_pictures() {
@@ -280,6 +298,7 @@ rm -rf "$artifacts"
 work=$(mktemp -d "$HARNESS_DIR/compose-identity.XXXXXX")
 fixtures=$work/fixtures
 make_picture_fixtures "$fixtures"
+make_progressive_pictures
 make_broken_pictures
 make_extreme_pictures
 win_work=$(harness_win_path "$work")

@@ -51,7 +51,7 @@ public:
         }
     }
 
-    // The next n bits (1 to 16) without using them; Fill first.
+    // The next n bits (1 to 32) without using them; Fill first.
     uint32_t Peek(int n) const { return uint32_t(buffer_ >> (64 - n)); }
     void Skip(int n) {
         buffer_ <<= n;
