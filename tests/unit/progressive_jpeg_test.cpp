@@ -213,6 +213,17 @@ TEST_P(ProgressiveLeftToLibjpeg, GiveWhatLibjpegGivesAlone) {
 INSTANTIATE_TEST_SUITE_P(Files, ProgressiveLeftToLibjpeg, testing::ValuesIn(LeftCases()),
                          [](const auto& info) { return test::CaseName(info.param.name); });
 
+// The whole file is read for the threads: one of a few megabytes more than
+// its picture codes is streamed through libjpeg instead.
+TEST(ProgressiveOnThreads, LeaveAFileMostlyOfOtherBytesToLibjpeg) {
+    std::vector<uint8_t> file = EncodeJpeg(Photo(64, 48, JCS_RGB), {.quality = 90, .progressive = true});
+    file.resize(file.size() + (size_t(5) << 20), 0x55);
+    const Outcome apart = Decode(file, 2);
+    ASSERT_EQ(apart.error, "");
+    EXPECT_FALSE(apart.onThreads);
+    EXPECT_TRUE(apart.picture == Decode(file, 1).picture);
+}
+
 // Cut short anywhere, or with a byte changed anywhere, a file gives on
 // several threads exactly what it gives libjpeg alone: the same picture,
 // or the same refusal.

@@ -85,7 +85,8 @@ void CmykRowToBgr(const JSAMPLE* cmyk, uint8_t* bgr, JDIMENSION width, bool inve
 struct FileSource {
     jpeg_source_mgr base{};
     std::ifstream stream;
-    uint64_t remaining = 0;  // bytes the file held when it was opened, not yet read
+    uint64_t size = 0;       // bytes the file held when it was opened
+    uint64_t remaining = 0;  // of those, not yet read
     bool readFailed = false;
     std::vector<JOCTET> buffer = std::vector<JOCTET>(size_t(1) << 16);
 };
@@ -353,6 +354,13 @@ bool StartCoefficientOutput(JpegReaderState& state) {
 // that is not the plain case.
 bool StartWithScanThreads(JpegReaderState& state) {
     if (state.scanThreads < 2 || !state.info.progressive_mode || state.info.arith_code) return false;
+    // The whole file is read for its scans; one larger than the
+    // coefficients it codes (and than a few MB) is mostly something else,
+    // and left to be streamed.
+    const jpeg_decompress_struct& info = state.info;
+    const uint64_t coefficientBytes = uint64_t(info.image_width) * info.image_height * uint64_t(info.num_components) * 2;
+    const uint64_t fileBytes = state.file ? state.file->size : state.memory.size();
+    if (fileBytes > std::max<uint64_t>(coefficientBytes, uint64_t(4) << 20)) return false;
     std::vector<uint8_t> whole;
     std::span<const uint8_t> file = state.memory;
     if (state.file) {
@@ -373,7 +381,7 @@ bool StartWithScanThreads(JpegReaderState& state) {
     int ready = 0;
     const bool started =
         OpenCoefficients(state, *layout, blocks) &&
-        DecodeScansInParallel(*layout, blocks, state.scanThreads,
+        DecodeScansInParallel(*layout, blocks, std::min(state.scanThreads, int(layout->scans.size())),
                               [&] { return ClearNextRow(state, *layout, blocks, ready); }) &&
         StartCoefficientOutput(state);
     if (!started) {
@@ -430,7 +438,7 @@ JpegScanlineReader JpegScanlineReader::FromFile(const std::string& path) {
     const fs::path file(std::u8string(path.begin(), path.end()));
     std::error_code error;
     bool opened = fs::is_regular_file(file, error);
-    if (opened) state->file->remaining = fs::file_size(file, error);
+    if (opened) state->file->size = state->file->remaining = fs::file_size(file, error);
     opened = opened && !error && state->file->remaining <= kMaxReadFileBytes;
     if (opened) state->file->stream.open(file, std::ios::binary);
     if (!opened || !state->file->stream) {
