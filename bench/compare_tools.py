@@ -26,14 +26,21 @@ PILLOW = ("from PIL import Image; import sys; "
 
 # Goals: orvane-compose's time at most this share of the tool's, as a median
 # over the cases (and, for djpeg -bmp, in no case above 1).
-GOALS = {"djpeg -bmp": 0.85, "ImageMagick box": 0.5, "Pillow BOX": 0.7, "vips linear": 0.95}
+GOALS = {"djpeg -bmp": 0.70, "ImageMagick box": 0.5, "Pillow BOX": 0.7, "vips linear": 0.95}
+# ... and in every case at most this share of vips's time.
+VIPS_WORST_GOAL = 1.0
+# orvane-compose's time at most this multiple of decoding alone: on
+# progressive pictures in every case; on a 20 MP baseline one by screen.
+PROGRESSIVE_DECODE_GOAL = 1.15
+BASELINE_DECODE_GOALS = {(3840, 2160): 1.8, (1920, 1080): 1.4}
 # The program's change at most this multiple of orvane-compose's time, in
 # every case.
 CHANGE_GOAL = 1.1
 
 
-def jpeg_size(path):
-    """Width and height from the first frame header of a JPEG file."""
+def jpeg_frame(path):
+    """Width, height and whether it is progressive, from the first frame
+    header of a JPEG file."""
     with open(path, "rb") as f:
         data = f.read()
     i = 2
@@ -44,7 +51,7 @@ def jpeg_size(path):
         marker = data[i + 1]
         if marker in (0xC0, 0xC1, 0xC2, 0xC3, 0xC5, 0xC6, 0xC7, 0xC9, 0xCA, 0xCB, 0xCD, 0xCE, 0xCF):
             height, width = struct.unpack(">HH", data[i + 5:i + 9])
-            return width, height
+            return width, height, marker in (0xC2, 0xC6, 0xCA, 0xCE)
         if marker in (0xD8, 0x01) or 0xD0 <= marker <= 0xD7 or marker == 0xFF:
             i += 2 if marker != 0xFF else 1
             continue
@@ -78,15 +85,15 @@ def same_file(a, b):
 def make_cases(compose, pictures, work):
     cases = []
     for picture in pictures:
-        source = jpeg_size(picture)
+        *source, progressive = jpeg_frame(picture)
         for screen in SCREENS:
             for borders in ("on", "off"):
                 out = os.path.join(work, "probe.bmp")
                 line = subprocess.run([compose, picture, out, "--screen", f"{screen[0]}x{screen[1]}", "--hq", "on",
                                        "--no-borders", borders], check=True, capture_output=True, text=True).stdout
                 described = json.loads(line)
-                cases.append({"picture": picture, "source": source, "screen": screen, "borders": borders,
-                              "size": (described["width"], described["height"])})
+                cases.append({"picture": picture, "source": tuple(source), "screen": screen, "borders": borders,
+                              "progressive": progressive, "size": (described["width"], described["height"])})
     return cases
 
 
@@ -196,6 +203,27 @@ def main():
         extra = f", worst case {worst:.2f} (goal <= 1.00)" if name == "djpeg -bmp" else ""
         verdicts.append(met)
         print(f"{'MET   ' if met else 'MISSED'} orvane-compose / {name}: median {overall:.2f} (goal <= {goal:.2f}){extra}")
+    worst_vips = max(case_ratio[(i, "vips linear")] for i in range(len(cases)))
+    met = worst_vips <= VIPS_WORST_GOAL
+    verdicts.append(met)
+    print(f"{'MET   ' if met else 'MISSED'} orvane-compose / vips linear: worst case {worst_vips:.2f} "
+          f"(goal <= {VIPS_WORST_GOAL:.2f} in every case)")
+    over_decoding = {i: 1 / case_ratio[(i, "djpeg decode")] for i in range(len(cases))}
+    progressive = [over_decoding[i] for i, case in enumerate(cases) if case["progressive"]]
+    if progressive:
+        met = max(progressive) <= PROGRESSIVE_DECODE_GOAL
+        verdicts.append(met)
+        print(f"{'MET   ' if met else 'MISSED'} orvane-compose / decoding alone, progressive pictures: "
+              f"{min(progressive):.2f} to {max(progressive):.2f} (goal <= {PROGRESSIVE_DECODE_GOAL:.2f} in every case)")
+    for i, case in enumerate(cases):
+        sw, sh = case["source"]
+        goal = BASELINE_DECODE_GOALS.get(case["screen"])
+        if case["progressive"] or sw * sh < 19_000_000 or goal is None:
+            continue
+        met = over_decoding[i] <= goal
+        verdicts.append(met)
+        print(f"{'MET   ' if met else 'MISSED'} orvane-compose / decoding alone, {describe(case)}: "
+              f"{over_decoding[i]:.2f} (goal <= {goal:.2f})")
     for i, case in enumerate(cases):
         w, h = case["size"]
         sw, sh = case["source"]

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -222,6 +223,21 @@ TEST(ProgressiveOnThreads, LeaveAFileMostlyOfOtherBytesToLibjpeg) {
     ASSERT_EQ(apart.error, "");
     EXPECT_FALSE(apart.onThreads);
     EXPECT_TRUE(apart.picture == Decode(file, 1).picture);
+}
+
+// A scan must list its components in the frame's order: libjpeg refuses
+// this file (found by the fuzzer), and the threads must not decode it.
+TEST(ProgressiveOnThreads, RefuseAScanOfComponentsOutOfOrderAsLibjpegDoes) {
+    std::vector<uint8_t> file = EncodeJpeg(Photo(40, 24, JCS_RGB), {.quality = 90, .scans = DeepRefinement()});
+    // The first scan, DC of components 1, 2 and 3 in turn: swap the first two.
+    const uint8_t sos[] = {0xFF, 0xDA, 0x00, 0x0C, 0x03};
+    const auto at = std::search(file.begin(), file.end(), std::begin(sos), std::end(sos));
+    ASSERT_NE(at, file.end());
+    std::swap_ranges(at + 5, at + 7, at + 7);
+    const Outcome alone = Decode(file, 1);
+    ASSERT_NE(alone.error, "");
+    EXPECT_FALSE(ReadProgressiveLayout(file));
+    EXPECT_EQ(Decode(file, 2).error, alone.error);
 }
 
 // Cut short anywhere, or with a byte changed anywhere, a file gives on

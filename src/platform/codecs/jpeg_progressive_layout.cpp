@@ -195,8 +195,10 @@ bool ReadScanHeader(std::span<const uint8_t> body, const ProgressiveJpegLayout& 
         const auto found = std::find_if(layout.components.begin(), layout.components.end(),
                                         [&](const JpegComponentLayout& c) { return c.id == id; });
         if (found == layout.components.end() || dcSlot > 3 || acSlot > 3) return false;
+        // In the frame's order, as the standard asks; libjpeg refuses some
+        // other orders, and takes others.
         const int index = int(found - layout.components.begin());
-        if (std::find(scan.components.begin(), scan.components.end(), index) != scan.components.end()) return false;
+        if (!scan.components.empty() && index <= scan.components.back()) return false;
         scan.components.push_back(index);
         scan.dcTables.push_back(tables.dc[size_t(dcSlot)]);
         scan.acTables.push_back(tables.ac[size_t(acSlot)]);
