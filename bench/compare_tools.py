@@ -208,7 +208,7 @@ def main():
     verdicts.append(met)
     print(f"{'MET   ' if met else 'MISSED'} orvane-compose / vips linear: worst case {worst_vips:.2f} "
           f"(goal <= {VIPS_WORST_GOAL:.2f} in every case)")
-    over_decoding = {i: 1 / case_ratio[(i, "djpeg decode")] for i in range(len(cases))}
+    over_decoding = {i: case_ratio[(i, "djpeg decode")] for i in range(len(cases))}
     progressive = [over_decoding[i] for i, case in enumerate(cases) if case["progressive"]]
     if progressive:
         met = max(progressive) <= PROGRESSIVE_DECODE_GOAL
