@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The real program under Wine changes the wallpaper to real PNG wallpapers,
-# Debian's MATE backgrounds: one with transparency (RGBA), one grey with
-# alpha and one RGB, each made the wallpaper by F8 as the only picture of
-# the folder, and each wallpaper file what orvane-compose writes for it.
+# The real program under Wine changes the wallpaper to real wallpapers,
+# Debian's MATE backgrounds: PNG ones with transparency (RGBA), grey with
+# alpha and RGB, and a progressive JPEG of 3840x2160 (its scans decoded on
+# threads), each made the wallpaper by F8 as the only picture of the
+# folder, and each wallpaper file what orvane-compose writes for it.
 #
-# usage: png_wallpapers_test.sh BUILD_NATIVE BUILD_WINDOWS
+# usage: real_wallpapers_test.sh BUILD_NATIVE BUILD_WINDOWS
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
@@ -16,6 +17,7 @@ wallpapers=(
   abstract/Arc-Colors-Transparent-Wallpaper.png
   desktop/Stripes.png
   desktop/Ubuntu-Mate-Cold-no-logo.png
+  abstract/Elephants_3840x2160.jpg
 )
 if [[ ! -f $backgrounds/${wallpapers[0]} && $(id -u) == 0 ]]; then
   harness_log "installing mate-backgrounds"
@@ -26,7 +28,7 @@ for wallpaper in "${wallpapers[@]}"; do
 done
 
 harness_setup
-artifacts=$HARNESS_ARTIFACTS/png_wallpapers
+artifacts=$HARNESS_ARTIFACTS/real_wallpapers
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 passed=0
@@ -70,10 +72,11 @@ change_to() {
   check "no error box after $name" no_error_box
   "$native/orvane-compose" "$pictures/$name" "$HARNESS_DIR/expected.bmp" --screen 1024x768 >/dev/null
   check "the wallpaper made of $name is what orvane-compose makes" cmp -s "$wallpaper" "$HARNESS_DIR/expected.bmp"
-  cp "$wallpaper" "$artifacts/${name%.png}.bmp"
+  cp "$wallpaper" "$artifacts/${name%.*}.bmp"
 }
 
-# The folder holds one PNG at a time: the first before the program starts.
+# The folder holds one picture at a time: the first before the program
+# starts.
 find "$pictures" -mindepth 1 -delete
 cp "$backgrounds/${wallpapers[0]}" "$pictures/"
 LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
@@ -95,6 +98,10 @@ for path in "${wallpapers[@]}"; do
     sleep 1
     check "the desktop shows the transparent PNG over black" \
       harness_poll 10 screen_shows "$wallpaper" "$artifacts/transparent-png-desktop.png"
+  elif [[ $name == *.jpg ]]; then
+    sleep 1
+    check "the desktop shows the progressive JPEG" \
+      harness_poll 10 screen_shows "$wallpaper" "$artifacts/progressive-jpeg-desktop.png"
   fi
   previous=$name
 done
