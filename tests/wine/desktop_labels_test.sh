@@ -21,7 +21,6 @@ passed=0
 failed=0
 
 settings='HKCU\Software\Brenhault\Orvane'
-probe() { harness_run_console "$windows/orvane-probe.exe" orvane "$@" | tr -d '\r'; }
 setting() { harness_reg_value "$settings" "$1"; }
 
 # A dark picture: white label text, and its own colour for the desktop.

@@ -26,7 +26,6 @@ failed=0
 settings='HKCU\Software\Brenhault\Orvane'
 pictures=$HARNESS_PICTURES
 wallpaper=$HARNESS_WALLPAPER
-probe() { harness_run_console "$windows/orvane-probe.exe" orvane "$@" | tr -d '\r'; }
 setting() { harness_reg_value "$settings" "$1"; }
 window_state() { probe windows "Orvane " | awk -F'\t' '$2 ~ /^Orvane 0/ { print $1; exit }'; }
 # An error box carries the application's title alone.
@@ -46,15 +45,7 @@ is_compose_output() {
 # screen_shows WIDTH HEIGHT SCREENSHOT: the virtual desktop's top-left
 # WIDTHx(HEIGHT-68), clear of the task bar, equals the wallpaper but for a
 # few pixels; keeps the screenshot.
-screen_shows() {
-  local area="${1}x$(($2 - 68))+0+0" differing
-  harness_screenshot "$3"
-  convert "$3" -crop "$area" +repage "$HARNESS_DIR/seen.png"
-  convert "$wallpaper" -crop "$area" +repage "$HARNESS_DIR/reference.png"
-  differing=$(compare -metric AE -fuzz 3% "$HARNESS_DIR/seen.png" "$HARNESS_DIR/reference.png" null: 2>&1 || true)
-  echo "pixels differing from the wallpaper: $differing"
-  [[ $differing =~ ^[0-9]+$ ]] && ((differing < 2000))
-}
+screen_shows() { harness_screen_shows "$wallpaper" "$3" "${1}x$(($2 - 68))+0+0"; }
 
 # A picture of the screens' shape (4:3): its wallpaper is exactly the
 # screen's size, which Windows and Wine both show the same way (a larger

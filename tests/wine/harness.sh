@@ -63,6 +63,10 @@ harness_build_folders() {
   windows=$(cd "$2" && pwd)
 }
 
+# probe ARGS...: the Windows probe program's answer (tests/wine/probe),
+# without carriage returns.
+probe() { harness_run_console "$windows/orvane-probe.exe" orvane "$@" | tr -d '\r'; }
+
 # harness_poll SECONDS COMMAND [ARGS...]: runs COMMAND until it succeeds;
 # fails once SECONDS have passed.
 harness_poll() {
@@ -348,4 +352,17 @@ harness_focus_desktop() {
 # harness_screenshot FILE: saves the whole screen.
 harness_screenshot() {
   import -window root "$1"
+}
+
+# harness_screen_shows REFERENCE SCREENSHOT [AREA]: saves the screen in
+# SCREENSHOT and succeeds when its AREA (by default the top 1024x700, clear
+# of the task bar) equals the reference's but for a few pixels.
+harness_screen_shows() {
+  local area=${3:-1024x700+0+0} differing
+  harness_screenshot "$2"
+  convert "$2" -crop "$area" +repage "$HARNESS_DIR/seen.png"
+  convert "$1" -crop "$area" +repage "$HARNESS_DIR/reference.png"
+  differing=$(compare -metric AE -fuzz 3% "$HARNESS_DIR/seen.png" "$HARNESS_DIR/reference.png" null: 2>&1 || true)
+  echo "pixels differing from $(basename "$1"): $differing"
+  [[ $differing =~ ^[0-9]+$ ]] && ((differing < 2000))
 }

@@ -25,7 +25,6 @@ mkdir -p "$artifacts"
 passed=0
 failed=0
 
-probe() { harness_run_console "$windows/orvane-probe.exe" orvane "$@" | tr -d '\r'; }
 
 # Wine takes the user's language from the Unix locale, which must exist:
 # fr_FR.UTF-8 is compiled into the test's folder (locale data of Debian's

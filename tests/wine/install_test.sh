@@ -35,7 +35,6 @@ machine_run='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
 user_run='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 settings='HKCU\Software\Brenhault\Orvane'
 desktop_key='HKCU\Control Panel\Desktop'
-probe() { harness_run_console "$windows/orvane-probe.exe" orvane "$@" | tr -d '\r'; }
 program_runs() { probe windows "Orvane $version" >/dev/null 2>&1; }
 
 key_exists() { wine reg query "$1" >/dev/null 2>&1; }

@@ -27,7 +27,6 @@ desktop_key='HKCU\Control Panel\Desktop'
 windows_dir=$WINEPREFIX/drive_c/windows
 pictures=$HARNESS_PICTURES
 wallpaper=$HARNESS_WALLPAPER
-probe() { harness_run_console "$windows/orvane-probe.exe" orvane "$@" | tr -d '\r'; }
 reg_value() { harness_reg_value "$@"; }
 desktop_value_is() { [[ $(reg_value "$desktop_key" "$1") == "$2" ]]; }
 
@@ -46,17 +45,6 @@ tray_icon_shown() {
   ((colours > 4))
 }
 
-# screen_shows REFERENCE SCREENSHOT: the screen's top 1024x700 (clear of the
-# task bar) equals the reference but for a few pixels; keeps the screenshot.
-screen_shows() {
-  local differing
-  harness_screenshot "$2"
-  convert "$2" -crop 1024x700+0+0 +repage "$HARNESS_DIR/seen.png"
-  convert "$1" -crop 1024x700+0+0 +repage "$HARNESS_DIR/reference.png"
-  differing=$(compare -metric AE -fuzz 3% "$HARNESS_DIR/seen.png" "$HARNESS_DIR/reference.png" null: 2>&1 || true)
-  echo "pixels differing from $(basename "$1"): $differing"
-  [[ $differing =~ ^[0-9]+$ ]] && ((differing < 2000))
-}
 
 # Each change writes a new file and renames it over the wallpaper file.
 wallpaper_id() { stat -c %i "$wallpaper" 2>/dev/null || echo none; }
@@ -116,7 +104,7 @@ check "nothing was written into the Windows directory" test ! -e "$windows_dir/O
 "$native/orvane-compose" "$pictures/sample.jpg" "$HARNESS_DIR/expected.bmp" --screen 1024x768 >/dev/null
 check "the wallpaper is what orvane-compose makes" cmp -s "$wallpaper" "$HARNESS_DIR/expected.bmp"
 sleep 1
-check "the desktop shows the wallpaper centred" harness_poll 10 screen_shows "$wallpaper" "$artifacts/2-centred.png"
+check "the desktop shows the wallpaper centred" harness_poll 10 harness_screen_shows "$wallpaper" "$artifacts/2-centred.png"
 
 # --- F8, tiled ----------------------------------------------------------------------
 
@@ -137,7 +125,7 @@ check "WallpaperStyle stays 0" desktop_value_is WallpaperStyle 0
 check "no error box after the tiled change" no_error_box
 convert -size 1024x768 tile:"$wallpaper" "$HARNESS_DIR/tiled.png" || true
 sleep 1
-check "the desktop shows the wallpaper tiled" harness_poll 10 screen_shows "$HARNESS_DIR/tiled.png" "$artifacts/3-tiled.png"
+check "the desktop shows the wallpaper tiled" harness_poll 10 harness_screen_shows "$HARNESS_DIR/tiled.png" "$artifacts/3-tiled.png"
 
 # --- The display mode, the folder monitor, closing and Quit --------------------------
 

@@ -37,7 +37,6 @@ failed=0
 settings='HKCU\Software\Brenhault\Orvane'
 pictures=$HARNESS_PICTURES
 wallpaper=$HARNESS_WALLPAPER
-probe() { harness_run_console "$windows/orvane-probe.exe" orvane "$@" | tr -d '\r'; }
 reg_value() { harness_reg_value "$@"; }
 caption_count() { probe texts "Orvane " | awk -F'\t' '$1 == "Button" && $2 ~ /^Folder containing/ { print $2 }'; }
 window_state() { probe windows "Orvane " | awk -F'\t' '$2 ~ /^Orvane 0/ { print $1; exit }'; }
@@ -46,17 +45,6 @@ wallpaper_id() { stat -c %i "$wallpaper" 2>/dev/null || echo none; }
 wallpaper_replaced() { local now; now=$(wallpaper_id); [[ $now != none && $now != "$1" ]]; }
 counts() { [[ $(caption_count) == "Folder containing the wallpapers ($1)" ]]; }
 
-# screen_shows REFERENCE SCREENSHOT: the screen's top 1024x700 (clear of the
-# task bar) equals the reference but for a few pixels.
-screen_shows() {
-  local differing
-  harness_screenshot "$2"
-  convert "$2" -crop 1024x700+0+0 +repage "$HARNESS_DIR/seen.png"
-  convert "$1" -crop 1024x700+0+0 +repage "$HARNESS_DIR/reference.png"
-  differing=$(compare -metric AE -fuzz 3% "$HARNESS_DIR/seen.png" "$HARNESS_DIR/reference.png" null: 2>&1 || true)
-  echo "pixels differing from the wallpaper: $differing"
-  [[ $differing =~ ^[0-9]+$ ]] && ((differing < 2000))
-}
 
 # change_to NAME: F8 until the wallpaper file is replaced, then checks that
 # the picture NAME (the only one of the folder) made it as the tool does.
@@ -97,11 +85,11 @@ for path in "${wallpapers[@]}"; do
   if [[ -z $previous ]]; then
     sleep 1
     check "the desktop shows the transparent PNG over black" \
-      harness_poll 10 screen_shows "$wallpaper" "$artifacts/transparent-png-desktop.png"
+      harness_poll 10 harness_screen_shows "$wallpaper" "$artifacts/transparent-png-desktop.png"
   elif [[ $name == *.jpg ]]; then
     sleep 1
     check "the desktop shows the progressive JPEG" \
-      harness_poll 10 screen_shows "$wallpaper" "$artifacts/progressive-jpeg-desktop.png"
+      harness_poll 10 harness_screen_shows "$wallpaper" "$artifacts/progressive-jpeg-desktop.png"
   fi
   previous=$name
 done

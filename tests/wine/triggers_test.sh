@@ -34,7 +34,6 @@ settings='HKCU\Software\Brenhault\Orvane'
 desktop_key='HKCU\Control Panel\Desktop'
 pictures=$HARNESS_PICTURES
 wallpaper_file=$HARNESS_WALLPAPER
-probe() { harness_run_console "$windows/orvane-probe.exe" orvane "$@" | tr -d '\r'; }
 setting() { harness_reg_value "$settings" "$1"; }
 setting_is() { [[ $(setting "$1") == "$2" ]]; }
 

@@ -24,7 +24,6 @@ failed=0
 settings_key='HKCU\Software\Brenhault\Orvane'
 desktop_key='HKCU\Control Panel\Desktop'
 wallpaper_file=$HARNESS_WALLPAPER
-probe() { harness_run_console "$windows/orvane-probe.exe" orvane "$@" | tr -d '\r'; }
 
 # The one picture, of the screen's size: a green left half and a magenta
 # right half, colours found neither in the window nor in the logo, so that
