@@ -164,10 +164,14 @@ folder_field_is() { [[ $(probe texts "Orvane " | awk -F'\t' '$1 == "ComboBox" { 
 probe settext "Orvane " ComboBox 'Q:\nowhere' >/dev/null || true
 check "the folder field holds a folder that does not exist" harness_poll 5 folder_field_is 'Q:\nowhere'
 field_has_focus() { [[ $(probe focus | cut -f2) == 'Q:\nowhere' ]]; }
-harness_poll 5 field_has_focus || true
-xdotool key Escape
-check "Esc hides the window with a folder that does not exist in the field" \
-  harness_poll 10 eval '[[ $(window_state) == hidden ]]'
+# Esc goes to the window with the keyboard focus: the field is given it
+# again if it does not have it, and Esc pressed again if it was lost.
+escape_from_field() {
+  harness_poll 3 field_has_focus || xdotool mousemove "$folder_field_x" "$folder_field_y" click 1
+  xdotool key Escape
+  harness_poll 3 eval '[[ $(window_state) == hidden ]]'
+}
+check "Esc hides the window with a folder that does not exist in the field" harness_poll 15 escape_from_field
 check "and asks nothing" eval '! harness_poll 2 message_box_shown'
 xdotool mousemove "$tray_x" "$tray_y" click 1
 harness_poll 10 eval '[[ $(window_state) == visible ]]' || true
