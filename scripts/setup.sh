@@ -3,18 +3,18 @@
 # machine: the native and Windows toolchains, clang with libFuzzer and the
 # sanitizers, libjpeg, libpng, libwebp, GoogleTest, NSIS for the installer,
 # Wine, a virtual X server, ImageMagick and librsvg, which draw the
-# program's pictures, and a package of PNG wallpapers for the tests.
+# program's pictures, and a package of PNG and JPEG wallpapers for the tests.
 set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config clang libclang-rt-14-dev
   libjpeg62-turbo-dev libpng-dev libwebp-dev libgtest-dev
-  libjpeg-turbo-progs  # jpegtran, which makes the turned photos of a test
+  libjpeg-turbo-progs  # jpegtran: turned photos and progressive files of other scan scripts
   g++-mingw-w64-x86-64-posix nasm dpkg-dev nsis
   wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick python3
   librsvg2-bin  # rsvg-convert, which renders the pictures' SVG drawings
   fp-utils  # chmcmd, which compiles the help
-  mate-backgrounds  # PNG wallpapers the program test changes to
+  mate-backgrounds  # real PNG and JPEG wallpapers the Wine tests change to
 )
 
 missing=()
