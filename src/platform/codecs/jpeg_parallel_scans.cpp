@@ -50,7 +50,6 @@ public:
             for (size_t earlier : scans_[s].waitsFor)
                 scans_[earlier].rank = std::max(scans_[earlier].rank, scans_[s].rank);
         }
-        for (std::atomic<int>& rows : progress_) rows.store(0);
     }
 
     void Work() {
@@ -104,8 +103,9 @@ private:
     };
 
     bool CanDecode(size_t scan, int row) const {
-        return row < readyRows_.load() && std::all_of(scans_[scan].waitsFor.begin(), scans_[scan].waitsFor.end(),
-                           [&](size_t earlier) { return progress_[earlier].load() > row; });
+        const std::vector<size_t>& earlier = scans_[scan].waitsFor;
+        return row < readyRows_.load() &&
+               std::all_of(earlier.begin(), earlier.end(), [&](size_t e) { return progress_[e].load() > row; });
     }
 
     // Called with the lock held.
@@ -142,7 +142,7 @@ private:
 
     const int rows_;
     std::vector<Scan> scans_;
-    std::vector<std::atomic<int>> progress_;
+    std::vector<std::atomic<int>> progress_;  // rows decoded, each from 0
     std::mutex mutex_;
     std::condition_variable changed_;
     std::atomic<int> idle_{0};
