@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/worker_threads.h"
 
 namespace orvane {
 namespace {
@@ -398,6 +399,27 @@ struct EmptyLineCase {
     std::string name;
     int sourceWidth, sourceHeight, targetWidth, targetHeight;
 };
+
+TEST(ResampleBitmapTest, GivesTheSameBytesWhenSomeOrAllThreadsCannotStart) {
+    struct FailedStartCase {
+        int threads;
+        int failedStarts;
+    };
+    const FailedStartCase cases[] = {{2, 1}, {3, 1}, {3, 2}, {4, 3}};
+    // Large enough to be split over four threads.
+    Bitmap source(420, 300, PixelFormat::Bits24);
+    for (int y = 0; y < source.Height(); ++y)
+        for (int i = 0; i < 3 * source.Width(); ++i) source.Row(y)[i] = uint8_t((i * 7 + y * 13) ^ (i * y));
+    Bitmap expected(250, 190, PixelFormat::Bits24);
+    ResampleBitmap(source, expected, 1);
+    for (const FailedStartCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.failedStarts) + " of " + std::to_string(c.threads - 1) + " threads not started");
+        Bitmap target(250, 190, PixelFormat::Bits24);
+        FailedThreadStarts failing(c.failedStarts);
+        ResampleBitmap(source, target, c.threads);
+        EXPECT_TRUE(target == expected);
+    }
+}
 
 TEST(ResampleBitmapTest, RefusesAnEmptyLineAndLeavesTheTargetAsItWas) {
     const std::vector<EmptyLineCase> cases = {

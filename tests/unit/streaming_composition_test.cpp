@@ -19,6 +19,7 @@
 #include "platform/codecs/picture.h"
 #include "platform/codecs/upright_picture.h"
 #include "platform/file_io.h"
+#include "platform/worker_threads.h"
 
 namespace orvane {
 namespace {
@@ -137,6 +138,26 @@ TEST(StreamingComposition, GivesTheWholePicturesWallpaperPreviewAndColoursOnAnyN
 // Found by the fuzz target jpeg_compose: the fast stretch while decoding
 // once stretched for the wallpaper's 16 bits a pixel (5-6-5) into a
 // wallpaper made for a 15-bit display (5-5-5).
+TEST(StreamingComposition, GivesTheWholePicturesWallpaperWhenSomeOrAllHelperThreadsCannotStart) {
+    struct FailedStartCase {
+        int threads;
+        int failedStarts;
+    };
+    const FailedStartCase cases[] = {{2, 1}, {3, 1}, {3, 2}};
+    const std::vector<uint8_t> file = EncodeJpeg(NoisyGradient(300, 200, JCS_RGB, 8), {.quality = 90});
+    const Bitmap decoded = DecodeJpeg(file);
+    for (const RequestCase& request : {RequestCase{"enlarged", Request(1024, 768)},
+                                       RequestCase{"shrunk", Request(160, 100)}}) {
+        const Composition expected = ComposeWallpaper(decoded, request.request);
+        for (const FailedStartCase& c : cases) {
+            SCOPED_TRACE(std::string(request.name) + ", " + std::to_string(c.failedStarts) + " of " +
+                         std::to_string(c.threads - 1) + " helpers not started");
+            FailedThreadStarts failing(c.failedStarts);
+            ExpectSameComposition(ComposeJpegWallpaper(file, request.request, c.threads), expected);
+        }
+    }
+}
+
 TEST(StreamingComposition, FastStretchToA15BitDisplay) {
     const std::vector<CompositionRequest> requests = [] {
         CompositionRequest enlarged = Request(640, 480, true, 15);

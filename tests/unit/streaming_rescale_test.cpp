@@ -8,6 +8,7 @@
 
 #include "compose/rescaler/extended_precision.h"
 #include "platform/error.h"
+#include "platform/worker_threads.h"
 #include "reference_rescaler.h"
 
 namespace orvane {
@@ -77,6 +78,32 @@ TEST(StreamingRescale, StopsEveryThreadAndPassesOnAnErrorWhileFillingRows) {
             } catch (const Error& error) {
                 EXPECT_STREQ(error.what(), "broken row");
             }
+        }
+    }
+}
+
+// The calling thread takes over the share of helper threads that cannot
+// start, and still stops on an error while filling rows.
+TEST(StreamingRescale, GivesTheSameBytesAndErrorsWhenSomeOrAllHelperThreadsCannotStart) {
+    struct FailedStartCase {
+        int threads;
+        int failedStarts;
+    };
+    const FailedStartCase cases[] = {{2, 1}, {3, 1}, {3, 2}, {5, 4}};
+    const Bitmap picture = NoisePicture(97, 301, PixelFormat::Bits24, 7);
+    const Bitmap expected = Stream(picture, 41, 77, 1);
+    for (const FailedStartCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.failedStarts) + " of " + std::to_string(c.threads - 1) + " helpers not started");
+        {
+            FailedThreadStarts failing(c.failedStarts);
+            EXPECT_TRUE(Stream(picture, 41, 77, c.threads) == expected);
+        }
+        FailedThreadStarts failing(c.failedStarts);
+        try {
+            Stream(picture, 41, 77, c.threads, 150);
+            ADD_FAILURE() << "no error";
+        } catch (const Error& error) {
+            EXPECT_STREQ(error.what(), "broken row");
         }
     }
 }

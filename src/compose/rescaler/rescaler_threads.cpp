@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "compose/rescaler/extended_precision.h"
+#include "platform/worker_threads.h"
 
 namespace orvane {
 
@@ -26,16 +27,21 @@ void RunOnThreads(int count, const std::function<void(int)>& job) {
             if (!failure) failure = std::current_exception();
         }
     };
+    // Room for every thread first, so that keeping a started one cannot fail.
     std::vector<std::thread> threads;
     threads.reserve(size_t(count > 1 ? count - 1 : 0));
-    try {
-        for (int index = 1; index < count; ++index) threads.emplace_back(run, index);
-    } catch (...) {
-        // Fewer threads than asked: the jobs of those that did not start
-        // run here instead.
-        for (int index = int(threads.size()) + 1; index < count; ++index) run(index);
+    for (int index = 1; index < count; ++index) {
+        try {
+            threads.push_back(StartWorkerThread([&run, index] { run(index); }));
+        } catch (...) {
+            break;
+        }
     }
     run(0);
+    // The jobs of threads that did not start run here, after job 0: a job
+    // may wait for work that job 0 hands out, which would never come if it
+    // ran first on the same thread.
+    for (int index = int(threads.size()) + 1; index < count; ++index) run(index);
     for (std::thread& thread : threads) thread.join();
     if (failure) std::rethrow_exception(failure);
 }

@@ -74,6 +74,16 @@ std::pair<int, int> FinishedRows(const TwoPassPlan& plan, const Chunk& chunk) {
     return {chunk.firstTarget, chunk.endTarget};
 }
 
+// The source rows one chunk buffer holds: no more than the picture has.
+int BufferRows(const TwoPassPlan& plan) { return std::min(kChunkRows, plan.sourceHeight); }
+
+// Row-rescaled rows are kept for the chunk being made and the window of
+// rows before it that its target rows read; a picture of fewer rows keeps
+// them all, each in its own slot.
+int RingRows(const TwoPassPlan& plan) {
+    return std::min(BufferRows(plan) + plan.WindowRows(), plan.sourceHeight);
+}
+
 class BitmapRows : public TargetRows {
 public:
     explicit BitmapRows(Bitmap& bitmap) : bitmap_(bitmap) {}
@@ -88,9 +98,11 @@ class StreamedRescale {
 public:
     StreamedRescale(const TwoPassPlan& plan, TargetRows& target, int threads)
         : plan_(plan), target_(target), threads_(threads),
-          ringRows_(kChunkRows + plan.WindowRows()),
+          ringRows_(RingRows(plan)),
           ring_(plan.ResamplesColumns() ? size_t(ringRows_) * plan.TargetRowBytes() : 0) {
-        for (std::vector<uint8_t>& buffer : buffers_) buffer.resize(size_t(kChunkRows) * plan.SourceRowBytes());
+        buffers_[0].resize(size_t(BufferRows(plan)) * plan.SourceRowBytes());
+        // A picture of one chunk is filled once: the second buffer is never used.
+        if (plan.sourceHeight > kFirstChunkRows) buffers_[1].resize(buffers_[0].size());
     }
 
     void Run(const SourceRowFiller& fill) {
@@ -232,8 +244,7 @@ private:
 
     void Stop() {
         const std::lock_guard lock(mutex_);
-        stopped_ = true;
-        published_.store(0);
+        stopped_.store(true);
         changed_.notify_all();
     }
 
@@ -264,7 +275,8 @@ private:
         Scratch scratch = MakeScratch();
         Round round;
         for (;;) {
-            WatchFor([&] { return published_.load() != round.number; });
+            // A helper that runs only once the lead has stopped finds no round.
+            WatchFor([&] { return stopped_.load() || published_.load() != round.number; });
             {
                 std::unique_lock lock(mutex_);
                 changed_.wait(lock, [&] { return stopped_ || current_.number != round.number; });
@@ -285,7 +297,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     Round current_;
-    bool stopped_ = false;
+    std::atomic<bool> stopped_{false};
     std::atomic<uint64_t> claim_{0};
     std::atomic<uint32_t> published_{0};
     // The round in which each row of the chunk was last made.
