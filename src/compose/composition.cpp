@@ -16,9 +16,8 @@ bool PaletteDisplay(int displayBits) { return displayBits <= 8; }
 Bitmap FillWallpaper(const Bitmap& picture, int width, int height, const CompositionRequest& request) {
     const int bits = ComposingBits(request.displayBits);
     if (!request.highQuality) return FastStretch(picture, width, height, bits);
-    Bitmap source = picture;
     Bitmap target(width, height, PixelFormat::Device, bits);
-    ResampleBitmap(source, target);
+    ResampleFrom(picture, target);
     return target;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <new>
 #include <future>
 #include <optional>
 #include <vector>
@@ -316,6 +317,8 @@ std::unique_ptr<PictureRowReader> OpenRowReader(const std::string& path) {
             case PictureKind::Png: return OpenPngRows(path);
             default: return nullptr;
         }
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& error) {
         throw PictureFileError(error.what());
     }
@@ -324,6 +327,8 @@ std::unique_ptr<PictureRowReader> OpenRowReader(const std::string& path) {
 Bitmap LoadWholePicture(const std::string& path) {
     try {
         return LoadPicture(path);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& error) {
         throw PictureFileError(error.what());
     }
@@ -341,29 +346,46 @@ Composition AsPictureFile(const std::string& path, Action action) {
     }
 }
 
+// A picture whose decoding or composition needs more memory than can be
+// had is one that cannot be read: it is skipped like a damaged one, and
+// the wallpaper file stays as it was.
+template <class Action>
+Composition WithinMemory(const std::string& path, Action action) {
+    try {
+        return action();
+    } catch (const std::bad_alloc&) {
+        throw PictureFileError(path + ": there is not enough memory for this picture");
+    }
+}
+
 }  // namespace
 
 Composition ComposePictureFile(const std::string& path, const CompositionRequest& request) {
-    const std::unique_ptr<PictureRowReader> reader = OpenRowReader(path);
-    if (!reader) return ComposeWallpaper(LoadWholePicture(path), request);
-    return AsPictureFile(path, [&] { return ComposeFromReader(*reader, request, DefaultRescalerThreads(), nullptr); });
+    return WithinMemory(path, [&] {
+        const std::unique_ptr<PictureRowReader> reader = OpenRowReader(path);
+        if (!reader) return ComposeWallpaper(LoadWholePicture(path), request);
+        return AsPictureFile(path,
+                             [&] { return ComposeFromReader(*reader, request, DefaultRescalerThreads(), nullptr); });
+    });
 }
 
 Composition ComposePictureFileToBmp(const std::string& path, const CompositionRequest& request,
                                     const std::string& bmpPath) {
-    Composition result;
-    const std::unique_ptr<PictureRowReader> reader = OpenRowReader(path);
-    if (!reader) {
-        result = ComposeWallpaper(LoadWholePicture(path), request);
-        ReplaceFileWith(bmpPath, [&](const ByteWriter& write) { WriteBmp(result.wallpaper, write); });
-        result.wallpaper = Bitmap();
-        return result;
-    }
-    return AsPictureFile(path, [&] {
-        ReplaceFileWithPieces(bmpPath, [&](const PositionedWriter& write) {
-            result = ComposeFromReader(*reader, request, DefaultRescalerThreads(), &write);
+    return WithinMemory(path, [&] {
+        Composition result;
+        const std::unique_ptr<PictureRowReader> reader = OpenRowReader(path);
+        if (!reader) {
+            result = ComposeWallpaper(LoadWholePicture(path), request);
+            ReplaceFileWith(bmpPath, [&](const ByteWriter& write) { WriteBmp(result.wallpaper, write); });
+            result.wallpaper = Bitmap();
+            return result;
+        }
+        return AsPictureFile(path, [&] {
+            ReplaceFileWithPieces(bmpPath, [&](const PositionedWriter& write) {
+                result = ComposeFromReader(*reader, request, DefaultRescalerThreads(), &write);
+            });
+            return result;
         });
-        return result;
     });
 }
 

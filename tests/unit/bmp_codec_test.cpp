@@ -224,10 +224,17 @@ TEST(DecodeBmp, ReadsCoreHeader24BitFile) {
 }
 
 TEST(DecodeBmp, ReadsCoreHeaderSizesAsUnsigned) {
+    // 1 bit a pixel keeps the file small: 625 pixels are 80 bytes a row.
     const int rows = 40000;
-    std::vector<uint8_t> pixels(size_t(rows) * 4);
-    pixels[0] = 0xFF;  // blue pixel in the bottom row
-    const Bitmap bitmap = DecodeBmp(BmpFileBuilder().InfoSize(12).Size(1, rows).Pixels(pixels).Build());
+    std::vector<uint8_t> pixels(size_t(rows) * 80);
+    pixels[0] = 0x80;  // the first pixel of the bottom row: the second colour
+    const Bitmap bitmap = DecodeBmp(BmpFileBuilder()
+                                        .InfoSize(12)
+                                        .Size(625, rows)
+                                        .BitCount(1)
+                                        .Palette({{0, 0, 0, 0}, {255, 0, 0, 0}})
+                                        .Pixels(pixels)
+                                        .Build());
     EXPECT_EQ(bitmap.Height(), rows);
     EXPECT_EQ(bitmap.PixelColor(0, rows - 1), MakeColor(0, 0, 255));
     EXPECT_EQ(bitmap.PixelColor(0, 0), 0u);

@@ -6,25 +6,33 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "case_names.h"
 #include "jpeg_test_encoder.h"
 #include "platform/codecs/jpeg_entropy_bits.h"
+#include "platform/codecs/jpeg_parallel_scans.h"
 #include "platform/codecs/jpeg_progressive_layout.h"
+#include "platform/codecs/jpeg_scan_budget.h"
 #include "platform/codecs/jpeg_scanline_reader.h"
 #include "platform/error.h"
+#include "platform/worker_threads.h"
+#include "progressive_jpeg_writer.h"
 
 namespace orvane {
 namespace {
 
 using test::BlankPicture;
 using test::EncodeJpeg;
+using test::FlatGreyProgressive;
 using test::JpegPicture;
 using test::JpegSettings;
 
@@ -119,6 +127,36 @@ std::vector<jpeg_scan_info> GreyRefinement() {
             Scan({0}, 1, 63, 2, 1), Scan({0}, 0, 0, 1, 0), Scan({0}, 1, 63, 1, 0)};
 }
 
+// `count` scans (66 to 128) of a grey picture, in the standard's order:
+// the DC in two, each AC coefficient first on its own, then the last bit
+// of them all in as many bands as the count leaves.
+std::vector<jpeg_scan_info> GreyScans(int count) {
+    std::vector<jpeg_scan_info> scans{Scan({0}, 0, 0, 0, 1), Scan({0}, 0, 0, 1, 0)};
+    for (int k = 1; k <= 63; ++k) scans.push_back(Scan({0}, k, k, 0, 1));
+    const int bands = count - int(scans.size());
+    for (int band = 0, ss = 1; band < bands; ++band) {
+        const int se = ss + (63 - ss + 1) / (bands - band) - 1;
+        scans.push_back(Scan({0}, ss, se, 1, 0));
+        ss = se + 1;
+    }
+    return scans;
+}
+
+// A CMYK file whose Adobe marker, which says that its values are stored
+// inverted, follows its first scan.
+std::vector<uint8_t> AdobeMarkerAfterFirstScan() {
+    std::vector<uint8_t> file = EncodeJpeg(Photo(64, 48, JCS_CMYK), {.quality = 90, .progressive = true});
+    const uint8_t app14[] = {0xFF, 0xEE};
+    const auto at = std::search(file.begin(), file.end(), std::begin(app14), std::end(app14));
+    const std::vector<uint8_t> marker(at, at + 2 + (at[2] << 8 | at[3]));
+    file.erase(at, at + std::ptrdiff_t(marker.size()));
+    const uint8_t sos[] = {0xFF, 0xDA};
+    const auto first = std::search(file.begin(), file.end(), std::begin(sos), std::end(sos));
+    const auto second = std::search(first + 2, file.end(), std::begin(sos), std::end(sos));
+    file.insert(second, marker.begin(), marker.end());
+    return file;
+}
+
 // The file is made when the case runs, not when the cases are listed in
 // every test process.
 struct Case {
@@ -196,6 +234,9 @@ std::vector<Case> LeftCases() {
                      {.quality = 90, .scans = {Scan({0}, 0, 0, 0, 0), Scan({0}, 1, 5, 0, 0)}}),
         Photographed("bits never sent", 64, 48, JCS_GRAYSCALE,
                      {.quality = 90, .scans = {Scan({0}, 0, 0, 0, 0), Scan({0}, 1, 63, 0, 1)}}),
+        // libjpeg reads the marker wherever it is, and gives the CMYK values
+        // inverted; the threads' output would see only the header.
+        {"cmyk adobe marker after the first scan", AdobeMarkerAfterFirstScan},
     };
 }
 
@@ -263,6 +304,108 @@ TEST(ProgressiveOnThreads, DamagedFilesGiveWhatLibjpegGives) {
     }
     // Most changes of a coded bit still decode; those must come out right.
     EXPECT_GT(takenAnyway, 50);
+}
+
+// Crafted files that would cost much more than their size to decode on
+// the threads, or come out other than libjpeg's picture: each is refused,
+// or decoded, exactly as libjpeg alone does it.
+struct HostileCase {
+    std::string name;
+    std::function<std::vector<uint8_t>()> file;
+    bool refused = true;
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<HostileCase> HostileCases() {
+    using test::CoefficientByCoefficient;
+    using test::GreyScript;
+    using test::SameBandAgain;
+    return {
+        // A few hundred bytes declaring 16384 x 16384 pixels in scans.
+        {"cut scans on a huge frame", [] { return FlatGreyProgressive(16384, 16384, GreyScript(), 20); }},
+        // Within the budget, but the first scan has a bit for 3,200 of its
+        // 16,384 blocks.
+        {"cut scans on a large frame", [] { return FlatGreyProgressive(1024, 1024, GreyScript(), 400); }},
+        {"legal scans of end-of-band runs past the count",
+         [] { return FlatGreyProgressive(512, 512, CoefficientByCoefficient(883)); }},
+        {"legal scans of end-of-band runs past the blocks",
+         [] { return FlatGreyProgressive(4096, 4096, CoefficientByCoefficient(60)); }},
+        {"the same band sent again and again", [] { return FlatGreyProgressive(1024, 1024, SameBandAgain(200)); }},
+        {"cmyk adobe marker after the first scan", AdobeMarkerAfterFirstScan, false},
+    };
+}
+
+class HostileProgressiveFiles : public testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileProgressiveFiles, GiveWhatLibjpegAloneGives) {
+    const std::vector<uint8_t> file = GetParam().file();
+    const Outcome alone = Decode(file, 1);
+    EXPECT_EQ(alone.error.empty(), !GetParam().refused) << alone.error;
+    const Outcome apart = Decode(file, 2);
+    EXPECT_EQ(apart.error, alone.error);
+    EXPECT_TRUE(apart.picture == alone.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileProgressiveFiles, testing::ValuesIn(HostileCases()),
+                         [](const auto& info) { return test::CaseName(info.param.name); });
+
+// Scans up to the limit are a file like any other; one more is refused by
+// libjpeg alone and on the threads alike.
+TEST(ProgressiveScanBudget, TakesScansUpToTheLimitAndRefusesOneMoreOnEitherRoute) {
+    for (int count : {kMaxJpegScans, kMaxJpegScans + 1}) {
+        SCOPED_TRACE(count);
+        const std::vector<uint8_t> file =
+            EncodeJpeg(Photo(64, 48, JCS_GRAYSCALE), {.quality = 90, .scans = GreyScans(count)});
+        const bool withinLimit = count <= kMaxJpegScans;
+        const Outcome alone = Decode(file, 1);
+        EXPECT_EQ(alone.error.empty(), withinLimit) << alone.error;
+        const Outcome apart = Decode(file, 2);
+        EXPECT_EQ(apart.error, alone.error);
+        EXPECT_EQ(apart.onThreads, withinLimit);
+        EXPECT_TRUE(apart.picture == alone.picture);
+    }
+}
+
+// Helper threads that cannot be started leave the scans to fewer threads,
+// the calling one at least, and the picture as it was.
+TEST(ProgressiveOnThreads, GiveLibjpegsPictureWhenThreadsCannotStart) {
+    const std::vector<uint8_t> file =
+        EncodeJpeg(Photo(120, 90, JCS_RGB), {.quality = 90, .subsample = true, .scans = DeepRefinement()});
+    const Outcome alone = Decode(file, 1);
+    ASSERT_EQ(alone.error, "");
+    for (int failures : {1, 2, 5}) {
+        SCOPED_TRACE(failures);
+        const FailedThreadStarts failing(failures);
+        const Outcome apart = Decode(file, 3);
+        ASSERT_EQ(apart.error, "");
+        EXPECT_TRUE(apart.onThreads);
+        EXPECT_TRUE(apart.picture == alone.picture);
+    }
+}
+
+// Once a scan fails, the rows still to come are not made ready: on a huge
+// picture that would clear gigabytes for nothing.
+TEST(ProgressiveOnThreads, StopPreparingRowsOnceAScanFails) {
+    const std::vector<uint8_t> file =
+        EncodeJpeg(Photo(8, 8 * 500, JCS_GRAYSCALE), {.quality = 90, .progressive = true});
+    std::optional<ProgressiveJpegLayout> layout = ReadProgressiveLayout(file);
+    ASSERT_TRUE(layout);
+    layout->scans[0].data = {};  // fails in its first row
+    const JpegComponentLayout& component = layout->components[0];
+    const size_t rowValues = size_t(component.storedWidth) * 64;
+    std::vector<int16_t> values(rowValues * size_t(component.storedHeight));
+    std::vector<ComponentBlocks> blocks(1);
+    blocks[0].rows.resize(size_t(component.storedHeight));
+    int ready = 0;
+    const auto prepare = [&] {
+        // Slow enough that the decoding thread gets ahead.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        blocks[0].rows[size_t(ready)] = values.data() + size_t(ready) * rowValues;
+        return ++ready;
+    };
+    EXPECT_FALSE(DecodeScansInParallel(*layout, blocks, 2, prepare));
+    EXPECT_LT(ready, layout->mcuRows);
 }
 
 // libjpeg refuses a table whose codes of some length do not fit in that

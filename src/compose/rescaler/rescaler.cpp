@@ -37,6 +37,8 @@ void ClearRowPadding(Bitmap& bitmap) {
     for (int y = 0; y < bitmap.Height(); ++y) std::memset(bitmap.Row(y) + used, 0, bitmap.Stride() - used);
 }
 
+bool SameSize(const Bitmap& a, const Bitmap& b) { return a.Width() == b.Width() && a.Height() == b.Height(); }
+
 void Rescale(const Bitmap& source, Bitmap& target, int threads) {
     ExtendedPrecisionScope precision;
     const TwoPassPlan plan =
@@ -82,11 +84,18 @@ bool ResampleBothAxes(const Bitmap& source, Bitmap& target) {
 bool ResampleBitmap(Bitmap& source, Bitmap& target) { return ResampleBitmap(source, target, DefaultRescalerThreads()); }
 
 bool ResampleBitmap(Bitmap& source, Bitmap& target, int threads) {
-    if (source.Width() == target.Width() && source.Height() == target.Height()) {
+    if (!IsDirectColor(source.Format()) && !SameSize(source, target)) source.ConvertTo(PixelFormat::Bits32);
+    return ResampleFrom(source, target, threads);
+}
+
+bool ResampleFrom(const Bitmap& source, Bitmap& target) { return ResampleFrom(source, target, DefaultRescalerThreads()); }
+
+bool ResampleFrom(const Bitmap& source, Bitmap& target, int threads) {
+    if (SameSize(source, target)) {
         target = source;
         return true;
     }
-    if (!IsDirectColor(source.Format())) source.ConvertTo(PixelFormat::Bits32);
+    if (!IsDirectColor(source.Format())) return ResampleFrom(source.ConvertedTo(PixelFormat::Bits32), target, threads);
     ExtendedPrecisionScope precision;
     // Planned first, so that a refused size leaves the target as it was.
     const TwoPassPlan plan =

@@ -18,6 +18,10 @@ bool ResampleBitmap(Bitmap& source, Bitmap& target);
 // The same on `threads` threads (at least one); the other operations use
 // one per hardware thread.
 bool ResampleBitmap(Bitmap& source, Bitmap& target, int threads);
+// The same with the source left as it is: one that is not Bits24 or Bits32
+// is rescaled from a Bits32 copy.
+bool ResampleFrom(const Bitmap& source, Bitmap& target);
+bool ResampleFrom(const Bitmap& source, Bitmap& target, int threads);
 
 // Scales the rows, then the columns of the result, into `target`.
 bool ResampleBothAxes(const Bitmap& source, Bitmap& target);

@@ -75,7 +75,7 @@ Bitmap::Bitmap(int width, int height, PixelFormat format, int deviceBits)
     if (format == PixelFormat::Custom)
         throw std::invalid_argument("A bitmap with custom colour masks is made by Bitmap::WithMasks");
     stride_ = DibStride(width, bitsPerPixel_);
-    pixels_.assign(stride_ * size_t(height), 0);
+    pixels_ = ZeroedBytes(stride_ * size_t(height));
     if (format == PixelFormat::Bits1 || format == PixelFormat::Bits4 || format == PixelFormat::Bits8)
         palette_.resize(size_t(1) << bitsPerPixel_);
 }
@@ -128,9 +128,14 @@ ColorRef Bitmap::PixelColor(int x, int y) const {
 }
 
 void Bitmap::ConvertTo(PixelFormat format) {
+    if (format == format_ && (format == PixelFormat::Bits24 || format == PixelFormat::Bits32)) return;
+    *this = ConvertedTo(format);
+}
+
+Bitmap Bitmap::ConvertedTo(PixelFormat format) const {
     if (format != PixelFormat::Bits24 && format != PixelFormat::Bits32)
         throw std::invalid_argument("Bitmaps convert only to 24- or 32-bit colour");
-    if (format == format_) return;
+    if (format == format_) return *this;
     Bitmap converted(width_, height_, format);
     const int bytes = format == PixelFormat::Bits24 ? 3 : 4;
     for (int y = 0; y < height_; ++y) {
@@ -142,7 +147,7 @@ void Bitmap::ConvertTo(PixelFormat format) {
             out[2] = uint8_t(c);
         }
     }
-    *this = std::move(converted);
+    return converted;
 }
 
 }  // namespace orvane

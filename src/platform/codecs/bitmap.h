@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/zeroed_memory.h"
+
 namespace orvane {
 
 // Pixel formats of a bitmap. Rows are stored as a Windows DIB stores them
@@ -53,6 +55,7 @@ public:
     Bitmap() = default;
     // A bitmap of the given size and format, every byte zero. `deviceBits`
     // is the depth of a Device bitmap (15, 16, 24 or 32), ignored otherwise.
+    // Its pixels cost memory only as rows are written (ZeroedBytes).
     Bitmap(int width, int height, PixelFormat format, int deviceBits = 32);
 
     int Width() const { return width_; }
@@ -81,6 +84,8 @@ public:
     // Converts the pixels into Bits24 or Bits32 (fourth byte zero); any
     // other target format is refused with an error.
     void ConvertTo(PixelFormat format);
+    // The same conversion into a new bitmap, this one left as it is.
+    Bitmap ConvertedTo(PixelFormat format) const;
 
     bool operator==(const Bitmap&) const = default;
 
@@ -92,7 +97,7 @@ private:
     size_t stride_ = 0;
     ColorMasks masks_;
     std::vector<PaletteEntry> palette_;
-    std::vector<uint8_t> pixels_;
+    ZeroedBytes pixels_;
 };
 
 // Bytes per row of a DIB of this width and depth: padded to 4 bytes.

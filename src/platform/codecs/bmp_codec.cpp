@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/codecs/picture_size.h"
 #include "platform/error.h"
 
 namespace orvane {
@@ -108,6 +109,8 @@ void CheckSize(const BmpHeader& header) {
     if (uint64_t(header.width) * rows > kMaxBitmapPixels)
         Fail("BMP image of " + std::to_string(header.width) + " x " + std::to_string(rows) +
              " pixels is too large");
+    const std::string problem = PictureSizeProblem(uint64_t(header.width), rows);
+    if (!problem.empty()) Fail("BMP error: " + problem);
 }
 
 void CheckEncoding(const BmpHeader& header) {

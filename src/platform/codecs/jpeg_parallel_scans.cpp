@@ -5,8 +5,11 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
+
+#include "platform/worker_threads.h"
 
 namespace orvane {
 namespace {
@@ -59,7 +62,7 @@ public:
                 std::unique_lock lock(mutex_);
                 idle_.fetch_add(1);
                 for (;;) {
-                    if (failed_ || finished_ == scans_.size()) {
+                    if (failed_.load() || finished_ == scans_.size()) {
                         idle_.fetch_sub(1);
                         return;
                     }
@@ -71,19 +74,20 @@ public:
             const bool decoded = Advance(scan);
             const std::lock_guard lock(mutex_);
             scans_[scan].taken = false;
-            if (!decoded) failed_ = true;
+            if (!decoded) failed_.store(true);
             if (progress_[scan].load() == rows_) ++finished_;
             changed_.notify_all();
         }
     }
 
-    // Prepares rows on the calling thread until all are ready.
+    // Prepares rows on the calling thread until all are ready, or until a
+    // scan fails: the rows left would only be cleared for nothing.
     void Prepare(const BlockRowPreparer& prepare) {
-        while (readyRows_.load() < rows_) {
+        while (readyRows_.load() < rows_ && !failed_.load()) {
             const int ready = prepare();
             if (ready < 0) {
                 const std::lock_guard lock(mutex_);
-                failed_ = true;
+                failed_.store(true);
                 changed_.notify_all();
                 return;
             }
@@ -92,7 +96,7 @@ public:
         }
     }
 
-    bool Failed() const { return failed_; }
+    bool Failed() const { return failed_.load(); }
 
 private:
     struct Scan {
@@ -148,7 +152,8 @@ private:
     std::atomic<int> idle_{0};
     std::atomic<int> readyRows_{0};
     size_t finished_ = 0;
-    bool failed_ = false;
+    // Written with the lock held; read without it by the preparing thread.
+    std::atomic<bool> failed_{false};
 };
 
 }  // namespace
@@ -156,12 +161,17 @@ private:
 bool DecodeScansInParallel(const ProgressiveJpegLayout& layout, const std::vector<ComponentBlocks>& blocks,
                            int threads, const BlockRowPreparer& prepare) {
     ScanScheduler scheduler(layout, blocks);
+    // Room for every helper before any starts, so that keeping one that
+    // started cannot fail.
     std::vector<std::thread> helpers;
+    helpers.reserve(size_t(std::max(threads - 1, 0)));
     for (int i = 1; i < threads; ++i) {
         try {
-            helpers.emplace_back([&] { scheduler.Work(); });
+            helpers.push_back(StartWorkerThread([&scheduler] { scheduler.Work(); }));
         } catch (const std::system_error&) {
             break;  // fewer threads then
+        } catch (const std::bad_alloc&) {
+            break;
         }
     }
     scheduler.Prepare(prepare);

@@ -19,7 +19,8 @@ using BlockRowPreparer = std::function<int()>;
 // waits, row of MCUs by row, only for the earlier scans of the same
 // coefficients (its components, in its band), so that it follows them down
 // the picture while other scans run beside them. False when preparing or
-// decoding fails; the blocks are then left part-written.
+// decoding fails (no more rows are prepared then); the blocks are then
+// left part-written. Threads that cannot be started only make fewer.
 bool DecodeScansInParallel(const ProgressiveJpegLayout& layout, const std::vector<ComponentBlocks>& blocks,
                            int threads, const BlockRowPreparer& prepare);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/codecs/jpeg_scan_budget.h"
+
 namespace orvane {
 
 std::optional<HuffmanTable> MakeHuffmanTable(std::span<const uint8_t, 16> counts, std::span<const uint8_t> symbols) {
@@ -41,6 +43,11 @@ constexpr uint8_t kDqt = 0xDB;
 constexpr uint8_t kDri = 0xDD;
 constexpr uint8_t kDht = 0xC4;
 constexpr uint8_t kSofProgressive = 0xC2;
+constexpr uint8_t kApp0 = 0xE0;
+constexpr uint8_t kApp14 = 0xEE;
+
+// The most blocks one end-of-band run covers: a run of 2^14 + 14 more bits.
+constexpr uint64_t kLongestEndOfBandRun = 32767;
 
 int DivideRoundingUp(int64_t a, int64_t b) { return int((a + b - 1) / b); }
 int RoundUp(int a, int b) { return DivideRoundingUp(a, b) * b; }
@@ -217,6 +224,18 @@ bool ReadScanHeader(std::span<const uint8_t> body, const ProgressiveJpegLayout& 
     return true;
 }
 
+// Whether the scan's data has bits enough for the blocks it covers. A DC
+// scan spends a bit a block at least: a Huffman code, or a correction bit.
+// An AC scan covers at most 32,767 blocks with one end-of-band run, which
+// costs its code and 14 more bits, and a block outside a run a code of its
+// own: at least 15 bits per 32,767 blocks. Data shorter than that runs out
+// before the last block, which libjpeg refuses.
+bool DataCanCover(const ProgressiveJpegLayout& layout, const JpegScanLayout& scan) {
+    const uint64_t blocks = BlocksInScan(layout, scan);
+    const uint64_t leastBits = scan.Dc() ? blocks : blocks * 15 / kLongestEndOfBandRun;
+    return uint64_t(scan.data.size()) * 8 >= leastBits;
+}
+
 bool AllCoefficientsComplete(const CoefficientBits& bits) {
     return std::all_of(bits.begin(), bits.end(), [](const std::array<int, 64>& known) {
         return std::all_of(known.begin(), known.end(), [](int b) { return b == 0; });
@@ -225,12 +244,26 @@ bool AllCoefficientsComplete(const CoefficientBits& bits) {
 
 }  // namespace
 
+uint64_t BlocksInScan(const ProgressiveJpegLayout& layout, const JpegScanLayout& scan) {
+    if (scan.components.size() == 1) {
+        const JpegComponentLayout& component = layout.components[size_t(scan.components[0])];
+        return uint64_t(component.widthInBlocks) * uint64_t(component.heightInBlocks);
+    }
+    uint64_t blocksInMcu = 0;
+    for (int c : scan.components) {
+        const JpegComponentLayout& component = layout.components[size_t(c)];
+        blocksInMcu += uint64_t(component.h * component.v);
+    }
+    return uint64_t(layout.mcusPerRow) * uint64_t(layout.mcuRows) * blocksInMcu;
+}
+
 std::optional<ProgressiveJpegLayout> ReadProgressiveLayout(std::span<const uint8_t> file) {
     ProgressiveJpegLayout layout;
     MarkerCursor cursor(file);
     if (cursor.MarkerHere() != kSoi) return std::nullopt;
     DefinedTables tables;
     CoefficientBits bits;
+    JpegScanBudget budget(file.size(), true);
     bool sawFrame = false;
     for (;;) {
         const size_t markerStart = cursor.Position();
@@ -265,10 +298,19 @@ std::optional<ProgressiveJpegLayout> ReadProgressiveLayout(std::span<const uint8
             if (!inScans) layout.headerBytes = markerStart;
             JpegScanLayout scan;
             if (!ReadScanHeader(*body, layout, tables, scan) || !FollowsProgression(scan, bits)) return std::nullopt;
+            // libjpeg refuses the scan as soon as it has read its header.
+            layout.overBudget = budget.Spend(BlocksInScan(layout, scan));
+            if (!layout.overBudget.empty()) {
+                layout.scans.push_back(std::move(scan));
+                return layout;
+            }
             const auto data = cursor.EntropyData();
             if (!data) return std::nullopt;
             scan.data = *data;
+            if (!DataCanCover(layout, scan)) return std::nullopt;
             layout.scans.push_back(std::move(scan));
+        } else if (inScans && (marker == kApp0 || marker == kApp14)) {
+            return std::nullopt;
         } else if (!((marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE)) {
             // Any other frame, DNL, arithmetic-coding conditions, reserved markers.
             return std::nullopt;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace orvane {
@@ -72,14 +73,24 @@ struct ProgressiveJpegLayout {
     std::vector<JpegScanLayout> scans;
     // Offset of the first scan's SOS marker: what precedes it is the header.
     size_t headerBytes = 0;
+    // Why libjpeg refuses the file, when its scans go over the budget of
+    // JpegScanBudget; `scans` then end with the one that does, and nothing
+    // after it is read.
+    std::string overBudget;
 };
+
+// The blocks a scan codes: those of its component that hold picture, or,
+// interleaved, every block of every MCU.
+uint64_t BlocksInScan(const ProgressiveJpegLayout& layout, const JpegScanLayout& scan);
 
 // The layout of `file`, or nothing when anything about it is not the plain
 // case: not progressive, arithmetic coding, restart intervals, tables of
 // quantisation defined between scans, a progression the standard does not
-// allow, coefficients left unrefined at the end, a marker out of place, or
-// a file that ends early. Those are left to libjpeg, which has rules of its
-// own for them.
+// allow, coefficients left unrefined at the end, a marker out of place
+// (JFIF and Adobe markers among them once the scans have begun: libjpeg
+// still reads them, and the Adobe one says how CMYK is stored), scan data
+// too short for the blocks it covers, or a file that ends early. Those are
+// left to libjpeg, which has rules of its own for them.
 std::optional<ProgressiveJpegLayout> ReadProgressiveLayout(std::span<const uint8_t> file);
 
 }  // namespace orvane

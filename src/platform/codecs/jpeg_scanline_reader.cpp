@@ -17,6 +17,7 @@
 #include "platform/codecs/exif_orientation.h"
 #include "platform/codecs/jpeg_parallel_scans.h"
 #include "platform/codecs/jpeg_progressive_layout.h"
+#include "platform/codecs/jpeg_scan_budget.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 
@@ -37,6 +38,45 @@ struct ErrorManager {
     ErrorManager& manager = *reinterpret_cast<ErrorManager*>(info->err);
     manager.base.format_message(info, manager.message);
     std::longjmp(manager.jump, 1);
+}
+
+// Holds libjpeg, decoding alone, to the budget of the file's scans: it is
+// called before each step of reading the input, the first step of a scan
+// included, so a scan over the budget is refused before any of it is
+// decoded.
+struct ScanMonitor {
+    jpeg_progress_mgr base{};
+    JpegScanBudget budget{0, false};
+    int scansCounted = 0;
+};
+
+// The blocks the scan being read codes; one component's scan has one block
+// an MCU.
+uint64_t BlocksInCurrentScan(const jpeg_decompress_struct& info) {
+    return uint64_t(info.MCUs_per_row) * uint64_t(info.MCU_rows_in_scan) * uint64_t(info.blocks_in_MCU);
+}
+
+// Counts the scan just begun; false, with the reason kept as the error's
+// message, when it goes over the budget.
+bool CountScan(ScanMonitor& monitor, const jpeg_decompress_struct& info, ErrorManager& errors) {
+    const std::string refusal = monitor.budget.Spend(BlocksInCurrentScan(info));
+    if (refusal.empty()) return true;
+    const size_t length = std::min(refusal.size(), sizeof errors.message - 1);
+    refusal.copy(errors.message, length);
+    errors.message[length] = '\0';
+    return false;
+}
+
+// Counts each scan once, as it begins; one over the budget fails the
+// current step as libjpeg's errors do (this frame holds no C++ object the
+// jump would skip).
+void MonitorScans(j_common_ptr common) {
+    const auto info = reinterpret_cast<j_decompress_ptr>(common);
+    ScanMonitor& monitor = *reinterpret_cast<ScanMonitor*>(info->progress);
+    if (monitor.scansCounted == info->input_scan_number) return;
+    monitor.scansCounted = info->input_scan_number;
+    ErrorManager& errors = *reinterpret_cast<ErrorManager*>(info->err);
+    if (!CountScan(monitor, *info, errors)) std::longjmp(errors.jump, 1);
 }
 
 // Level -1 is a warning about corrupt data. A file that ends early, or scan
@@ -149,6 +189,7 @@ struct JpegReaderState {
     std::unique_ptr<FileSource> file;
     std::string path;
     int scanThreads = int(std::max(1u, std::thread::hardware_concurrency()));
+    ScanMonitor monitor;
 
     JpegReaderState() {
         info.err = jpeg_std_error(&errors.base);
@@ -194,6 +235,17 @@ bool ReadHeader(JpegReaderState& state) {
     jpeg_save_markers(info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(info, TRUE);
     return true;
+}
+
+uint64_t FileBytes(const JpegReaderState& state) { return state.file ? state.file->size : state.memory.size(); }
+
+// The blocks the scans cover are counted for Huffman-coded progressive
+// files (see JpegScanBudget); the number of scans for every file.
+void InstallScanMonitor(JpegReaderState& state) {
+    jpeg_decompress_struct& info = state.info;
+    state.monitor.budget = JpegScanBudget(FileBytes(state), info.progressive_mode && !info.arith_code);
+    state.monitor.base.progress_monitor = MonitorScans;
+    info.progress = &state.monitor.base;
 }
 
 // Full-size output always matches the header; checked all the same,
@@ -359,7 +411,7 @@ bool StartWithScanThreads(JpegReaderState& state) {
     // and left to be streamed.
     const jpeg_decompress_struct& info = state.info;
     const uint64_t coefficientBytes = uint64_t(info.image_width) * info.image_height * uint64_t(info.num_components) * 2;
-    const uint64_t fileBytes = state.file ? state.file->size : state.memory.size();
+    const uint64_t fileBytes = FileBytes(state);
     if (fileBytes > std::max<uint64_t>(coefficientBytes, uint64_t(4) << 20)) return false;
     std::vector<uint8_t> whole;
     std::span<const uint8_t> file = state.memory;
@@ -376,6 +428,9 @@ bool StartWithScanThreads(JpegReaderState& state) {
     if (!layout || layout->width != int(state.info.image_width) ||
         layout->height != int(state.info.image_height) || BlocksInMcu(*layout) > 10)
         return false;
+    // libjpeg alone refuses such a file by the same budget, at the latest
+    // when it reaches that scan.
+    if (!layout->overBudget.empty()) throw Error("JPEG error: " + layout->overBudget);
     state.standIn = StandInFile(file.first(layout->headerBytes), *layout);
     std::vector<ComponentBlocks> blocks;
     int ready = 0;
@@ -461,6 +516,7 @@ void JpegScanlineReader::ReadHeader() {
     jpeg_decompress_struct& info = state_->info;
     CheckSize(info);
     info.out_color_space = OutputSpaceFor(info.jpeg_color_space);
+    InstallScanMonitor(*state_);
     width_ = int(info.image_width);
     height_ = int(info.image_height);
     format_ = info.out_color_space == JCS_GRAYSCALE ? PixelFormat::Bits8 : PixelFormat::Bits24;

@@ -4,6 +4,7 @@
 
 #include "platform/codecs/alpha_over_black.h"
 #include "platform/codecs/png_read_steps.h"
+#include "platform/zeroed_memory.h"
 
 namespace orvane {
 namespace {
@@ -42,8 +43,9 @@ Bitmap DecodePng(std::span<const uint8_t> file) {
                    [&](int y) { BgraRowOverBlack(row.data(), bitmap.Row(y), size_t(width)); });
     } else {
         // An interlaced picture's rows are filled over seven passes: they
-        // are all kept with their alpha until the last one.
-        std::vector<uint8_t> whole(rowBytes * size_t(height));
+        // are all kept with their alpha until the last one (touched only as
+        // the passes reach them).
+        ZeroedBytes whole(rowBytes * size_t(height));
         const auto rowOf = [&](int y) { return whole.data() + size_t(y) * rowBytes; };
         ReadPasses(reader, passes, height, rowOf,
                    [&](int y) { BgraRowOverBlack(rowOf(y), bitmap.Row(y), size_t(width)); });

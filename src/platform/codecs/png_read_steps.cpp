@@ -6,13 +6,15 @@
 #include <string>
 
 #include "platform/codecs/bitmap.h"
+#include "platform/codecs/picture_size.h"
 #include "platform/error.h"
 
 namespace orvane {
 namespace {
 
-// libpng refuses a side over this before it reads further; the pixel count
-// is checked against kMaxBitmapPixels once the header is read.
+// libpng refuses a side over this before it reads further; the size rule
+// of the pictures taken is checked once the header is read, before anything
+// is allocated for the picture, with a message that says what is wrong.
 constexpr png_uint_32 kLongestSide = png_uint_32(std::min<uint64_t>(kMaxBitmapPixels, PNG_UINT_31_MAX));
 // The most ancillary chunks libpng keeps, and the most memory one chunk may
 // take: we keep none beyond tRNS, so these only bound a hostile file.
@@ -63,10 +65,8 @@ bool ReadPngInfo(PngReader& reader) {
 void CheckPngSize(const PngReader& reader) {
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
-    if (width == 0 || height == 0) throw Error("PNG error: the picture has no pixels");
-    if (uint64_t(width) * height > kMaxBitmapPixels)
-        throw Error("PNG error: a picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                    " pixels is too large");
+    const std::string problem = PictureSizeProblem(width, height);
+    if (!problem.empty()) throw Error("PNG error: " + problem);
 }
 
 bool SetUpPngTransforms(PngReader& reader, int* passes) {

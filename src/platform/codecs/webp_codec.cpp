@@ -8,7 +8,9 @@
 #include <webp/demux.h>
 
 #include "platform/codecs/alpha_over_black.h"
+#include "platform/codecs/picture_size.h"
 #include "platform/error.h"
+#include "platform/zeroed_memory.h"
 
 namespace orvane {
 namespace {
@@ -28,8 +30,8 @@ std::string StatusText(VP8StatusCode status) {
 
 void CheckSize(int width, int height) {
     if (width <= 0 || height <= 0) Fail("the picture has no pixels");
-    if (uint64_t(width) * uint64_t(height) > kMaxBitmapPixels)
-        Fail("a picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is too large");
+    const std::string problem = PictureSizeProblem(uint64_t(width), uint64_t(height));
+    if (!problem.empty()) Fail(problem);
 }
 
 // Decodes a still picture into `pixels`, rows `stride` bytes apart, in the
@@ -87,7 +89,7 @@ Bitmap DecodeWebp(std::span<const uint8_t> file) {
     if (features.has_animation) {
         DecodeFirstFrame(file, features.width, features.height, bitmap);
     } else if (features.has_alpha) {
-        std::vector<uint8_t> bgra(width * 4 * size_t(features.height));
+        ZeroedBytes bgra(width * 4 * size_t(features.height));
         DecodeStill(file, MODE_BGRA, bgra.data(), width * 4, bgra.size());
         for (int y = 0; y < features.height; ++y)
             BgraRowOverBlack(bgra.data() + size_t(y) * width * 4, bitmap.Row(y), width);
