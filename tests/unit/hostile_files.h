@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bmp_file_builder.h"
 #include "exif_segment_builder.h"
 #include "jpeg_test_encoder.h"
 #include "png_test_encoder.h"
@@ -135,6 +136,20 @@ inline void WriteGradientPng(const std::string& path, int width, int height, int
     std::fclose(file);
 }
 
+// An 8-bit run-length BMP of a grey palette: each row in runs of 255
+// pixels at most and an end of line, or, with no rows, only its end.
+inline std::vector<uint8_t> RleBmp(int width, int height, bool withRows) {
+    std::vector<uint8_t> data;
+    for (int y = 0; withRows && y < height; ++y) {
+        for (int left = width; left > 0; left -= 255) data.insert(data.end(), {uint8_t(std::min(left, 255)), uint8_t(y)});
+        data.insert(data.end(), {0, 0});
+    }
+    data.insert(data.end(), {0, 1});
+    std::vector<PaletteEntry> palette(256);
+    for (int i = 0; i < 256; ++i) palette[size_t(i)] = {uint8_t(i), uint8_t(i), uint8_t(i), 0};
+    return BmpFileBuilder().Size(width, height).BitCount(8).Compression(1).Palette(palette).Pixels(data).Build();
+}
+
 inline std::vector<HostileFile> HostileFiles() {
     using enum HostileOutcome;
     const std::vector<uint8_t> baseline = EncodeJpeg(NoisyJpegPicture(JCS_RGB), {.quality = 90});
@@ -155,6 +170,8 @@ inline std::vector<HostileFile> HostileFiles() {
         {"PngOf64x4096", "tallest.png", EncodePng(GreyPng(64, 4096)), Composed},
         {"InterlacedPngOf64x4096", "thin-interlaced.png",
          EncodePng(GreyPng(64, 4096, PNG_COLOR_TYPE_GRAY, true)), Composed},
+        {"RunLengthBmpOf16384x16384EndingAtOnce", "rle.bmp", RleBmp(16384, 16384, false), Refused},
+        {"RunLengthBmpOf4096x4096InRuns", "runs.bmp", RleBmp(4096, 4096, true), Composed},
         {"LosslessWebpHeaderOf16383x16383", "lossless.webp", LosslessWebpDeclaring(16383, 16383, 30), Refused},
         {"LosslessWebpOf16383x16383WithTheDataOf64x48", "lossless-data.webp",
          LosslessWebpDeclaring(16383, 16383, 1u << 20), Refused},

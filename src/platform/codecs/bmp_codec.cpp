@@ -420,6 +420,19 @@ void WriteRows(LittleEndianWriter& out, const Bitmap& bitmap) {
     }
 }
 
+// Run-length data ends a line, or the picture, in two bytes and may jump
+// over pixels: a file of a few bytes can declare the largest picture, which
+// then costs as much to compose as any. A run codes at most 255 pixels in
+// two bytes, so real encodings hold over a byte every 128 pixels; data
+// shorter than a byte every 256 pixels is refused as not the picture it
+// claims to be.
+void CheckRleDataFor(const BmpHeader& header, uint64_t dataBytes) {
+    const uint64_t pixels = uint64_t(header.Width()) * uint64_t(header.Rows());
+    if (pixels / 256 > dataBytes)
+        Fail("BMP error: " + std::to_string(dataBytes) + " bytes of run-length data cannot code " +
+             std::to_string(pixels) + " pixels");
+}
+
 }  // namespace
 
 Bitmap DecodeBmp(std::span<const uint8_t> bytes) {
@@ -433,6 +446,8 @@ Bitmap DecodeBmp(std::span<const uint8_t> bytes) {
     if (!header.Compressed()) {
         const uint64_t stride = DibStride(header.Width(), header.bitCount);
         file.Require(header.pixelOffset, stride * uint64_t(header.Rows()), "BMP pixel data is truncated");
+    } else {
+        CheckRleDataFor(header, file.Size() - header.pixelOffset);
     }
     Bitmap bitmap = MakeBitmap(header, std::move(colors));
     if (header.Compressed()) ReadRle(file.From(header.pixelOffset), header.bitCount, bitmap);
