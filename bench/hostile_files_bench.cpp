@@ -5,7 +5,10 @@
 // Then composes the largest picture taken (16384 x 16384, 2^28 pixels) to
 // show that a real picture at the bound still streams in a few MB.
 //
-//   orvane-hostile-bench [ROUNDS]      (3 rounds by default; median time)
+//   orvane-hostile-bench [ROUNDS [FILE...]]   (3 rounds by default; median time)
+//
+// Each FILE given (such as the crafted JPEG files kept in the fuzz corpus)
+// is measured too, and must be refused or composed within the same goals.
 //
 // Exits 1 when a goal is missed.
 
@@ -81,6 +84,19 @@ int main(int argc, char** argv) {
             std::printf("| %s | %zu | %s | %s | %.0f | %.1f |%s\n", file.name.c_str(), file.bytes.size(),
                         highQuality ? "high quality" : "fast", test::NameOf(m.end), m.medianMilliseconds,
                         m.peakMegabytes, ok ? "" : " MISSED");
+        }
+    }
+
+    for (int i = 2; i < argc; ++i) {
+        const std::filesystem::path picture = argv[i];
+        for (bool highQuality : {true, false}) {
+            const Measured m = Measure(picture, highQuality, folder, rounds);
+            const bool ended = m.end == test::IsolatedEnd::Refused || m.end == test::IsolatedEnd::Composed;
+            const bool ok = ended && m.medianMilliseconds < kMostMilliseconds && m.peakMegabytes < kMostMegabytes;
+            met = met && ok;
+            std::printf("| %s | %ju | %s | %s | %.0f | %.1f |%s\n", picture.filename().string().c_str(),
+                        uintmax_t(std::filesystem::file_size(picture)), highQuality ? "high quality" : "fast",
+                        test::NameOf(m.end), m.medianMilliseconds, m.peakMegabytes, ok ? "" : " MISSED");
         }
     }
 

@@ -25,7 +25,7 @@ void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.width << " x " << c
 
 class PictureSizes : public ::testing::TestWithParam<SizeCase> {};
 
-TEST_P(PictureSizes, AreTakenUpToTheLongestSideTheMostPixelsAndTheThinnestShape) {
+TEST_P(PictureSizes, AreTakenUpToTheLongestSideTheMostPixelsAndTheThinnestShapes) {
     const SizeCase& c = GetParam();
     EXPECT_EQ(PictureSizeProblem(c.width, c.height), c.problem);
 }
@@ -33,17 +33,18 @@ TEST_P(PictureSizes, AreTakenUpToTheLongestSideTheMostPixelsAndTheThinnestShape)
 INSTANTIATE_TEST_SUITE_P(
     Table, PictureSizes,
     ::testing::Values(SizeCase{1, 1, ""}, SizeCase{65535, 4096, ""}, SizeCase{4096, 65535, ""},
-                      SizeCase{16384, 16384, ""}, SizeCase{64, 1, ""}, SizeCase{1, 64, ""},
-                      SizeCase{65535, 1024, ""}, SizeCase{0, 5, "the picture has no pixels"},
+                      SizeCase{16384, 16384, ""}, SizeCase{16384, 1, ""}, SizeCase{65535, 4, ""},
+                      SizeCase{1, 64, ""}, SizeCase{1024, 65535, ""}, SizeCase{0, 5, "the picture has no pixels"},
                       SizeCase{5, 0, "the picture has no pixels"},
                       SizeCase{65536, 2048, "a picture of 65536 x 2048 pixels is too large"},
                       SizeCase{2048, 65536, "a picture of 2048 x 65536 pixels is too large"},
                       SizeCase{16385, 16384, "a picture of 16385 x 16384 pixels is too large"},
                       SizeCase{uint64_t(1) << 32, uint64_t(1) << 32,
                                "a picture of 4294967296 x 4294967296 pixels is too large"},
-                      SizeCase{65, 1, "a picture of 65 x 1 pixels is too thin to be shown"},
+                      SizeCase{16385, 1, "a picture of 16385 x 1 pixels is too thin to be shown"},
+                      SizeCase{65535, 3, "a picture of 65535 x 3 pixels is too thin to be shown"},
                       SizeCase{1, 65, "a picture of 1 x 65 pixels is too thin to be shown"},
-                      SizeCase{65535, 1023, "a picture of 65535 x 1023 pixels is too thin to be shown"}));
+                      SizeCase{1023, 65535, "a picture of 1023 x 65535 pixels is too thin to be shown"}));
 
 struct DeclaredSizeCase {
     std::string name;
@@ -60,12 +61,17 @@ std::vector<uint8_t> BmpDeclaring(int width, int height) {
 
 std::vector<DeclaredSizeCase> DeclaredSizeCases() {
     const test::PngPicture png = test::GreyPng(8, 8);
+    const std::vector<uint8_t> baseline = test::EncodeJpeg(test::NoisyJpegPicture(JCS_RGB), {.quality = 90});
     return {
         {"BmpOver65535Wide", "wide.bmp", BmpDeclaring(65536, 2), "too large"},
         {"BmpTooThin", "thin.bmp", BmpDeclaring(2, 130), "too thin"},
+        {"BmpTooFlat", "flat.bmp", BmpDeclaring(32770, 2), "too thin"},
         {"PngOver65535Wide", "wide.png", test::PngDeclaring(png, 65536, 2), "too large"},
-        {"PngTooThin", "thin.png", test::PngDeclaring(png, 4096, 1), "too thin"},
-        {"WebpTooThin", "thin.webp", test::LosslessWebpDeclaring(4096, 1, 1u << 20), "too thin"},
+        {"PngTooThin", "thin.png", test::PngDeclaring(png, 1, 4096), "too thin"},
+        {"PngTooFlat", "flat.png", test::PngDeclaring(png, 16385, 1), "too thin"},
+        {"WebpTooThin", "thin.webp", test::LosslessWebpDeclaring(1, 4096, 1u << 20), "too thin"},
+        {"JpegTooThin", "thin.jpg", test::JpegDeclaring(baseline, 0xC0, 8, 4096, 1u << 20), "too thin"},
+        {"JpegTooFlat", "flat.jpg", test::JpegDeclaring(baseline, 0xC0, 16385, 1, 1u << 20), "too thin"},
     };
 }
 

@@ -18,6 +18,7 @@
 
 #include "case_names.h"
 #include "jpeg_test_encoder.h"
+#include "picture_files.h"
 #include "platform/codecs/jpeg_entropy_bits.h"
 #include "platform/codecs/jpeg_parallel_scans.h"
 #include "platform/codecs/jpeg_progressive_layout.h"
@@ -366,6 +367,160 @@ TEST(ProgressiveScanBudget, TakesScansUpToTheLimitAndRefusesOneMoreOnEitherRoute
         EXPECT_TRUE(apart.picture == alone.picture);
     }
 }
+
+// Crafted files over the budget are refused before libjpeg decodes a scan,
+// on either route and from memory or disk alike: a first scan broken so
+// that libjpeg refuses the file once it decodes that scan leaves the
+// refusal as it is.
+struct BudgetBombCase {
+    std::string name;
+    std::function<std::vector<uint8_t>()> file;
+    bool fromDisk = false;
+};
+
+void PrintTo(const BudgetBombCase& c, std::ostream* os) { *os << c.name; }
+
+size_t FindBytes(const std::vector<uint8_t>& file, std::initializer_list<uint8_t> bytes, size_t from = 0) {
+    return size_t(std::search(file.begin() + std::ptrdiff_t(from), file.end(), bytes.begin(), bytes.end()) -
+                  file.begin());
+}
+
+std::vector<uint8_t> InsertedBeforeSecondScan(std::vector<uint8_t> file, const std::vector<uint8_t>& bytes) {
+    const size_t second = FindBytes(file, {0xFF, 0xDA}, FindBytes(file, {0xFF, 0xDA}) + 2);
+    file.insert(file.begin() + std::ptrdiff_t(second), bytes.begin(), bytes.end());
+    return file;
+}
+
+// A restart marker where none is due, inside the data of the first scan (of
+// one component): libjpeg stops there, short of bits, and refuses the file.
+std::vector<uint8_t> FirstScanBroken(std::vector<uint8_t> file) {
+    const size_t at = FindBytes(file, {0xFF, 0xDA}) + 10 + 100;
+    file.at(at) = 0xFF;
+    file.at(at + 1) = 0xD0;
+    return file;
+}
+
+std::vector<BudgetBombCase> BudgetBombCases() {
+    using test::CoefficientByCoefficient;
+    const auto legal = [] { return FlatGreyProgressive(4096, 4096, CoefficientByCoefficient(883)); };
+    const auto bandTwice = [] {
+        std::vector<test::FlatScan> scans = CoefficientByCoefficient(883);
+        scans.insert(scans.begin() + 2, scans[1]);
+        scans.pop_back();
+        return FlatGreyProgressive(4096, 4096, scans);
+    };
+    return {
+        {"legal scans", legal},
+        {"one band sent twice", bandTwice},
+        {"one band sent twice read from disk", bandTwice, true},
+        {"a jfif marker among the scans",
+         [=] { return InsertedBeforeSecondScan(legal(), {0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00}); }},
+        {"an end of image inside a comment among the scans",
+         [=] { return InsertedBeforeSecondScan(legal(), {0xFF, 0xFE, 0x00, 0x06, 0xFF, 0xD9, 0xFF, 0xD9}); }},
+        {"a segment of length 0 among the scans",
+         [=] { return InsertedBeforeSecondScan(legal(), {0xFF, 0xE5, 0x00, 0x00}); }},
+    };
+}
+
+class ScanBudgetBombs : public test::PictureFilesTest, public testing::WithParamInterface<BudgetBombCase> {
+protected:
+    std::string DecodeError(const std::vector<uint8_t>& file, int threads) {
+        if (!GetParam().fromDisk) return Decode(file, threads).error;
+        const std::string path = Write("bomb.jpg", file);
+        return test::ErrorOf([&] {
+            JpegScanlineReader reader = JpegScanlineReader::FromFile(path);
+            reader.SetScanThreads(threads);
+            reader.ReadHeader();
+            reader.Start();
+            DecodeUpright(reader);
+        });
+    }
+};
+
+TEST_P(ScanBudgetBombs, AreRefusedBeforeLibjpegDecodesAScan) {
+    const std::vector<uint8_t> intact = GetParam().file();
+    const std::string refusal = Decode(intact, 1).error;
+    ASSERT_NE(refusal, "");
+    const std::vector<uint8_t> broken = FirstScanBroken(intact);
+    for (int threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        EXPECT_EQ(DecodeError(intact, threads), refusal);
+        EXPECT_EQ(DecodeError(broken, threads), refusal);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ScanBudgetBombs, testing::ValuesIn(BudgetBombCases()),
+                         [](const auto& info) { return test::CaseName(info.param.name); });
+
+// Scans libjpeg never reads cost nothing: the file decodes as it would
+// without them.
+struct UnreadScansCase {
+    std::string name;
+    std::function<std::vector<uint8_t>(const std::vector<uint8_t>& file)> add;
+};
+
+void PrintTo(const UnreadScansCase& c, std::ostream* os) { *os << c.name; }
+
+// Two hundred scan headers, each followed by a byte of data.
+std::vector<uint8_t> ScanHeaders() {
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < 200; ++i) bytes.insert(bytes.end(), {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 1, 63, 0x00, 0});
+    return bytes;
+}
+
+std::vector<uint8_t> Segment(uint8_t marker, const std::vector<uint8_t>& body) {
+    const size_t length = body.size() + 2;
+    std::vector<uint8_t> segment(4 + body.size());
+    segment[0] = 0xFF;
+    segment[1] = marker;
+    segment[2] = uint8_t(length >> 8);
+    segment[3] = uint8_t(length);
+    std::copy(body.begin(), body.end(), segment.begin() + 4);
+    return segment;
+}
+
+std::vector<UnreadScansCase> UnreadScansCases() {
+    return {
+        {"scans after the end of the image",
+         [](std::vector<uint8_t> file) {
+             const std::vector<uint8_t> bomb =
+                 FlatGreyProgressive(4096, 4096, test::CoefficientByCoefficient(883));
+             file.insert(file.end(), bomb.begin() + 2, bomb.end());
+             return file;
+         }},
+        {"scan headers inside a comment",
+         [](const std::vector<uint8_t>& file) { return InsertedBeforeSecondScan(file, Segment(0xFE, ScanHeaders())); }},
+        {"scan headers inside an exif segment",
+         [](const std::vector<uint8_t>& file) { return InsertedBeforeSecondScan(file, Segment(0xE1, ScanHeaders())); }},
+        {"scan headers inside a table segment",
+         [](const std::vector<uint8_t>& file) {
+             // A DHT segment of one table, with the headers among its symbols.
+             std::vector<uint8_t> body{0x11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+             const std::vector<uint8_t> symbols = ScanHeaders();
+             body.insert(body.end(), symbols.begin(), symbols.begin() + 16 * 11 + 9);
+             body[16] = uint8_t(16 * 11 + 9);
+             return InsertedBeforeSecondScan(file, Segment(0xC4, body));
+         }},
+    };
+}
+
+class UnreadScans : public testing::TestWithParam<UnreadScansCase> {};
+
+TEST_P(UnreadScans, AreNotCountedAgainstTheBudget) {
+    const std::vector<uint8_t> plain = FlatGreyProgressive(64, 64, test::GreyScript());
+    const Outcome expected = Decode(plain, 1);
+    ASSERT_EQ(expected.error, "");
+    const std::vector<uint8_t> file = GetParam().add(plain);
+    for (int threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        const Outcome outcome = Decode(file, threads);
+        ASSERT_EQ(outcome.error, "");
+        EXPECT_TRUE(outcome.picture == expected.picture);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadScans, testing::ValuesIn(UnreadScansCases()),
+                         [](const auto& info) { return test::CaseName(info.param.name); });
 
 // Helper threads that cannot be started leave the scans to fewer threads,
 // the calling one at least, and the picture as it was.

@@ -135,9 +135,6 @@ TEST(StreamingComposition, GivesTheWholePicturesWallpaperPreviewAndColoursOnAnyN
     }
 }
 
-// Found by the fuzz target jpeg_compose: the fast stretch while decoding
-// once stretched for the wallpaper's 16 bits a pixel (5-6-5) into a
-// wallpaper made for a 15-bit display (5-5-5).
 TEST(StreamingComposition, GivesTheWholePicturesWallpaperWhenSomeOrAllHelperThreadsCannotStart) {
     struct FailedStartCase {
         int threads;
@@ -158,6 +155,9 @@ TEST(StreamingComposition, GivesTheWholePicturesWallpaperWhenSomeOrAllHelperThre
     }
 }
 
+// Found by the fuzz target jpeg_compose: the fast stretch while decoding
+// once stretched for the wallpaper's 16 bits a pixel (5-6-5) into a
+// wallpaper made for a 15-bit display (5-5-5).
 TEST(StreamingComposition, FastStretchToA15BitDisplay) {
     const std::vector<CompositionRequest> requests = [] {
         CompositionRequest enlarged = Request(640, 480, true, 15);

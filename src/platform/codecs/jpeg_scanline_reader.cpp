@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,9 +16,11 @@
 #include <jerror.h>
 
 #include "platform/codecs/exif_orientation.h"
+#include "platform/codecs/jpeg_marker_walk.h"
 #include "platform/codecs/jpeg_parallel_scans.h"
 #include "platform/codecs/jpeg_progressive_layout.h"
 #include "platform/codecs/jpeg_scan_budget.h"
+#include "platform/codecs/picture_size.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 
@@ -124,6 +127,7 @@ void CmykRowToBgr(const JSAMPLE* cmyk, uint8_t* bgr, JDIMENSION width, bool inve
 // fake end-of-image marker.
 struct FileSource {
     jpeg_source_mgr base{};
+    std::filesystem::path path;
     std::ifstream stream;
     uint64_t size = 0;       // bytes the file held when it was opened
     uint64_t remaining = 0;  // of those, not yet read
@@ -241,9 +245,14 @@ uint64_t FileBytes(const JpegReaderState& state) { return state.file ? state.fil
 
 // The blocks the scans cover are counted for Huffman-coded progressive
 // files (see JpegScanBudget); the number of scans for every file.
+JpegScanBudget ScanBudgetFor(const JpegReaderState& state) {
+    const jpeg_decompress_struct& info = state.info;
+    return JpegScanBudget(FileBytes(state), info.progressive_mode && !info.arith_code);
+}
+
 void InstallScanMonitor(JpegReaderState& state) {
     jpeg_decompress_struct& info = state.info;
-    state.monitor.budget = JpegScanBudget(FileBytes(state), info.progressive_mode && !info.arith_code);
+    state.monitor.budget = ScanBudgetFor(state);
     state.monitor.base.progress_monitor = MonitorScans;
     info.progress = &state.monitor.base;
 }
@@ -447,16 +456,77 @@ bool StartWithScanThreads(JpegReaderState& state) {
     return true;
 }
 
+// The frame's geometry as libjpeg gives it to each scan.
+ProgressiveJpegLayout FrameOf(const jpeg_decompress_struct& info) {
+    ProgressiveJpegLayout frame;
+    frame.width = int(info.image_width);
+    frame.height = int(info.image_height);
+    frame.maxH = info.max_h_samp_factor;
+    frame.maxV = info.max_v_samp_factor;
+    frame.mcusPerRow = int((uint64_t(info.image_width) + 8 * frame.maxH - 1) / (8 * frame.maxH));
+    frame.mcuRows = int(info.total_iMCU_rows);
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info& theirs = info.comp_info[c];
+        JpegComponentLayout component;
+        component.id = theirs.component_id;
+        component.h = theirs.h_samp_factor;
+        component.v = theirs.v_samp_factor;
+        component.widthInBlocks = int(theirs.width_in_blocks);
+        component.heightInBlocks = int(theirs.height_in_blocks);
+        frame.components.push_back(component);
+    }
+    return frame;
+}
+
+// The components of the scan whose header libjpeg has just read.
+std::vector<int> CurrentScanComponents(const jpeg_decompress_struct& info) {
+    std::vector<int> components;
+    for (int i = 0; i < info.comps_in_scan; ++i) components.push_back(int(info.cur_comp_info[i] - info.comp_info));
+    return components;
+}
+
+// Where libjpeg stands in the file: after the first scan's header, once
+// the header is read. Nothing when that cannot be told.
+std::optional<uint64_t> ReadOffset(const JpegReaderState& state) {
+    const jpeg_source_mgr& source = *state.info.src;
+    if (!state.file) return uint64_t(source.next_input_byte - state.memory.data());
+    const uint64_t taken = state.file->size - state.file->remaining;
+    if (source.bytes_in_buffer > taken) return std::nullopt;
+    return taken - source.bytes_in_buffer;
+}
+
+// Refuses a file of several scans that go over the budget before libjpeg
+// decodes any of them (the monitor would, only as it reached the scan over
+// the budget, the ones before decoded). A file streamed from disk is read
+// through once more, a chunk at a time. What the walk cannot follow is
+// left to the monitor.
+void RefuseScansOverBudget(const JpegReaderState& state) {
+    const jpeg_decompress_struct& info = state.info;
+    if (!info.progressive_mode && info.comps_in_scan == info.num_components) return;
+    const std::optional<uint64_t> offset = ReadOffset(state);
+    if (!offset || *offset > FileBytes(state)) return;
+    const ProgressiveJpegLayout frame = FrameOf(info);
+    std::string refusal;
+    if (state.file) {
+        std::ifstream stream(state.file->path, std::ios::binary);
+        if (!stream.seekg(std::streamoff(*offset))) return;
+        JpegByteReader bytes(stream, state.file->size - *offset);
+        refusal = ScansOverBudget(bytes, frame, CurrentScanComponents(info), ScanBudgetFor(state));
+    } else {
+        JpegByteReader bytes(state.memory.subspan(size_t(*offset)));
+        refusal = ScansOverBudget(bytes, frame, CurrentScanComponents(info), ScanBudgetFor(state));
+    }
+    if (!refusal.empty()) throw Error("JPEG error: " + refusal);
+}
+
 // libjpeg itself refuses sides over 65500 pixels, but a header of a few
-// bytes can still declare 65500 x 65500: refuse what no bitmap may hold
-// before anything is allocated for the picture.
+// bytes can still declare 65500 x 65500: refuse the sizes no picture taken
+// has before anything is allocated for the picture.
 void CheckSize(const jpeg_decompress_struct& info) {
     const uint64_t width = info.image_width;
     const uint64_t height = info.image_height;
-    if (width == 0 || height == 0) throw Error("JPEG error: the picture has no pixels");
-    if (width * height > kMaxBitmapPixels)
-        throw Error("JPEG error: a picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                    " pixels is too large");
+    const std::string problem = PictureSizeProblem(width, height);
+    if (!problem.empty()) throw Error("JPEG error: " + problem);
 }
 
 // The first Exif segment's orientation.
@@ -490,7 +560,8 @@ JpegScanlineReader JpegScanlineReader::FromFile(const std::string& path) {
     auto state = std::make_unique<JpegReaderState>();
     state->path = path;
     state->file = std::make_unique<FileSource>();
-    const fs::path file(std::u8string(path.begin(), path.end()));
+    state->file->path = fs::path(std::u8string(path.begin(), path.end()));
+    const fs::path& file = state->file->path;
     std::error_code error;
     bool opened = fs::is_regular_file(file, error);
     if (opened) state->file->size = state->file->remaining = fs::file_size(file, error);
@@ -527,6 +598,7 @@ void JpegScanlineReader::SetScanThreads(int threads) { state_->scanThreads = std
 
 void JpegScanlineReader::Start() {
     if (StartWithScanThreads(*state_)) return;
+    RefuseScansOverBudget(*state_);
     Check(StartDecompress(*state_));
 }
 

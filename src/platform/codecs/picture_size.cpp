@@ -1,7 +1,5 @@
 #include "platform/codecs/picture_size.h"
 
-#include <algorithm>
-
 #include "platform/codecs/bitmap.h"
 
 namespace orvane {
@@ -11,7 +9,7 @@ std::string PictureSizeProblem(uint64_t width, uint64_t height) {
     const std::string picture = "a picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
     if (width > kLongestPictureSide || height > kLongestPictureSide || width * height > kMaxBitmapPixels)
         return picture + " is too large";
-    if (std::max(width, height) > kMostSideRatio * std::min(width, height))
+    if (width > kMostWidthToHeight * height || height > kMostHeightToWidth * width)
         return picture + " is too thin to be shown";
     return {};
 }

@@ -10,13 +10,15 @@ namespace orvane {
 // - at most kMaxBitmapPixels pixels;
 // - at most 65,535 pixels a side, as JPEG allows: no camera, scanner or
 //   panorama tool writes more;
-// - a long side at most 64 times the short one: the thinnest panoramas
-//   are a few dozen times wider than high. A thinner picture shows as a
-//   line, and its few pixels would cost a wallpaper's worth of work for
-//   each of its many rows (the rows are resampled first, each to the
-//   wallpaper's width).
+// - at most 16,384 times wider than high: on the widest wallpaper made
+//   (16,384 pixels) such a picture is still a line of a pixel;
+// - at most 64 times higher than wide: the rows of a picture are resampled
+//   first, each to the wallpaper's width, so a thinner one would cost
+//   thousands of times the work its few pixels are worth (the thinnest
+//   panoramas are a few dozen times longer than wide).
 inline constexpr uint64_t kLongestPictureSide = 65535;
-inline constexpr uint64_t kMostSideRatio = 64;
+inline constexpr uint64_t kMostWidthToHeight = 16384;
+inline constexpr uint64_t kMostHeightToWidth = 64;
 
 // Empty when a picture of this size is taken; otherwise what is wrong with
 // it, for the decoder's error ("a picture of 70000 x 1 pixels is ...").
