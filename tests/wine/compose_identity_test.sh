@@ -105,6 +105,12 @@ truncated-webp                truncated.webp     1024x768   --hq off
 jpeg-named-png                jpeg-named.png     1024x768   --hq off
 unknown-mode                  colour.jpg         1024x768   --hq off --mode diagonal
 unsupported-display-depth     colour.jpg         1024x768   --hq off --display-bpp 12
+webp-header-of-16383x16383    claims-huge.webp   1024x768
+interlaced-png-claiming-16384 claims-huge-interlaced.png 1024x768
+turned-jpeg-claiming-16384    claims-huge-turned.jpg 1024x768
+run-length-bmp-ending-at-once claims-huge-rle.bmp 1024x768
+png-too-thin                  too-thin.png       1024x768
+jpeg-scans-over-the-budget    scan-bomb.jpg      1024x768
 '
 
 passed=0
@@ -141,6 +147,15 @@ make_broken_pictures() {
   head -c 3000 "$fixtures/png-rgb.png" >"$fixtures/truncated.png"
   head -c 1000 "$fixtures/webp-lossy.webp" >"$fixtures/truncated.webp"
   cp "$fixtures/colour.jpg" "$fixtures/jpeg-named.png"
+  # Crafted files that claim far more than they hold, kept with the fuzzers.
+  local corpus=$HARNESS_REPO_ROOT/tests/fuzz/corpus
+  cp "$corpus/webp_decode/lossless-webp-header-of-16383x16383.webp" "$fixtures/claims-huge.webp"
+  cp "$corpus/png_decode/interlaced-png-of-16384x16384-with-the-rows-of-64x48.png" \
+    "$fixtures/claims-huge-interlaced.png"
+  cp "$corpus/jpeg_decode/turned-jpeg-of-16384x16384-with-the-data-of-64x48.jpg" "$fixtures/claims-huge-turned.jpg"
+  cp "$corpus/bmp_decode/run-length-bmp-of-16384x16384-ending-at-once.bmp" "$fixtures/claims-huge-rle.bmp"
+  cp "$corpus/png_decode/png-of-4x65535.png" "$fixtures/too-thin.png"
+  cp "$corpus/jpeg_decode/progressive-2048x2048-band-sent-twice-past-the-blocks-budget.jpg" "$fixtures/scan-bomb.jpg"
 }
 
 # run_native CASE PICTURE ARGS...: leaves out.bmp, stdout, stderr and status
