@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bmp_file_builder.h"
+#include "hostile_files.h"
 #include "jpeg_test_encoder.h"
 #include "main_window_fixture.h"
 #include "png_test_encoder.h"
@@ -104,6 +105,14 @@ void PrintTo(const HostileCase& c, std::ostream* os) {
         *os << " of " << c.bytes.size() << " bytes";
 }
 
+// The crafted files that claim far more than they hold, met by a change.
+std::vector<HostileCase> CraftedCases() {
+    std::vector<HostileCase> cases;
+    for (const test::HostileFile& file : test::HostileFiles())
+        if (file.outcome == test::HostileOutcome::Refused) cases.push_back({file.name, file.fileName, file.bytes, {}});
+    return cases;
+}
+
 std::vector<HostileCase> HostileCases() {
     const std::vector<uint8_t> jpeg = GoodJpeg();
     const std::vector<uint8_t> png = GoodPng();
@@ -191,6 +200,9 @@ TEST_P(HostilePictures, AreSkippedSilentlyLeavingTheWallpaperAndSettingsAsTheyWe
     for (const auto& entry : std::filesystem::directory_iterator(temporary))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "left " << entry.path();
 }
+
+INSTANTIATE_TEST_SUITE_P(Crafted, HostilePictures, ::testing::ValuesIn(CraftedCases()),
+                         [](const ::testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Table, HostilePictures, ::testing::ValuesIn(HostileCases()),
                          [](const ::testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
