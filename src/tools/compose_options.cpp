@@ -8,7 +8,8 @@ namespace orvane {
 
 const char* const kComposeUsage =
     "usage: orvane-compose PICTURE OUT.bmp --screen WxH [--shrink on|off] [--enlarge on|off] "
-    "[--no-borders on|off] [--auto on|off] [--mode centered|tiled] [--hq on|off] [--display-bpp N]";
+    "[--no-borders on|off] [--auto on|off] [--mode centered|tiled] [--hq on|off] [--display-bpp N]\n"
+    "       orvane-compose PICTURE... OUT.bmp --monitors WxH+X+Y[,WxH+X+Y...] [the same options]";
 
 namespace {
 
@@ -32,8 +33,16 @@ void ParseScreen(const std::string& value, CompositionRequest& request) {
         throw Error("--screen takes WIDTHxHEIGHT in pixels, not \"" + value + "\"");
 }
 
-void ApplyOption(const std::string& option, const std::string& value, CompositionRequest& request) {
+std::vector<MonitorArea> ParseMonitorLayout(const std::string& value) {
+    std::vector<MonitorArea> monitors = ParseMonitors(value);
+    CheckMonitorLayout(monitors);
+    return monitors;
+}
+
+void ApplyOption(const std::string& option, const std::string& value, ComposeCommand& command) {
+    CompositionRequest& request = command.request;
     if (option == "--screen") return ParseScreen(value, request);
+    if (option == "--monitors") return void(command.monitors = ParseMonitorLayout(value));
     if (option == "--shrink") return void(request.size.shrinkToScreen = ParseSwitch(option, value));
     if (option == "--enlarge") return void(request.size.enlargeToScreen = ParseSwitch(option, value));
     if (option == "--no-borders") return void(request.size.noBorders = ParseSwitch(option, value));
@@ -53,12 +62,41 @@ void ApplyOption(const std::string& option, const std::string& value, Compositio
     throw Error("unknown option " + option);
 }
 
+// The positional arguments: the pictures, then the output file.
+void TakePositional(const std::vector<std::string>& positional, bool span, ComposeCommand& command) {
+    if (span ? positional.size() < 2 : positional.size() != 2)
+        throw Error(span ? "expected pictures and an output file" : "expected a picture and an output file");
+    command.picturePaths.assign(positional.begin(), positional.end() - 1);
+    command.picturePath = positional.front();
+    command.outputPath = positional.back();
+    if (span) CheckPictureCount(command.picturePaths.size(), command.monitors.size());
+}
+
+std::string Field(const char* name, long long value) {
+    return std::string("\"") + name + "\":" + std::to_string(value);
+}
+
+std::string ModeField(DisplayMode mode) {
+    return mode == DisplayMode::Centered ? "\"mode\":\"centered\"" : "\"mode\":\"tiled\"";
+}
+
+std::string LabelColorFields(const Composition& composition) {
+    return Field("icon_background_color", composition.iconBackgroundColor) + "," +
+           Field("icon_text_color", composition.iconTextColor);
+}
+
+std::string PlaceFields(const MonitorArea& area) {
+    return Field("width", area.width) + "," + Field("height", area.height) + "," + Field("x", area.x) + "," +
+           Field("y", area.y);
+}
+
 }  // namespace
 
 ComposeCommand ParseComposeArguments(const std::vector<std::string>& arguments) {
     ComposeCommand command;
     std::vector<std::string> positional;
     bool screenGiven = false;
+    bool monitorsGiven = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument.rfind("--", 0) != 0) {
@@ -66,27 +104,35 @@ ComposeCommand ParseComposeArguments(const std::vector<std::string>& arguments) 
             continue;
         }
         if (i + 1 >= arguments.size()) throw Error(argument + " needs a value");
-        ApplyOption(argument, arguments[++i], command.request);
+        ApplyOption(argument, arguments[++i], command);
         screenGiven = screenGiven || argument == "--screen";
+        monitorsGiven = monitorsGiven || argument == "--monitors";
     }
-    if (positional.size() != 2) throw Error("expected a picture and an output file");
-    if (!screenGiven) throw Error("--screen WxH is required");
-    command.picturePath = positional[0];
-    command.outputPath = positional[1];
+    if (screenGiven && monitorsGiven) throw Error("--screen and --monitors cannot be given together");
+    if (!screenGiven && !monitorsGiven) throw Error("--screen WxH or --monitors WxH+X+Y[,...] is required");
+    TakePositional(positional, monitorsGiven, command);
     return command;
 }
 
 std::string DescribeComposition(const Composition& composition) {
-    auto field = [](const char* name, long long value) {
-        return std::string("\"") + name + "\":" + std::to_string(value);
-    };
-    return "{" + field("width", composition.wallpaperWidth) + "," + field("height", composition.wallpaperHeight) +
-           "," + field("bpp", composition.wallpaperBits) + "," +
-           field("preview_width", composition.previewWidth) + "," +
-           field("preview_height", composition.previewHeight) + ",\"mode\":\"" +
-           (composition.mode == DisplayMode::Centered ? "centered" : "tiled") + "\"," +
-           field("icon_background_color", composition.iconBackgroundColor) + "," +
-           field("icon_text_color", composition.iconTextColor) + "}";
+    std::string line = "{";
+    line += Field("width", composition.wallpaperWidth) + "," + Field("height", composition.wallpaperHeight) + "," +
+            Field("bpp", composition.wallpaperBits) + "," + Field("preview_width", composition.previewWidth) + "," +
+            Field("preview_height", composition.previewHeight) + "," + ModeField(composition.mode) + "," +
+            LabelColorFields(composition);
+    return line + "}";
+}
+
+std::string DescribeSpan(const SpanComposition& span) {
+    std::string line = "{";
+    line += PlaceFields(span.box) + "," + Field("bpp", span.bits) + ",\"monitors\":[";
+    for (const SpanMonitor& monitor : span.monitors) {
+        if (&monitor != &span.monitors.front()) line += ",";
+        line += "{";
+        line += PlaceFields(monitor.area) + "," + ModeField(monitor.composition.mode) + "," +
+                LabelColorFields(monitor.composition) + "}";
+    }
+    return line + "]}";
 }
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 // orvane-compose: composes the wallpaper of one picture exactly as a change
-// of the program does, for a given screen and options, and writes its BMP.
+// of the program does, for a given screen and options, and writes its BMP;
+// or, given the monitors, the wallpaper that spans them all.
 
 #include <cstdio>
 #include <exception>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "compose/composition.h"
+#include "compose/span_composition.h"
 #include "compose/streaming_composition.h"
 #include "tools/command_line.h"
 #include "tools/compose_options.h"
@@ -20,6 +22,12 @@ int Run(const std::vector<std::string>& arguments) {
     const ComposeCommand command = ParseComposeArguments(arguments);
     CompositionRequest request = command.request;
     request.drawPreview = false;  // only its size is reported
+    if (!command.monitors.empty()) {
+        const SpanComposition span = ComposeSpanToBmp(command.picturePaths, command.monitors, request,
+                                                      command.outputPath);
+        std::printf("%s\n", DescribeSpan(span).c_str());
+        return 0;
+    }
     const Composition composition = ComposePictureFileToBmp(command.picturePath, request, command.outputPath);
     std::printf("%s\n", DescribeComposition(composition).c_str());
     return 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,50 @@ TEST(ComposeArguments, SetEveryOption) {
     EXPECT_EQ(command.request.displayBits, 16);
 }
 
+TEST(ComposeArguments, TakeTheSinglePictureAsTheOnlyOneWithoutMonitors) {
+    const ComposeCommand command = ParseComposeArguments({"in.jpg", "out.bmp", "--screen", "1024x768"});
+    EXPECT_EQ(command.picturePaths, std::vector<std::string>{"in.jpg"});
+    EXPECT_TRUE(command.monitors.empty());
+}
+
+struct MonitorArguments {
+    std::vector<std::string> arguments;
+    std::vector<std::string> pictures;
+    std::vector<MonitorArea> monitors;
+};
+
+void PrintTo(const MonitorArguments& arguments, std::ostream* out) {
+    for (const std::string& argument : arguments.arguments) *out << argument << ' ';
+}
+
+class ComposeMonitorArguments : public ::testing::TestWithParam<MonitorArguments> {};
+
+TEST_P(ComposeMonitorArguments, GiveThePicturesInOrderTheOutputAndTheMonitors) {
+    const ComposeCommand command = ParseComposeArguments(GetParam().arguments);
+    EXPECT_EQ(command.picturePaths, GetParam().pictures);
+    EXPECT_EQ(command.picturePath, GetParam().pictures.front());
+    EXPECT_EQ(command.outputPath, "out.bmp");
+    EXPECT_EQ(command.monitors, GetParam().monitors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ComposeMonitorArguments,
+    ::testing::Values(
+        MonitorArguments{{"a.jpg", "out.bmp", "--monitors", "1920x1080+0+0,1080x1920+-1080+-420"},
+                         {"a.jpg"},
+                         {{1920, 1080, 0, 0}, {1080, 1920, -1080, -420}}},
+        MonitorArguments{{"--monitors", "1920x1080+0+0,1080x1920+-1080+-420", "a.jpg", "b.png", "out.bmp"},
+                         {"a.jpg", "b.png"},
+                         {{1920, 1080, 0, 0}, {1080, 1920, -1080, -420}}},
+        MonitorArguments{{"a.jpg", "b.png", "c.bmp", "out.bmp", "--hq", "off", "--monitors",
+                          "1280x1024+0+0,1280x1024+1380+0,800x600+0+1024"},
+                         {"a.jpg", "b.png", "c.bmp"},
+                         {{1280, 1024, 0, 0}, {1280, 1024, 1380, 0}, {800, 600, 0, 1024}}}),
+    [](const ::testing::TestParamInfo<MonitorArguments>& info) {
+        return std::to_string(info.param.pictures.size()) + "PicturesFor" +
+               std::to_string(info.param.monitors.size()) + "Monitors";
+    });
+
 class BadComposeArguments : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(BadComposeArguments, AreRefusedWithAnError) {
@@ -60,12 +105,48 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"in.jpg", "out.bmp", "--screen", "1024x768", "--mode", "stretch"},
                       std::vector<std::string>{"in.jpg", "out.bmp", "--screen", "1024x768", "--display-bpp", "8"},
                       std::vector<std::string>{"in.jpg", "out.bmp", "--screen", "1024x768", "--colour", "on"},
-                      std::vector<std::string>{"in.jpg", "out.bmp", "--screen"}),
+                      std::vector<std::string>{"in.jpg", "out.bmp", "--screen"},
+                      std::vector<std::string>{"in.jpg", "out.bmp", "--monitors"},
+                      std::vector<std::string>{"out.bmp", "--monitors", "1920x1080+0+0"},
+                      std::vector<std::string>{"in.jpg", "out.bmp", "--screen", "1920x1080", "--monitors",
+                                               "1920x1080+0+0"},
+                      std::vector<std::string>{"a.jpg", "b.jpg", "out.bmp", "--monitors", "1920x1080+0+0"},
+                      std::vector<std::string>{"a.jpg", "b.jpg", "out.bmp", "--monitors",
+                                               "1920x1080+0+0,1920x1080+1920+0,1920x1080+3840+0"},
+                      std::vector<std::string>{"a.jpg", "b.jpg", "c.jpg", "out.bmp", "--monitors",
+                                               "1920x1080+0+0,1920x1080+1920+0"},
+                      std::vector<std::string>{"in.jpg", "out.bmp", "--monitors", "1920x1080+0+0,1920x1080+1000+0"},
+                      std::vector<std::string>{"in.jpg", "out.bmp", "--monitors", "1920x1080+0+0,0x1080+1920+0"},
+                      std::vector<std::string>{"in.jpg", "out.bmp", "--monitors", "30000x1080+0+0,3000x1080+30000+0"},
+                      std::vector<std::string>{"in.jpg", "out.bmp", "--monitors", "1920x1080"},
+                      std::vector<std::string>{"in.jpg", "out.bmp", "--monitors", ""}),
     [](const ::testing::TestParamInfo<std::vector<std::string>>& info) {
         std::string line;
         for (const std::string& argument : info.param) line += (line.empty() ? "" : " ") + argument;
         return line.empty() ? std::string("NoArguments") : test::CaseName(line);
     });
+
+TEST(ComposeDescription, OfASpanIsOneJsonLineWithTheBoxThenEachMonitorInOrder) {
+    SpanComposition span;
+    span.box = {3000, 1920, -1080, -420};
+    span.bits = 24;
+    SpanMonitor primary{{1920, 1080, 0, 0}, {}};
+    primary.composition.wallpaperWidth = 1920;  // not described: the monitor's own size is
+    primary.composition.mode = DisplayMode::Centered;
+    primary.composition.iconBackgroundColor = 0x00FF8040;
+    primary.composition.iconTextColor = 0;
+    SpanMonitor portrait{{1080, 1920, -1080, -420}, {}};
+    portrait.composition.mode = DisplayMode::Tiled;
+    portrait.composition.iconBackgroundColor = 0x102030;
+    portrait.composition.iconTextColor = 0xFFFFFF;
+    span.monitors = {primary, portrait};
+    EXPECT_EQ(DescribeSpan(span),
+              "{\"width\":3000,\"height\":1920,\"x\":-1080,\"y\":-420,\"bpp\":24,\"monitors\":["
+              "{\"width\":1920,\"height\":1080,\"x\":0,\"y\":0,\"mode\":\"centered\","
+              "\"icon_background_color\":16744512,\"icon_text_color\":0},"
+              "{\"width\":1080,\"height\":1920,\"x\":-1080,\"y\":-420,\"mode\":\"tiled\","
+              "\"icon_background_color\":1056816,\"icon_text_color\":16777215}]}");
+}
 
 TEST(ComposeDescription, IsOneJsonLineWithTheFieldsInOrder) {
     Composition composition;

@@ -113,6 +113,16 @@ png-too-thin                  too-thin.png       1024x768
 jpeg-scans-over-the-budget    scan-bomb.jpg      1024x768
 '
 
+# The wallpaper that spans several monitors (physical pixels, the primary
+# first): one picture for all, or one for each (comma-separated).
+# name                        pictures           monitors   options
+SPAN_CASES='
+span-side-by-side             colour.jpg         1024x768+0+0,800x600+1024+0
+span-portrait-left-fast       colour.jpg,odd.jpg 1024x768+0+0,600x800+-600+-32   --hq off
+span-three-with-a-gap         colour.jpg,odd.jpg,grey.jpg 640x480+0+0,320x240+700+0,480x640+-480+0
+span-tiled-16-bit             tiny.bmp           800x600+0+0,640x480+800+60   --hq off --auto off --mode tiled --display-bpp 16
+'
+
 passed=0
 failed=0
 skipped=()
@@ -160,11 +170,15 @@ make_broken_pictures() {
 
 # run_native CASE PICTURE ARGS...: leaves out.bmp, stdout, stderr and status
 # in $work/CASE/native.
+# PICTURE may name several pictures, separated by commas.
 run_native() {
-  local dir=$work/$1/native picture=$2 status=0
+  local dir=$work/$1/native status=0 name
+  local -a names pictures=()
+  IFS=, read -ra names <<<"$2"
+  for name in "${names[@]}"; do pictures+=("$fixtures/$name"); done
   shift 2
   mkdir -p "$dir"
-  "$native_tool" "$fixtures/$picture" "$dir/out.bmp" "$@" \
+  "$native_tool" "${pictures[@]}" "$dir/out.bmp" "$@" \
     </dev/null >"$dir/stdout" 2>"$dir/stderr" || status=$?
   echo "$status" >"$dir/status"
 }
@@ -172,10 +186,13 @@ run_native() {
 # run_windows CASE PICTURE ARGS...: the same in $work/CASE/windows, with
 # Windows paths and line ends made Unix ones.
 run_windows() {
-  local case_name=$1 picture=$2 dir=$work/$1/windows status=0
+  local case_name=$1 dir=$work/$1/windows status=0 name
+  local -a names pictures=()
+  IFS=, read -ra names <<<"$2"
+  for name in "${names[@]}"; do pictures+=("$win_work\\fixtures\\$name"); done
   shift 2
   mkdir -p "$dir"
-  harness_run_console "$windows_tool" "$win_work\\fixtures\\$picture" \
+  harness_run_console "$windows_tool" "${pictures[@]}" \
     "$win_work\\$case_name\\windows\\out.bmp" "$@" \
     >"$dir/stdout.crlf" 2>"$dir/stderr.crlf" || status=$?
   # Status 1 with no output at all is wine failing to start the program
@@ -184,7 +201,7 @@ run_windows() {
   if [[ $status == 1 && ! -s $dir/stdout.crlf && ! -s $dir/stderr.crlf ]]; then
     echo "  $case_name: wine did not start the Windows tool; trying once more"
     status=0
-    harness_run_console "$windows_tool" "$win_work\\fixtures\\$picture" \
+    harness_run_console "$windows_tool" "${pictures[@]}" \
       "$win_work\\$case_name\\windows\\out.bmp" "$@" \
       >"$dir/stdout.crlf" 2>"$dir/stderr.crlf" || status=$?
   fi
@@ -194,7 +211,7 @@ run_windows() {
   # The tool itself exits with 0 or 2; anything else points at wine, so run
   # once more with wine's error messages on and keep them for the artefacts.
   if [[ $status != 0 && $status != 2 ]]; then
-    WINEDEBUG=-all,err+all harness_run_console "$windows_tool" "$win_work\\fixtures\\$picture" \
+    WINEDEBUG=-all,err+all harness_run_console "$windows_tool" "${pictures[@]}" \
       "$win_work\\$case_name\\windows\\again.bmp" "$@" >/dev/null 2>"$dir/wine-errors" || true
   fi
 }
@@ -210,17 +227,24 @@ describe_difference() {
     "the first at $(cmp "$1" "$2" 2>&1 | grep -oE '(byte|after byte) [0-9]+' | head -n 1)"
 }
 
-# Succeeds when FILE holds one JSON object with every field of the contract.
+# Succeeds when FILE holds one JSON object with every field of the contract:
+# of one screen's wallpaper, or of the span and each of its monitors.
 is_contract_json() {
   "$HARNESS_PYTHON" -c '
 import json, sys
-fields = {"width", "height", "bpp", "preview_width", "preview_height", "mode",
+screen = {"width", "height", "bpp", "preview_width", "preview_height", "mode",
           "icon_background_color", "icon_text_color"}
+span = {"width", "height", "x", "y", "bpp", "monitors"}
+monitor = {"width", "height", "x", "y", "mode", "icon_background_color", "icon_text_color"}
 try:
     line = json.load(open(sys.argv[1]))
 except ValueError:
     sys.exit(1)
-sys.exit(0 if isinstance(line, dict) and fields <= line.keys() else 1)' "$1"
+if not isinstance(line, dict):
+    sys.exit(1)
+if "monitors" in line:
+    sys.exit(0 if span <= line.keys() and all(monitor <= m.keys() for m in line["monitors"]) else 1)
+sys.exit(0 if screen <= line.keys() else 1)' "$1"
 }
 
 # Prints what is wrong with a success case; nothing when it passed.
@@ -292,12 +316,14 @@ probe_hq() {
   fi
 }
 
+# run_table CHECK TABLE [SIZE_OPTION]: the third column of TABLE goes with
+# SIZE_OPTION (--screen unless told).
 run_table() {
-  local check=$1 table=$2 case_name picture screen options
+  local check=$1 table=$2 size_option=${3:---screen} case_name picture screen options
   while read -r case_name picture screen options; do
     [[ -z $case_name ]] && continue
     local -a arguments
-    read -ra arguments <<<"--screen $screen $options"
+    read -ra arguments <<<"$size_option $screen $options"
     if [[ -n $hq_refusal ]] && uses_hq "${arguments[@]}"; then
       skipped+=("$case_name")
       continue
@@ -321,6 +347,7 @@ win_work=$(harness_win_path "$work")
 probe_hq
 run_table check_success "$SUCCESS_CASES"
 run_table check_failure "$FAILURE_CASES"
+run_table check_success "$SPAN_CASES" --monitors
 
 if ((${#skipped[@]} > 0)); then
   echo "skipped ${#skipped[@]} high-quality cases, the native build refuses --hq on: $hq_refusal"
