@@ -2,8 +2,9 @@
 # Installs what building and testing Orvane needs on a Debian or Ubuntu
 # machine: the native and Windows toolchains, clang with libFuzzer and the
 # sanitizers, libjpeg, libpng, libwebp, GoogleTest, NSIS for the installer,
-# Wine, a virtual X server, ImageMagick and librsvg, which draw the
-# program's pictures, and a package of PNG and JPEG wallpapers for the tests.
+# Wine, a virtual X server, Xorg with its dummy driver (two monitors),
+# ImageMagick and librsvg, which draw the program's pictures, and a package
+# of PNG and JPEG wallpapers for the tests.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   libjpeg-turbo-progs  # jpegtran: turned photos and progressive files of other scan scripts
   g++-mingw-w64-x86-64-posix nasm dpkg-dev nsis
   wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick python3
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils  # Xorg with two monitors, and xrandr
   librsvg2-bin  # rsvg-convert, which renders the pictures' SVG drawings
   fp-utils  # chmcmd, which compiles the help
   mate-backgrounds  # real PNG and JPEG wallpapers the Wine tests change to

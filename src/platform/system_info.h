@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "platform/monitor_info.h"
 
 namespace orvane {
 
@@ -31,6 +34,9 @@ public:
     virtual int ScreenWidth() = 0;
     virtual int ScreenHeight() = 0;
     virtual int DisplayBits() = 0;
+    // Every monitor attached to the desktop, the primary first, then in the
+    // system's order; never empty.
+    virtual std::vector<MonitorInfo> Monitors() = 0;
     virtual uint16_t UserDefaultLanguage() = 0;
     // Locale-aware comparison of the user's default locale, ignoring case:
     // negative, zero or positive.

@@ -11,6 +11,7 @@
 
 #include "platform/error.h"
 #include "platform/win32/gdi_handles.h"
+#include "platform/win32/monitors_win32.h"
 #include "platform/win32/win32_error.h"
 #include "platform/win32/utf.h"
 
@@ -110,6 +111,8 @@ int SystemInfoWin32::DisplayBits() {
     if (!screen.Get()) ThrowLastError("GetDC");
     return GetDeviceCaps(screen.Get(), BITSPIXEL) * GetDeviceCaps(screen.Get(), PLANES);
 }
+
+std::vector<MonitorInfo> SystemInfoWin32::Monitors() { return AttachedMonitors(); }
 
 uint16_t SystemInfoWin32::UserDefaultLanguage() { return GetUserDefaultLangID(); }
 

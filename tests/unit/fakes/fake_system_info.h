@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/system_info.h"
@@ -21,6 +22,9 @@ public:
     int screenWidth = 1024;
     int screenHeight = 768;
     int displayBits = 32;
+    // Left empty, one primary monitor of the screen's size at (0,0), so that
+    // a test that changes only the screen size still has a consistent pair.
+    std::vector<MonitorInfo> monitors;
     uint16_t userDefaultLanguage = 0x0409;
     std::pair<int, int> trayMenuCellSize{195, 18};
     uint64_t clockTicks = 123456789;
@@ -40,6 +44,12 @@ public:
     int ScreenWidth() override { return screenWidth; }
     int ScreenHeight() override { return screenHeight; }
     int DisplayBits() override { return displayBits; }
+
+    std::vector<MonitorInfo> Monitors() override {
+        if (!monitors.empty()) return monitors;
+        return {MonitorInfo{"\\\\.\\DISPLAY1", "\\\\.\\DISPLAY1", 0, 0, screenWidth, screenHeight, true}};
+    }
+
     uint16_t UserDefaultLanguage() override { return userDefaultLanguage; }
 
     // Byte-wise after folding ASCII letters: close enough to the locale's

@@ -31,6 +31,8 @@
 //   orvane-probe DESKTOP desktop-colour [BBGGRR]
 //                                           prints, or first sets, the desktop's system colour (hex
 //                                           0x00BBGGRR) for this session
+//   orvane-probe DESKTOP monitors           "primary=<0|1> x=<x> y=<y> width=<w> height=<h> device=<name> id=<id>"
+//                                           of each monitor, as the program lists them
 // DESKTOP names the desktop the program runs on (a Wine virtual desktop's
 // name); windows are only seen from a thread on the same desktop. Exit
 // status 1 when nothing matches.
@@ -46,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/monitors_win32.h"
 #include "platform/win32/utf.h"
 
 namespace {
@@ -262,6 +265,14 @@ int DesktopColour(const std::vector<std::wstring>& args) {
     return 0;
 }
 
+int ListMonitors() {
+    for (const orvane::MonitorInfo& monitor : orvane::AttachedMonitors()) {
+        std::printf("primary=%d x=%d y=%d width=%d height=%d device=%s id=%s\n", monitor.primary ? 1 : 0, monitor.x,
+                    monitor.y, monitor.width, monitor.height, monitor.deviceName.c_str(), monitor.id.c_str());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main() {
@@ -288,11 +299,12 @@ int main() {
     if (args.size() == 2 && args[0] == L"resume") return Resume(args[1]);
     if (args.size() == 1 && args[0] == L"taskbar-created") return TaskbarCreated();
     if ((args.size() == 1 || args.size() == 2) && args[0] == L"desktop-colour") return DesktopColour(args);
+    if (args.size() == 1 && args[0] == L"monitors") return ListMonitors();
     if (args.size() == 2 && args[0] == L"process") return DescribeProcess(args[1]);
     if (args.size() == 4 && args[0] == L"settext") return SetText(args[1], args[2], args[3]);
     std::fprintf(stderr,
                  "usage: orvane-probe DESKTOP windows|texts PREFIX | DESKTOP click|help PREFIX TEXT | DESKTOP labels\n"
                  "       orvane-probe DESKTOP screen [WxH] | DESKTOP resume PREFIX | DESKTOP taskbar-created\n"
-                 "       orvane-probe DESKTOP desktop-colour [BBGGRR]\n");
+                 "       orvane-probe DESKTOP desktop-colour [BBGGRR] | DESKTOP monitors\n");
     return 2;
 }

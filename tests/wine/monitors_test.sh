@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# The monitors as the program lists them, under Wine on an X server with two
+# monitors: Xorg's dummy driver with two outputs (two-monitors.conf), read by
+# Wine through XRandR, with no Wine virtual desktop (which always shows one
+# monitor). First 1024x768 at (0,0), the primary, and 800x600 right of it;
+# then, while the server runs, the second moved left of the primary, then
+# below it, then switched off.
+# harness: own
+#
+# usage: monitors_test.sh BUILD_NATIVE BUILD_WINDOWS
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/harness.sh"
+
+harness_build_folders "$@"
+# Xorg's wrapper lets only root start a server without a console.
+if [[ $(id -u) != 0 ]]; then
+  echo "skipped: Xorg with the dummy driver starts only as root (as CI runs)"
+  echo "0 passed, 0 failed"
+  exit 0
+fi
+artifacts=$HARNESS_ARTIFACTS/monitors
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+
+passed=0
+failed=0
+
+# Installs the X server and its dummy driver when they are missing.
+install_xorg() {
+  command -v Xorg >/dev/null && command -v xrandr >/dev/null &&
+    [[ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ]] && return 0
+  harness_log "installing xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq >&2
+  apt-get install -y -qq --no-install-recommends xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils >&2
+}
+
+server_answers() { xdpyinfo >/dev/null 2>&1; }
+server_ended() { ! harness_process_running "$HARNESS_XVFB_PID"; }
+
+# Starts Xorg on the first display number from 70 up that it accepts: a
+# number in use makes it exit at once.
+start_two_monitor_server() {
+  local number
+  for number in $(seq 70 99); do
+    Xorg ":$number" -config "$here/two-monitors.conf" -logfile "$HARNESS_DIR/xorg-$number.log" \
+      -nolisten tcp -noreset -novtswitch -sharevts </dev/null >"$HARNESS_DIR/xorg-$number.out" 2>&1 &
+    # harness_cleanup ends the server the harness knows by this name.
+    HARNESS_XVFB_PID=$!
+    export DISPLAY=":$number"
+    harness_poll 15 eval 'server_answers || server_ended' || harness_die "Xorg :$number neither answers nor ends"
+    server_answers && return 0
+    wait "$HARNESS_XVFB_PID" 2>/dev/null || true
+  done
+  harness_die "Xorg did not start on any display from :70 to :99 (see $HARNESS_DIR/xorg-*.log)"
+}
+
+install_xorg
+harness_install_missing
+HARNESS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/orvane-monitors.XXXXXX")
+export HARNESS_DIR
+trap harness_cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+harness_choose_wine_user
+start_two_monitor_server
+harness_boot_prefix
+harness_user_paths
+harness_log "Xorg on $DISPLAY with two monitors, prefix $WINEPREFIX"
+
+# The probe's listing, one "primary=.. x=.. y=.. width=.. height=.. device=.. id=.." line a monitor.
+monitors() { harness_run_console "$windows/orvane-probe.exe" Default monitors | tr -d '\r'; }
+listing=
+# read_listing NAME: reads the listing into $listing and keeps it as NAME.txt.
+read_listing() {
+  listing=$(monitors) || return 1
+  printf '%s\n' "$listing" >"$artifacts/$1.txt"
+}
+monitor_count() { grep -c . <<<"$listing"; }
+# place N: the Nth monitor's line without its id.
+place() { sed -n "${1}p" <<<"$listing" | sed 's/ id=.*//'; }
+id_of() { sed -n "${1}p" <<<"$listing" | sed -n 's/.* id=//p'; }
+# has_places LINE...: the monitors of the listing are at exactly these places.
+has_places() {
+  local expected actual
+  expected=$(printf '%s\n' "$@")
+  actual=$(for n in $(seq "$(monitor_count)"); do place "$n"; done)
+  [[ $actual == "$expected" ]]
+}
+# shows_layout NAME LINE...: the listing, read again, has exactly these
+# places; Wine takes a moment to see the X server's change.
+shows_layout() {
+  local name=$1
+  shift
+  read_listing "$name" && has_places "$@"
+}
+is_interface_path() { [[ $1 == '\\?\DISPLAY#'* ]]; }
+
+primary='primary=1 x=0 y=0 width=1024 height=768 device=\\.\DISPLAY1'
+
+# --- Side by side, as the server starts -------------------------------------------
+
+check "the probe lists the monitors" read_listing 1-side-by-side
+echo "$listing"
+check "two monitors" eval '(($(monitor_count) == 2))'
+check "the primary comes first: 1024x768 at (0,0), \\\\.\\DISPLAY1" eval '[[ $(place 1) == "$primary" ]]'
+check "then 800x600 at (1024,0), \\\\.\\DISPLAY2" \
+  eval '[[ $(place 2) == "primary=0 x=1024 y=0 width=800 height=600 device=\\\\.\\DISPLAY2" ]]'
+first_id=$(id_of 1)
+second_id=$(id_of 2)
+check "the primary's id is a monitor interface path" is_interface_path "$first_id"
+check "the second's id is a monitor interface path" is_interface_path "$second_id"
+check "the ids differ" eval '[[ $first_id != "$second_id" ]]'
+
+# --- The second monitor left of the primary ---------------------------------------
+
+# X has no negative positions: the primary moves right instead, and Windows
+# coordinates keep the primary's corner at (0,0).
+check "xrandr puts the second monitor left of the primary" \
+  xrandr --output DUMMY0 --pos 800x0 --output DUMMY1 --pos 0x0
+check "the second monitor is at (-800,0), the primary still at (0,0)" harness_poll 20 shows_layout 2-left \
+  "$primary" 'primary=0 x=-800 y=0 width=800 height=600 device=\\.\DISPLAY2'
+cat "$artifacts/2-left.txt"
+check "the ids stay the same" eval '[[ $(id_of 1) == "$first_id" && $(id_of 2) == "$second_id" ]]'
+
+# --- Below the primary -------------------------------------------------------------
+
+check "xrandr puts the second monitor below the primary" \
+  xrandr --fb 1024x1368 --output DUMMY0 --pos 0x0 --output DUMMY1 --pos 0x768
+check "the second monitor is at (0,768)" harness_poll 20 shows_layout 3-below \
+  "$primary" 'primary=0 x=0 y=768 width=800 height=600 device=\\.\DISPLAY2'
+
+# --- The second monitor switched off --------------------------------------------------
+
+check "xrandr switches the second monitor off" xrandr --output DUMMY1 --off
+check "the primary alone is listed" harness_poll 20 shows_layout 4-off "$primary"
+
+echo "$passed passed, $failed failed"
+((failed == 0))
