@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/codecs/bitmap.h"
 
@@ -22,6 +23,22 @@ public:
     virtual bool ApplyChanges() = 0;
 };
 
+// The per-monitor wallpaper object of Windows 8 and later (IDesktopWallpaper).
+class MonitorWallpapers {
+public:
+    virtual ~MonitorWallpapers() = default;
+    // The ids of the monitors it knows (GetMonitorDevicePathCount/At), those
+    // attached now only: an id whose GetMonitorRECT fails (a detached
+    // monitor) is left out.
+    virtual std::vector<std::string> MonitorIds() = 0;
+    // SetWallpaper for one monitor, the file's full path. Whether it was
+    // accepted.
+    virtual bool SetWallpaper(const std::string& monitorId, const std::string& path) = 0;
+    // SetPosition for every monitor: DWPOS_TILE or DWPOS_CENTER. Whether it
+    // was accepted.
+    virtual bool SetPosition(bool tiled) = 0;
+};
+
 // The desktop's own facilities that show the wallpaper and colour the icon
 // labels.
 class DesktopServices {
@@ -35,6 +52,9 @@ public:
     // The shell's Active Desktop object. Raises Error when the object or its
     // interface cannot be had.
     virtual std::unique_ptr<ActiveDesktop> OpenActiveDesktop() = 0;
+    // The per-monitor wallpaper object; null when it cannot be created
+    // (before Windows 8, some elevated processes, Wine). Never raises.
+    virtual std::unique_ptr<MonitorWallpapers> OpenMonitorWallpapers() = 0;
     // The desktop icons' list view: labels without background, in this
     // text colour; repainted at once when asked. Silent when not found.
     virtual void SetIconLabelsTransparent(ColorRef textColor, bool repaint) = 0;

@@ -4,7 +4,8 @@
 # Wine through XRandR, with no Wine virtual desktop (which always shows one
 # monitor). First 1024x768 at (0,0), the primary, and 800x600 right of it;
 # then, while the server runs, the second moved left of the primary, then
-# below it, then switched off.
+# below it, then switched off. The per-monitor wallpaper object of Windows 8
+# and later is not there: Wine does not register its class.
 # harness: own
 #
 # usage: monitors_test.sh BUILD_NATIVE BUILD_WINDOWS
@@ -78,6 +79,8 @@ read_listing() {
   printf '%s\n' "$listing" >"$artifacts/$1.txt"
 }
 monitor_count() { grep -c . <<<"$listing"; }
+# The probe's view through the per-monitor wallpaper object: one id a line, or "unavailable".
+monitor_wallpapers() { harness_run_console "$windows/orvane-probe.exe" Default monitor-wallpapers | tr -d '\r'; }
 # place N: the Nth monitor's line without its id.
 place() { sed -n "${1}p" <<<"$listing" | sed 's/ id=.*//'; }
 id_of() { sed -n "${1}p" <<<"$listing" | sed -n 's/.* id=//p'; }
@@ -112,6 +115,11 @@ second_id=$(id_of 2)
 check "the primary's id is a monitor interface path" is_interface_path "$first_id"
 check "the second's id is a monitor interface path" is_interface_path "$second_id"
 check "the ids differ" eval '[[ $first_id != "$second_id" ]]'
+# Wine does not register the class, so the program takes its other route.
+check "the probe asks the per-monitor wallpaper object" eval 'monitor_wallpapers >"$artifacts/1-monitor-wallpapers.txt"'
+cat "$artifacts/1-monitor-wallpapers.txt"
+check "the per-monitor wallpaper object is unavailable" \
+  eval '[[ $(<"$artifacts/1-monitor-wallpapers.txt") == unavailable ]]'
 
 # --- The second monitor left of the primary ---------------------------------------
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/win32/monitor_wallpapers_win32.h"
 #include "platform/win32/system_error.h"
 #include "platform/win32/utf.h"
 
@@ -91,6 +92,10 @@ std::unique_ptr<ActiveDesktop> DesktopServicesWin32::OpenActiveDesktop() {
     if (FAILED(result) || object == nullptr)
         throw Error("Can't reach the Active Desktop: " + FailedComCallText("CoCreateInstance", result));
     return std::make_unique<ActiveDesktopWin32>(ActiveDesktopPointer(static_cast<IActiveDesktop*>(object)));
+}
+
+std::unique_ptr<MonitorWallpapers> DesktopServicesWin32::OpenMonitorWallpapers() {
+    return OpenMonitorWallpapersWin32();
 }
 
 void DesktopServicesWin32::SetIconLabelsTransparent(ColorRef textColor, bool repaint) {

@@ -4,12 +4,13 @@
 
 namespace orvane {
 
-// The shell's desktop. OpenActiveDesktop needs COM initialised on
-// the calling thread.
+// The shell's desktop. OpenActiveDesktop and OpenMonitorWallpapers need
+// COM initialised on the calling thread.
 class DesktopServicesWin32 : public DesktopServices {
 public:
     bool SetDeskWallpaper(const std::string& path) override;
     std::unique_ptr<ActiveDesktop> OpenActiveDesktop() override;
+    std::unique_ptr<MonitorWallpapers> OpenMonitorWallpapers() override;
     void SetIconLabelsTransparent(ColorRef textColor, bool repaint) override;
     void SetDesktopBackgroundColor(ColorRef color) override;
     ColorRef DesktopBackgroundColor() override;

@@ -13,16 +13,23 @@ namespace orvane {
 
 // Records the calls in order, colours in decimal and flags as 0 or 1:
 // "spi:<path>", "ad:open", "ad:wallpaper:<path>", "ad:options:tile" or
-// "ad:options:center", "ad:apply", "labels:<color>:<repaint>",
-// "background:<color>". The Active Desktop refuses the step named by
-// `activeDesktopFailsAt` ("open" raises, the others answer false). The
-// background colour is kept; a value naming a system colour (top bit set)
-// is read from `systemColors` (0 when absent).
+// "ad:options:center", "ad:apply", "mw:open", "mw:ids",
+// "mw:wallpaper:<id>:<path>", "mw:position:tile" or "mw:position:center",
+// "labels:<color>:<repaint>", "background:<color>". The Active Desktop
+// refuses the step named by `activeDesktopFailsAt` ("open" raises, the
+// others answer false). The per-monitor wallpaper object opens only when
+// `monitorWallpapersAvailable`, knows `monitorWallpaperIds`, and refuses
+// the step named by `monitorWallpapersFailAt` ("wallpaper" or
+// "position"). The background colour is kept; a value naming a system
+// colour (top bit set) is read from `systemColors` (0 when absent).
 class FakeDesktopServices : public DesktopServices {
 public:
     std::vector<std::string> calls;
     std::string activeDesktopFailsAt;
     bool deskWallpaperSucceeds = true;
+    bool monitorWallpapersAvailable = false;
+    std::vector<std::string> monitorWallpaperIds;
+    std::string monitorWallpapersFailAt;
     // Runs inside every call that applies a wallpaper, as the system's own
     // messages would let other work in.
     std::function<void()> whileApplying;
@@ -41,6 +48,12 @@ public:
         if (activeDesktopFailsAt == "open")
             throw Error("Can't reach the Active Desktop: CoCreateInstance failed: Class not registered (0x80040154)");
         return std::make_unique<Recorder>(*this);
+    }
+
+    std::unique_ptr<MonitorWallpapers> OpenMonitorWallpapers() override {
+        calls.push_back("mw:open");
+        if (!monitorWallpapersAvailable) return nullptr;
+        return std::make_unique<MonitorWallpapersRecorder>(*this);
     }
 
     void SetIconLabelsTransparent(ColorRef textColor, bool repaint) override {
@@ -73,6 +86,30 @@ private:
         bool Step(const std::string& step, const std::string& call) {
             owner_.calls.push_back(call);
             return owner_.activeDesktopFailsAt != step;
+        }
+        FakeDesktopServices& owner_;
+    };
+
+    class MonitorWallpapersRecorder : public MonitorWallpapers {
+    public:
+        explicit MonitorWallpapersRecorder(FakeDesktopServices& owner) : owner_(owner) {}
+        std::vector<std::string> MonitorIds() override {
+            owner_.calls.push_back("mw:ids");
+            return owner_.monitorWallpaperIds;
+        }
+        bool SetWallpaper(const std::string& monitorId, const std::string& path) override {
+            const bool accepted = Step("wallpaper", "mw:wallpaper:" + monitorId + ":" + path);
+            if (owner_.whileApplying) owner_.whileApplying();
+            return accepted;
+        }
+        bool SetPosition(bool tiled) override {
+            return Step("position", tiled ? "mw:position:tile" : "mw:position:center");
+        }
+
+    private:
+        bool Step(const std::string& step, const std::string& call) {
+            owner_.calls.push_back(call);
+            return owner_.monitorWallpapersFailAt != step;
         }
         FakeDesktopServices& owner_;
     };

@@ -33,6 +33,8 @@
 //                                           0x00BBGGRR) for this session
 //   orvane-probe DESKTOP monitors           "primary=<0|1> x=<x> y=<y> width=<w> height=<h> device=<name> id=<id>"
 //                                           of each monitor, as the program lists them
+//   orvane-probe DESKTOP monitor-wallpapers the id of each attached monitor the per-monitor wallpaper
+//                                           object knows, or "unavailable" when it cannot be created
 // DESKTOP names the desktop the program runs on (a Wine virtual desktop's
 // name); windows are only seen from a thread on the same desktop. Exit
 // status 1 when nothing matches.
@@ -45,9 +47,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/win32/com_initialization.h"
+#include "platform/win32/monitor_wallpapers_win32.h"
 #include "platform/win32/monitors_win32.h"
 #include "platform/win32/utf.h"
 
@@ -273,6 +278,25 @@ int ListMonitors() {
     return 0;
 }
 
+// COM starts here, once main has put the thread on the desktop:
+// SetThreadDesktop fails once the thread has a window, and an apartment may
+// make one.
+int ListMonitorWallpapers() {
+    const orvane::ComInitialization com;
+    if (!com.Succeeded()) {
+        std::fprintf(stderr, "orvane-probe: CoInitializeEx returned 0x%08lX\n",
+                     static_cast<unsigned long>(com.Result()));
+        return 2;
+    }
+    const std::unique_ptr<orvane::MonitorWallpapers> wallpapers = orvane::OpenMonitorWallpapersWin32();
+    if (!wallpapers) {
+        std::printf("unavailable\n");
+        return 0;
+    }
+    for (const std::string& id : wallpapers->MonitorIds()) std::printf("%s\n", id.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main() {
@@ -300,11 +324,13 @@ int main() {
     if (args.size() == 1 && args[0] == L"taskbar-created") return TaskbarCreated();
     if ((args.size() == 1 || args.size() == 2) && args[0] == L"desktop-colour") return DesktopColour(args);
     if (args.size() == 1 && args[0] == L"monitors") return ListMonitors();
+    if (args.size() == 1 && args[0] == L"monitor-wallpapers") return ListMonitorWallpapers();
     if (args.size() == 2 && args[0] == L"process") return DescribeProcess(args[1]);
     if (args.size() == 4 && args[0] == L"settext") return SetText(args[1], args[2], args[3]);
     std::fprintf(stderr,
                  "usage: orvane-probe DESKTOP windows|texts PREFIX | DESKTOP click|help PREFIX TEXT | DESKTOP labels\n"
                  "       orvane-probe DESKTOP screen [WxH] | DESKTOP resume PREFIX | DESKTOP taskbar-created\n"
-                 "       orvane-probe DESKTOP desktop-colour [BBGGRR] | DESKTOP monitors\n");
+                 "       orvane-probe DESKTOP desktop-colour [BBGGRR] | DESKTOP monitors\n"
+                 "       orvane-probe DESKTOP monitor-wallpapers\n");
     return 2;
 }
