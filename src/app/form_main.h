@@ -134,6 +134,15 @@ public:
     // Shows the wallpaper the desktop has now ("WallPaper"), laid out anew.
     void ReapplyCurrentWallpaper();
 
+    // Several monitors: each its own picture, composed for its own size.
+    // False when a picture could not be read or decoded: nothing changed.
+    bool SetMonitorWallpapers(const std::vector<MonitorInfo>& monitors, const std::vector<std::string>& pictures,
+                              bool applyNow);
+    // A picture chosen by name in the tray menu: on the monitor where the
+    // menu was opened, or on every monitor when they all show one picture.
+    void ChoosePicture(const std::string& path);
+    void ToggleSamePictureOnEveryMonitor();
+
     // Display mode and preview.
     void RadioButtonCenteredClick();
     void RadioButtonTiledClick();
@@ -189,6 +198,25 @@ private:
     void RestoreWallpaperScreen(RegistryKey& key);
     bool DesktopShowsOurWallpaper();
     void ComposeForScreen();
+    const ImageList* BeginChange();
+    void ShowPreviewOf(Composition& composition);
+    void FollowNewWallpaper();
+    void ForgetMonitorPictures();
+    void ChangeEveryMonitorAtRandom(const std::vector<MonitorInfo>& monitors, bool applyNow);
+    std::vector<std::string> PicturesShownOn(const std::vector<MonitorInfo>& monitors);
+    std::vector<Composition> ComposeMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
+                                                      const std::vector<std::string>& pictures,
+                                                      const CompositionRequest& request, bool applyNow);
+    std::vector<Composition> ComposeSpan(const std::vector<MonitorInfo>& monitors,
+                                         const std::vector<std::string>& pictures,
+                                         const CompositionRequest& request, bool applyNow);
+    std::unique_ptr<MonitorWallpapers> OpenMonitorWallpapersFor(const std::vector<MonitorInfo>& monitors,
+                                                                std::vector<std::string>& ids);
+    bool ShowMonitorFiles(MonitorWallpapers& wallpapers, const std::vector<std::string>& ids);
+    void RecordMonitorPictures(const std::vector<MonitorInfo>& monitors, const std::vector<std::string>& pictures);
+    void FollowMonitors(const std::vector<MonitorInfo>& monitors);
+    void ReapplyMonitorWallpapers();
+    bool IsOurWallpaperFile(const std::string& path);
 
     // The watched folder changed while a wallpaper change ran.
     bool folderChangedDuringChange_ = false;

@@ -24,6 +24,11 @@ void TFormMain::TimerScreenSettledTimer() {
     if (state.changeInProgress) return;
     TimerScreenSettled.SetEnabled(false);
     if (state.imagePath.empty() || !DesktopShowsOurWallpaper()) return;
+    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    if (monitors.size() > 1 || !state.monitorPictures.empty()) {
+        FollowMonitors(monitors);
+        return;
+    }
     if (platform.system.ScreenWidth() == state.wallpaperScreenWidth &&
         platform.system.ScreenHeight() == state.wallpaperScreenHeight)
         return;
@@ -49,6 +54,11 @@ void TFormMain::RestoreWallpaperScreen(RegistryKey& key) {
         state.wallpaperScreenHeight = height;
     } catch (const Error&) {
     }
+    try {
+        if (key.ValueExists("MonitorPictures"))
+            state.monitorPictures = DecodeMonitorPictures(key.ReadString("MonitorPictures"));
+    } catch (const Error&) {
+    }
 }
 
 // "None" in the tray menu, or another wallpaper chosen in the system's
@@ -56,7 +66,7 @@ void TFormMain::RestoreWallpaperScreen(RegistryKey& key) {
 bool TFormMain::DesktopShowsOurWallpaper() {
     const auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false);
     if (!desktop || !desktop->ValueExists("WallPaper")) return false;
-    return platform.system.CompareTextIgnoringCase(desktop->ReadString("WallPaper"), state.wallpaperBmpPath) == 0;
+    return IsOurWallpaperFile(desktop->ReadString("WallPaper"));
 }
 
 // After a resume the desktop may come back without its wallpaper, and a

@@ -12,6 +12,10 @@ void Settings::Write(const std::string& name, const SettingValue& value) {
         key->WriteString(name, std::get<std::string>(value));
 }
 
+void Settings::Remove(const std::string& name) {
+    if (const auto key = registry_.OpenKey(RegistryRoot::CurrentUser, kSettingsKeyPath, false)) key->DeleteValue(name);
+}
+
 std::unique_ptr<RegistryKey> Settings::Open() {
     return registry_.OpenKey(RegistryRoot::CurrentUser, kSettingsKeyPath, true);
 }

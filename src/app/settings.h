@@ -18,6 +18,8 @@ class Settings {
 public:
     explicit Settings(Registry& registry) : registry_(registry) {}
     void Write(const std::string& name, const SettingValue& value);
+    // Removes a value; a missing value or key is no error.
+    void Remove(const std::string& name);
     // The key for reading at start-up, created when missing.
     std::unique_ptr<RegistryKey> Open();
 

@@ -41,6 +41,9 @@ void TFormMain::FormCreate() {
     state.changeInProgress = false;
     state.wallpaperScreenWidth = 0;
     state.wallpaperScreenHeight = 0;
+    state.monitorPictures.clear();
+    state.monitorFilesShown = false;
+    state.samePictureOnEveryMonitor = false;
     state.randomPick = RandomPick(static_cast<uint32_t>(platform.system.ClockTicks()));
 
     helpFile = FolderWithSeparator(platform.system.ExecutablePath()) + "OrvaneBg.chm";
@@ -136,6 +139,8 @@ void TFormMain::RestoreStoredValues(RegistryKey& stored) {
     restore("IconBackgroundColor",
             [&] { state.iconBackgroundColor = ColorRef(key->ReadInteger("IconBackgroundColor")); });
     RestoreWallpaperScreen(*key);
+    restore("SamePictureOnEveryMonitor",
+            [&] { state.samePictureOnEveryMonitor = key->ReadBool("SamePictureOnEveryMonitor"); });
     for (CheckBox* box : {&CheckBoxDisableThumbnail, &CheckBoxAuto, &CheckBoxShrinkToScreen,
                           &CheckBoxEnlargeToScreen, &CheckBoxHQStretch, &CheckBoxNoBorders})
         restoreCheckBox(*box);

@@ -127,6 +127,8 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "Another program uses the F7 key. The menu of Orvane's icon does the same: \"Change on/off (F7)\"."},  // 60
     {"Un autre programme utilise la touche F8. Le menu de l'icône d'Orvane fait la même chose : « Change maintenant (F8) ».",
      "Another program uses the F8 key. The menu of Orvane's icon does the same: \"Change now (F8)\"."},  // 61
+    {"Même image sur tous les écrans",
+     "Same picture on every monitor"},  // 62
 }};
 
 }  // namespace orvane

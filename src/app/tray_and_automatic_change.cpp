@@ -143,7 +143,7 @@ void TFormMain::RebuildTrayMenu() {
         item.barBreak = layout.StartsColumn(n);
         item.onClick = [this](MenuItem& clicked) {
             PopupMenuTray.Check(clicked);
-            SetWallpaper(state.imagePaths.at(size_t(clicked.tag)), true);
+            ChoosePicture(state.imagePaths.at(size_t(clicked.tag)));
         };
         PopupMenuTray.Add(std::move(item));
     }
@@ -159,6 +159,10 @@ void TFormMain::RebuildTrayMenu() {
                        .onClick = [this](MenuItem&) { platform.dialogs.ShowMessage(kNotYetActive); }});
     PopupMenuTray.Add({.caption = texts.Text(56), .onClick = [this](MenuItem&) { ToggleChangeOnTimer(); }});
     PopupMenuTray.Add({.caption = texts.Text(58), .onClick = [this](MenuItem&) { ChangeToRandomWallpaper(1); }});
+    if (platform.system.Monitors().size() > 1)
+        PopupMenuTray.Add({.caption = texts.Text(62),
+                           .checked = state.samePictureOnEveryMonitor,
+                           .onClick = [this](MenuItem&) { ToggleSamePictureOnEveryMonitor(); }});
     PopupMenuTray.Add({.caption = "-", .onClick = {}});
     PopupMenuTray.Add({.caption = texts.Text(45), .isDefault = true, .onClick = [this](MenuItem&) { FormRestore(); }});
     PopupMenuTray.Add({.caption = texts.Text(46), .onClick = [this](MenuItem&) { PopupMenuTrayHelp(); }});

@@ -6,6 +6,7 @@
 
 #include "compose/random_pick.h"
 #include "collection/scan_entry.h"
+#include "desktop/monitor_pictures.h"
 #include "platform/codecs/bitmap.h"
 
 namespace orvane {
@@ -25,6 +26,13 @@ struct UnitState {
     // The screen the wallpaper file was composed for; 0 when not known.
     int wallpaperScreenWidth = 0;
     int wallpaperScreenHeight = 0;
+    // With several monitors, each monitor the wallpaper was made for and its
+    // picture, the primary first; empty with one monitor.
+    std::vector<MonitorPicture> monitorPictures;
+    // The monitors' own files were shown through the per-monitor object;
+    // false for the span file.
+    bool monitorFilesShown = false;
+    bool samePictureOnEveryMonitor = false;
     uint16_t hotKeyAtomF7 = 0;
     uint16_t hotKeyAtomF8 = 0;
 

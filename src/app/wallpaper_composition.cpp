@@ -22,6 +22,11 @@ constexpr int kActiveDesktopVersion = 471;  // shell32.dll 4.71
 
 void TFormMain::ChangeToRandomWallpaper(int applyNow) {
     if (state.imagePaths.empty()) return;
+    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    if (monitors.size() > 1) {
+        ChangeEveryMonitorAtRandom(monitors, applyNow != 0);
+        return;
+    }
     const int index = state.randomPick.Next(static_cast<int>(state.imagePaths.size()));
     SetWallpaper(state.imagePaths[size_t(index)], applyNow != 0);
 }
@@ -36,11 +41,16 @@ void TFormMain::EndChange(const ImageList* keptImages) {
     }
 }
 
-bool TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
+const ImageList* TFormMain::BeginChange() {
     state.changeInProgress = true;
     const ImageList* keptImages = NotifyIcon.Images();
     NotifyIcon.SetImages(&ImageListTray);
     NotifyIcon.SetAnimated(true);
+    return keptImages;
+}
+
+bool TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
+    const ImageList* keptImages = BeginChange();
     state.imagePath = path;
 
     // The picture is composed while it is decoded, into the wallpaper file
@@ -67,44 +77,53 @@ bool TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
     // Any later failure reaches the general error handler; the tray icon
     // and the flag are put back first.
     try {
-        state.thumbnailBitmap = Bitmap(kPreviewBoxWidth, kPreviewBoxHeight, PixelFormat::Device,
-                                       ComposingBits(platform.system.DisplayBits()));
         if (CheckBoxAuto.Checked()) SelectDisplayMode(composition->mode == DisplayMode::Tiled);
-
-        NotifyIcon.SetHint(FileNamePart(state.imagePath));
-        state.iconBackgroundColor = composition->iconBackgroundColor;
-        if (!CheckBoxDisableThumbnail.Checked()) {
-            state.thumbnailBitmap = std::move(composition->preview);
-            state.thumbnailShown = true;
-            WallPaperLogo.SetVisible(false);
-            PaintBoxMonitor.Repaint();
-        }
-
+        ShowPreviewOf(*composition);
         composition.reset();
+        ForgetMonitorPictures();
         RegisterWallpaper();
         if (applyNow) RefreshDesktopWallpaper();
-
-        state.iconTextColor = IconTextColorFor(state.iconBackgroundColor);
-        if (RadioButtonIconTransparency.Checked()) {
-            SetIconTextTransparent(true);
-            TimerSetTransparency.SetEnabled(true);
-        } else {
-            TimerSetTransparency.SetEnabled(false);
-            ApplyIconColors();
-        }
-
-        settings.Write("ImagePath", state.imagePath);
-        settings.Write("IconTextColor", static_cast<int32_t>(state.iconTextColor));
-        settings.Write("IconBackgroundColor", static_cast<int32_t>(state.iconBackgroundColor));
-        settings.Write("WallpaperScreenWidth", static_cast<int32_t>(state.wallpaperScreenWidth));
-        settings.Write("WallpaperScreenHeight", static_cast<int32_t>(state.wallpaperScreenHeight));
-        RebuildTrayMenu();
+        FollowNewWallpaper();
     } catch (...) {
         EndChange(keptImages);
         throw;
     }
     EndChange(keptImages);
     return true;
+}
+
+// The tray tip, the preview and the labels' background follow the picture.
+void TFormMain::ShowPreviewOf(Composition& composition) {
+    state.thumbnailBitmap = Bitmap(kPreviewBoxWidth, kPreviewBoxHeight, PixelFormat::Device,
+                                   ComposingBits(platform.system.DisplayBits()));
+    NotifyIcon.SetHint(FileNamePart(state.imagePath));
+    state.iconBackgroundColor = composition.iconBackgroundColor;
+    if (!CheckBoxDisableThumbnail.Checked()) {
+        state.thumbnailBitmap = std::move(composition.preview);
+        state.thumbnailShown = true;
+        WallPaperLogo.SetVisible(false);
+        PaintBoxMonitor.Repaint();
+    }
+}
+
+// Once the desktop has the new wallpaper: the label colours, the stored
+// values and the tray menu's mark.
+void TFormMain::FollowNewWallpaper() {
+    state.iconTextColor = IconTextColorFor(state.iconBackgroundColor);
+    if (RadioButtonIconTransparency.Checked()) {
+        SetIconTextTransparent(true);
+        TimerSetTransparency.SetEnabled(true);
+    } else {
+        TimerSetTransparency.SetEnabled(false);
+        ApplyIconColors();
+    }
+
+    settings.Write("ImagePath", state.imagePath);
+    settings.Write("IconTextColor", static_cast<int32_t>(state.iconTextColor));
+    settings.Write("IconBackgroundColor", static_cast<int32_t>(state.iconBackgroundColor));
+    settings.Write("WallpaperScreenWidth", static_cast<int32_t>(state.wallpaperScreenWidth));
+    settings.Write("WallpaperScreenHeight", static_cast<int32_t>(state.wallpaperScreenHeight));
+    RebuildTrayMenu();
 }
 
 // The options of the window as a composition request. In Auto mode the
@@ -159,6 +178,13 @@ bool TFormMain::HasActiveDesktop() {
 }
 
 void TFormMain::WriteTileWallPaper(bool tiled) {
+    // With several monitors the mode is part of each monitor's composition.
+    if (!state.monitorPictures.empty()) {
+        if (state.changeInProgress || !DesktopShowsOurWallpaper()) return;
+        const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+        SetMonitorWallpapers(monitors, PicturesShownOn(monitors), true);
+        return;
+    }
     WriteWallpaperLayout(*platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true), tiled);
     // During a change the desktop is refreshed once the new file exists.
     if (!state.changeInProgress) ReapplyCurrentWallpaper();
@@ -167,6 +193,10 @@ void TFormMain::WriteTileWallPaper(bool tiled) {
 // The system call is given the file by name: without one, Windows 8 and
 // later show their default wallpaper instead of the one in "WallPaper".
 void TFormMain::ReapplyCurrentWallpaper() {
+    if (!state.monitorPictures.empty() && DesktopShowsOurWallpaper()) {
+        ReapplyMonitorWallpapers();
+        return;
+    }
     std::string current;
     if (const auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false))
         if (desktop->ValueExists("WallPaper")) current = desktop->ReadString("WallPaper");

@@ -152,6 +152,30 @@ void CheckPictureCount(size_t pictures, size_t monitors) {
                     ", not " + std::to_string(pictures));
 }
 
+std::vector<Composition> ComposeMonitorFilesToBmp(const std::vector<std::string>& picturePaths,
+                                                  const std::vector<MonitorArea>& monitors,
+                                                  const CompositionRequest& request,
+                                                  const std::vector<std::string>& bmpPaths) {
+    CheckMonitorLayout(monitors);
+    CheckPictureCount(picturePaths.size(), monitors.size());
+    if (bmpPaths.size() != monitors.size()) throw Error("expected one wallpaper file for each monitor");
+    const std::vector<std::shared_ptr<Composition>> compositions = ComposeMonitors(picturePaths, monitors, request);
+    std::vector<Composition> result;
+    for (size_t i = 0; i < monitors.size(); ++i) {
+        // A monitor sharing an earlier one's composition finds it already
+        // in the file's format.
+        BringToOneFormat({compositions[i]});
+        const MonitorArea own{monitors[i].width, monitors[i].height, 0, 0};
+        const std::vector<LaidWallpaper> laid = LayOnSpan({own}, own, {compositions[i]});
+        ReplaceFileWithPieces(bmpPaths[i], [&](const PositionedWriter& write) { WriteSpanRows(laid, own, write); });
+    }
+    for (const auto& composition : compositions) {
+        result.push_back(*composition);
+        result.back().wallpaper = Bitmap();
+    }
+    return result;
+}
+
 SpanComposition ComposeSpanToBmp(const std::vector<std::string>& picturePaths,
                                  const std::vector<MonitorArea>& monitors, const CompositionRequest& request,
                                  const std::string& bmpPath) {

@@ -42,6 +42,18 @@ SpanComposition ComposeSpanToBmp(const std::vector<std::string>& picturePaths,
                                  const std::vector<MonitorArea>& monitors, const CompositionRequest& request,
                                  const std::string& bmpPath);
 
+// Writes each monitor's own wallpaper at `bmpPaths` (one for each
+// monitor, in their order): a BMP of exactly the monitor's size, the span
+// of that monitor alone, so that the desktop shows it unscaled in any
+// position. Every picture is composed before the first file is written, so
+// a picture that cannot be read leaves every file as it was. Returns each
+// monitor's composition (its wallpaper bitmap dropped). Errors as for
+// ComposeSpanToBmp.
+std::vector<Composition> ComposeMonitorFilesToBmp(const std::vector<std::string>& picturePaths,
+                                                  const std::vector<MonitorArea>& monitors,
+                                                  const CompositionRequest& request,
+                                                  const std::vector<std::string>& bmpPaths);
+
 // Raises Error unless `pictures` pictures can be shown on `monitors`
 // monitors: one for all of them, or one each.
 void CheckPictureCount(size_t pictures, size_t monitors);

@@ -16,6 +16,10 @@ inline constexpr const char* kDesktopKeyPath = "Control Panel\\desktop";
 // picture up and stretches a tile over the whole screen.
 void WriteWallpaperLayout(RegistryKey& desktop, bool tiled);
 
+// One picture across every monitor ("WallpaperStyle" "22", Span, on
+// Windows 8 and later), its top-left corner at the virtual screen's.
+void WriteSpanLayout(RegistryKey& desktop);
+
 // Where the program keeps its wallpaper file: the user's own local
 // application data, so that a standard user can write it and each user of
 // the machine has one; the Windows directory only when the system gives no

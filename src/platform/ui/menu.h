@@ -29,8 +29,19 @@ public:
     // Runs the item's click; the items are kept alive while it runs.
     void Choose(size_t index);
 
+    // Where the menu was last opened, in virtual-screen coordinates; (0,0),
+    // on the primary monitor, until it is first opened.
+    void SetOpenedAt(int x, int y) {
+        openedX_ = x;
+        openedY_ = y;
+    }
+    int OpenedX() const { return openedX_; }
+    int OpenedY() const { return openedY_; }
+
 private:
     std::vector<std::shared_ptr<MenuItem>> items_;
+    int openedX_ = 0;
+    int openedY_ = 0;
 };
 
 }  // namespace orvane

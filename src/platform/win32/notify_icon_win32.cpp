@@ -165,6 +165,7 @@ void NotifyIconWin32::ShowMenu() {
     // the primary one.
     POINT at{};
     if (!GetCursorPos(&at)) return;
+    menu->SetOpenedAt(at.x, at.y);
     // A popup menu closes on a click outside it only when its owner is the
     // foreground window; our window is hidden, so bring it forward first.
     SetForegroundWindow(window_.Handle());

@@ -1,0 +1,287 @@
+// The main window and several monitors: each monitor shows its own picture
+// composed for its own size (or one picture on all of them), given to the
+// desktop monitor by monitor through the per-monitor wallpaper object of
+// Windows 8 and later, or as one file spanning the virtual screen where
+// that object cannot be had; the monitors followed as they come and go.
+
+#include <algorithm>
+
+#include "app/form_main.h"
+#include "compose/span_composition.h"
+#include "compose/streaming_composition.h"
+#include "desktop/wallpaper_values.h"
+#include "platform/error.h"
+
+namespace orvane {
+namespace {
+
+std::vector<MonitorArea> AreasOf(const std::vector<MonitorInfo>& monitors) {
+    std::vector<MonitorArea> areas;
+    for (const MonitorInfo& monitor : monitors) areas.push_back({monitor.width, monitor.height, monitor.x, monitor.y});
+    return areas;
+}
+
+SeenMonitor SeenAs(const MonitorInfo& monitor) {
+    return {monitor.id, monitor.x, monitor.y, monitor.width, monitor.height};
+}
+
+bool SameRectangle(const SeenMonitor& a, const SeenMonitor& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// The monitor holding the point, the primary when none does.
+size_t MonitorAt(const std::vector<MonitorInfo>& monitors, int x, int y) {
+    for (size_t i = 0; i < monitors.size(); ++i) {
+        const MonitorInfo& m = monitors[i];
+        if (x >= m.x && y >= m.y && int64_t(x) < int64_t(m.x) + m.width && int64_t(y) < int64_t(m.y) + m.height)
+            return i;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void TFormMain::ForgetMonitorPictures() {
+    if (state.monitorPictures.empty()) return;
+    state.monitorPictures.clear();
+    state.monitorFilesShown = false;
+    settings.Remove("MonitorPictures");
+}
+
+void TFormMain::ChangeEveryMonitorAtRandom(const std::vector<MonitorInfo>& monitors, bool applyNow) {
+    const int count = static_cast<int>(state.imagePaths.size());
+    std::vector<std::string> pictures;
+    if (state.samePictureOnEveryMonitor) {
+        pictures.assign(monitors.size(), state.imagePaths[size_t(state.randomPick.Next(count))]);
+    } else {
+        for (const int index : PickDistinct(state.randomPick, count, monitors.size()))
+            pictures.push_back(state.imagePaths[size_t(index)]);
+    }
+    SetMonitorWallpapers(monitors, pictures, applyNow);
+}
+
+// What each monitor shows now, as the program last made it: a monitor not
+// seen then gets a random picture, another than those shown while the
+// collection has one (the primary's picture when all show the same).
+std::vector<std::string> TFormMain::PicturesShownOn(const std::vector<MonitorInfo>& monitors) {
+    std::vector<MonitorPicture> before = state.monitorPictures;
+    if (before.empty() && !state.imagePath.empty())
+        before.push_back({{"", 0, 0, state.wallpaperScreenWidth, state.wallpaperScreenHeight}, state.imagePath});
+    std::vector<SeenMonitor> seenBefore, seenNow;
+    for (const MonitorPicture& entry : before) seenBefore.push_back(entry.monitor);
+    for (const MonitorInfo& monitor : monitors) seenNow.push_back(SeenAs(monitor));
+    const std::vector<std::optional<size_t>> matches = MatchMonitors(seenBefore, seenNow);
+
+    std::vector<std::string> pictures(monitors.size());
+    std::vector<int> shown;
+    for (size_t i = 0; i < monitors.size(); ++i) {
+        if (!matches[i]) continue;
+        pictures[i] = before[*matches[i]].picture;
+        const auto found = std::find(state.imagePaths.begin(), state.imagePaths.end(), pictures[i]);
+        if (found != state.imagePaths.end()) shown.push_back(int(found - state.imagePaths.begin()));
+    }
+    const std::string primaryPicture = pictures[0].empty() ? state.imagePath : pictures[0];
+    for (size_t i = 0; i < monitors.size(); ++i) {
+        if (!pictures[i].empty()) continue;
+        if (state.samePictureOnEveryMonitor && !primaryPicture.empty()) {
+            pictures[i] = primaryPicture;
+        } else if (!state.imagePaths.empty()) {
+            const int index = PickDistinct(state.randomPick, int(state.imagePaths.size()), 1, shown).front();
+            shown.push_back(index);
+            pictures[i] = state.imagePaths[size_t(index)];
+        } else {
+            pictures[i] = primaryPicture;
+        }
+    }
+    return pictures;
+}
+
+bool TFormMain::SetMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
+                                     const std::vector<std::string>& pictures, bool applyNow) {
+    const ImageList* keptImages = BeginChange();
+    std::vector<Composition> compositions;
+    try {
+        const CompositionRequest request = ChangeRequest();
+        platform.files.CreateFolder(FolderPart(state.wallpaperBmpPath));
+        compositions = ComposeMonitorWallpapers(monitors, pictures, request, applyNow);
+    } catch (const PictureFileError&) {
+        EndChange(keptImages);
+        return false;
+    } catch (...) {
+        EndChange(keptImages);
+        throw;
+    }
+
+    try {
+        state.imagePath = pictures.front();
+        state.wallpaperScreenWidth = monitors.front().width;
+        state.wallpaperScreenHeight = monitors.front().height;
+        ShowPreviewOf(compositions.front());
+        compositions.clear();
+        RecordMonitorPictures(monitors, pictures);
+        FollowNewWallpaper();
+    } catch (...) {
+        EndChange(keptImages);
+        throw;
+    }
+    EndChange(keptImages);
+    return true;
+}
+
+// Each monitor's own file through the per-monitor object; when the object
+// cannot be had, does not know every monitor, or refuses a step, the span
+// file instead. A change at the end of the session is shown by the next
+// one, which reads the span from the desktop's values.
+std::vector<Composition> TFormMain::ComposeMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
+                                                             const std::vector<std::string>& pictures,
+                                                             const CompositionRequest& request, bool applyNow) {
+    std::vector<std::string> ids;
+    std::unique_ptr<MonitorWallpapers> wallpapers = applyNow ? OpenMonitorWallpapersFor(monitors, ids) : nullptr;
+    if (!wallpapers) return ComposeSpan(monitors, pictures, request, applyNow);
+
+    std::vector<std::string> files;
+    for (size_t i = 0; i < monitors.size(); ++i) files.push_back(MonitorWallpaperPath(state.wallpaperBmpPath, i));
+    std::vector<Composition> compositions = ComposeMonitorFilesToBmp(pictures, AreasOf(monitors), request, files);
+    if (CheckBoxAuto.Checked()) SelectDisplayMode(compositions.front().mode == DisplayMode::Tiled);
+    if (!ShowMonitorFiles(*wallpapers, ids)) return ComposeSpan(monitors, pictures, request, applyNow);
+    state.monitorFilesShown = true;
+    return compositions;
+}
+
+std::vector<Composition> TFormMain::ComposeSpan(const std::vector<MonitorInfo>& monitors,
+                                                const std::vector<std::string>& pictures,
+                                                const CompositionRequest& request, bool applyNow) {
+    SpanComposition span = ComposeSpanToBmp(pictures, AreasOf(monitors), request, state.wallpaperBmpPath);
+    std::vector<Composition> compositions;
+    for (SpanMonitor& monitor : span.monitors) compositions.push_back(std::move(monitor.composition));
+    if (CheckBoxAuto.Checked()) SelectDisplayMode(compositions.front().mode == DisplayMode::Tiled);
+    state.monitorFilesShown = false;
+    const auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true);
+    desktop->WriteString("WallPaper", state.wallpaperBmpPath);
+    WriteSpanLayout(*desktop);
+    if (applyNow) platform.desktop.SetDeskWallpaper(state.wallpaperBmpPath);
+    return compositions;
+}
+
+// The object only when it knows every monitor by the id we know it by
+// (letter case aside); `ids` then holds each monitor's id as the object
+// spells it, in the monitors' order.
+std::unique_ptr<MonitorWallpapers> TFormMain::OpenMonitorWallpapersFor(const std::vector<MonitorInfo>& monitors,
+                                                                       std::vector<std::string>& ids) {
+    ids.clear();
+    std::unique_ptr<MonitorWallpapers> wallpapers = platform.desktop.OpenMonitorWallpapers();
+    if (!wallpapers) return nullptr;
+    const std::vector<std::string> known = wallpapers->MonitorIds();
+    for (const MonitorInfo& monitor : monitors) {
+        const auto found = std::find_if(known.begin(), known.end(), [&](const std::string& id) {
+            return platform.system.CompareTextIgnoringCase(id, monitor.id) == 0;
+        });
+        if (found == known.end()) return nullptr;
+        ids.push_back(*found);
+    }
+    return wallpapers;
+}
+
+// Each file is exactly its monitor's size, so either position shows it
+// unscaled; the one of the window's option is kept for the desktop's
+// values.
+bool TFormMain::ShowMonitorFiles(MonitorWallpapers& wallpapers, const std::vector<std::string>& ids) {
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (!wallpapers.SetWallpaper(ids[i], MonitorWallpaperPath(state.wallpaperBmpPath, i))) return false;
+    return wallpapers.SetPosition(RadioButtonTiled.Checked());
+}
+
+void TFormMain::RecordMonitorPictures(const std::vector<MonitorInfo>& monitors,
+                                      const std::vector<std::string>& pictures) {
+    state.monitorPictures.clear();
+    for (size_t i = 0; i < monitors.size(); ++i) state.monitorPictures.push_back({SeenAs(monitors[i]), pictures[i]});
+    settings.Write("MonitorPictures", EncodeMonitorPictures(state.monitorPictures));
+}
+
+void TFormMain::ChoosePicture(const std::string& path) {
+    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    if (monitors.size() < 2) {
+        SetWallpaper(path, true);
+        return;
+    }
+    std::vector<std::string> pictures = PicturesShownOn(monitors);
+    if (state.samePictureOnEveryMonitor)
+        std::fill(pictures.begin(), pictures.end(), path);
+    else
+        pictures[MonitorAt(monitors, PopupMenuTray.OpenedX(), PopupMenuTray.OpenedY())] = path;
+    SetMonitorWallpapers(monitors, pictures, true);
+}
+
+// Switched on, the primary's picture goes on every monitor at once;
+// switched off, the others get pictures of their own.
+void TFormMain::ToggleSamePictureOnEveryMonitor() {
+    state.samePictureOnEveryMonitor = !state.samePictureOnEveryMonitor;
+    settings.Write("SamePictureOnEveryMonitor", state.samePictureOnEveryMonitor);
+    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    if (monitors.size() < 2 || state.imagePath.empty() || !DesktopShowsOurWallpaper()) {
+        RebuildTrayMenu();
+        return;
+    }
+    std::vector<std::string> pictures(monitors.size(), state.imagePath);
+    if (!state.samePictureOnEveryMonitor && !state.imagePaths.empty()) {
+        const auto primary = std::find(state.imagePaths.begin(), state.imagePaths.end(), state.imagePath);
+        std::vector<int> taken;
+        if (primary != state.imagePaths.end()) taken.push_back(int(primary - state.imagePaths.begin()));
+        const std::vector<int> others =
+            PickDistinct(state.randomPick, int(state.imagePaths.size()), monitors.size() - 1, taken);
+        for (size_t i = 1; i < monitors.size(); ++i) pictures[i] = state.imagePaths[size_t(others[i - 1])];
+    }
+    if (!SetMonitorWallpapers(monitors, pictures, true)) RebuildTrayMenu();
+}
+
+// After the display settled: nothing when the monitors are those the
+// wallpaper was made for; otherwise each monitor seen before keeps its
+// picture, composed again for its size, a new one gets a random picture,
+// and a removed one is dropped. Back to one monitor, the primary's picture
+// is the wallpaper as ever.
+void TFormMain::FollowMonitors(const std::vector<MonitorInfo>& monitors) {
+    if (monitors.size() == state.monitorPictures.size()) {
+        bool same = true;
+        for (size_t i = 0; i < monitors.size() && same; ++i)
+            same = SameRectangle(SeenAs(monitors[i]), state.monitorPictures[i].monitor) &&
+                   monitors[i].id == state.monitorPictures[i].monitor.id;
+        if (same) return;
+    }
+    const std::vector<std::string> pictures = PicturesShownOn(monitors);
+    if (monitors.size() == 1) {
+        if (!SetWallpaper(pictures.front(), true)) ChangeToRandomWallpaper(1);
+        return;
+    }
+    if (!SetMonitorWallpapers(monitors, pictures, true)) ChangeEveryMonitorAtRandom(monitors, true);
+}
+
+// The desktop shown again as it was made: the monitors' files through the
+// per-monitor object when that is how they were shown (composed again, as
+// a span, when the object refuses them now), the span file otherwise.
+void TFormMain::ReapplyMonitorWallpapers() {
+    std::string shown;
+    if (const auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false))
+        if (desktop->ValueExists("WallPaper")) shown = desktop->ReadString("WallPaper");
+    // After a restart of the program only the desktop's values tell which.
+    if (!state.monitorFilesShown && platform.system.CompareTextIgnoringCase(shown, state.wallpaperBmpPath) == 0) {
+        platform.desktop.SetDeskWallpaper(state.wallpaperBmpPath);
+        return;
+    }
+    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    std::vector<std::string> ids;
+    if (monitors.size() == state.monitorPictures.size())
+        if (const auto wallpapers = OpenMonitorWallpapersFor(monitors, ids))
+            if (ShowMonitorFiles(*wallpapers, ids)) return;
+    SetMonitorWallpapers(monitors, PicturesShownOn(monitors), true);
+}
+
+// The program's span file or one of its monitors' files.
+bool TFormMain::IsOurWallpaperFile(const std::string& path) {
+    if (platform.system.CompareTextIgnoringCase(path, state.wallpaperBmpPath) == 0) return true;
+    for (size_t i = 0; i < state.monitorPictures.size(); ++i)
+        if (platform.system.CompareTextIgnoringCase(path, MonitorWallpaperPath(state.wallpaperBmpPath, i)) == 0)
+            return true;
+    return false;
+}
+
+}  // namespace orvane

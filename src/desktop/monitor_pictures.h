@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "compose/monitor_matching.h"
+
+namespace orvane {
+
+// A monitor the wallpaper was made for and the picture it shows.
+struct MonitorPicture {
+    SeenMonitor monitor;
+    std::string picture;
+    bool operator==(const MonitorPicture& other) const {
+        return monitor.id == other.monitor.id && monitor.x == other.monitor.x && monitor.y == other.monitor.y &&
+               monitor.width == other.monitor.width && monitor.height == other.monitor.height &&
+               picture == other.picture;
+    }
+};
+
+// The stored form: one line a monitor, its id, left, top, width, height
+// and picture separated by tabs (neither a path nor a device id can hold a
+// tab or a line break).
+std::string EncodeMonitorPictures(const std::vector<MonitorPicture>& pictures);
+// Lines of any other shape are left out: the value is the program's own
+// note, and a monitor it cannot name is treated as a new one.
+std::vector<MonitorPicture> DecodeMonitorPictures(const std::string& text);
+
+// The file of the `index`th monitor (0 for the primary) beside the
+// program's wallpaper file: "OrvaneBg.bmp" gives "OrvaneBg-1.bmp".
+std::string MonitorWallpaperPath(const std::string& wallpaperBmpPath, size_t index);
+
+}  // namespace orvane
