@@ -197,6 +197,7 @@ private:
     void SaveFolderHistory();
     void RestoreWallpaperScreen(RegistryKey& key);
     bool DesktopShowsOurWallpaper();
+    bool DesktopShowsOurMonitorFiles();
     void ComposeForScreen();
     const ImageList* BeginChange();
     void ShowPreviewOf(Composition& composition);

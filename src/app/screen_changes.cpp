@@ -65,8 +65,20 @@ void TFormMain::RestoreWallpaperScreen(RegistryKey& key) {
 // settings, stays as the user left it.
 bool TFormMain::DesktopShowsOurWallpaper() {
     const auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false);
-    if (!desktop || !desktop->ValueExists("WallPaper")) return false;
-    return IsOurWallpaperFile(desktop->ReadString("WallPaper"));
+    if (desktop && desktop->ValueExists("WallPaper") && IsOurWallpaperFile(desktop->ReadString("WallPaper")))
+        return true;
+    return DesktopShowsOurMonitorFiles();
+}
+
+// Monitor by monitor, "WallPaper" names the desktop's own transcoded copy:
+// only the per-monitor object tells which file a monitor shows.
+bool TFormMain::DesktopShowsOurMonitorFiles() {
+    if (state.monitorPictures.empty()) return false;
+    const std::unique_ptr<MonitorWallpapers> wallpapers = platform.desktop.OpenMonitorWallpapers();
+    if (!wallpapers) return false;
+    for (const std::string& id : wallpapers->MonitorIds())
+        if (IsOurWallpaperFile(wallpapers->Wallpaper(id))) return true;
+    return false;
 }
 
 // After a resume the desktop may come back without its wallpaper, and a

@@ -34,6 +34,8 @@ public:
     // SetWallpaper for one monitor, the file's full path. Whether it was
     // accepted.
     virtual bool SetWallpaper(const std::string& monitorId, const std::string& path) = 0;
+    // GetWallpaper: the file the monitor shows, "" when none is known.
+    virtual std::string Wallpaper(const std::string& monitorId) = 0;
     // SetPosition for every monitor: DWPOS_TILE or DWPOS_CENTER. Whether it
     // was accepted.
     virtual bool SetPosition(bool tiled) = 0;

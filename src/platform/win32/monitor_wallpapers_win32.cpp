@@ -45,6 +45,14 @@ public:
         return SUCCEEDED(shell_->SetWallpaper(WideFromUtf8(monitorId).c_str(), WideFromUtf8(path).c_str()));
     }
 
+    std::string Wallpaper(const std::string& monitorId) override {
+        LPWSTR path = nullptr;
+        const HRESULT result = shell_->GetWallpaper(WideFromUtf8(monitorId).c_str(), &path);
+        const TaskMemoryText owned(path);
+        if (FAILED(result) || !owned) return {};
+        return Utf8FromWide(owned.get());
+    }
+
     // One position for all monitors: the object keeps no position per
     // monitor. S_FALSE (already so) counts as accepted.
     bool SetPosition(bool tiled) override { return SUCCEEDED(shell_->SetPosition(tiled ? DWPOS_TILE : DWPOS_CENTER)); }

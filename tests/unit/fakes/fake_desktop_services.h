@@ -20,7 +20,8 @@ namespace orvane {
 // others answer false). The per-monitor wallpaper object opens only when
 // `monitorWallpapersAvailable`, knows `monitorWallpaperIds`, and refuses
 // the step named by `monitorWallpapersFailAt` ("wallpaper" or
-// "position"). The background colour is kept; a value naming a system
+// "position"); what it answers for a monitor's wallpaper is not recorded
+// (other programs ask it too). The background colour is kept; a value naming a system
 // colour (top bit set) is read from `systemColors` (0 when absent).
 class FakeDesktopServices : public DesktopServices {
 public:
@@ -30,6 +31,9 @@ public:
     bool monitorWallpapersAvailable = false;
     std::vector<std::string> monitorWallpaperIds;
     std::string monitorWallpapersFailAt;
+    // The file each monitor shows, by id, as accepted (not recorded in
+    // `calls` when asked).
+    std::map<std::string, std::string> monitorWallpaperFiles;
     // Runs inside every call that applies a wallpaper, as the system's own
     // messages would let other work in.
     std::function<void()> whileApplying;
@@ -99,8 +103,13 @@ private:
         }
         bool SetWallpaper(const std::string& monitorId, const std::string& path) override {
             const bool accepted = Step("wallpaper", "mw:wallpaper:" + monitorId + ":" + path);
+            if (accepted) owner_.monitorWallpaperFiles[monitorId] = path;
             if (owner_.whileApplying) owner_.whileApplying();
             return accepted;
+        }
+        std::string Wallpaper(const std::string& monitorId) override {
+            const auto found = owner_.monitorWallpaperFiles.find(monitorId);
+            return found == owner_.monitorWallpaperFiles.end() ? std::string() : found->second;
         }
         bool SetPosition(bool tiled) override {
             return Step("position", tiled ? "mw:position:tile" : "mw:position:center");

@@ -1,0 +1,138 @@
+#include "desktop/monitor_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "compose/random_pick.h"
+#include "compose/span_composition.h"
+#include "compose/streaming_composition.h"
+#include "picture_files.h"
+#include "platform/codecs/bmp_codec.h"
+#include "platform/file_io.h"
+
+namespace orvane {
+namespace {
+
+TEST(MonitorPictures, SurviveTheirStoredFormWithNegativeEdgesAndSpacesInPaths) {
+    const std::vector<MonitorPicture> pictures = {
+        {{"\\\\?\\DISPLAY#DEL4109#5&1a2b&0&UID4352#{e6f07b5f-ee97-4a90-b076-33f57bf4eaa7}", 0, 0, 1920, 1080},
+         "C:\\Users\\Ann\\Pictures\\Été 2026\\plage.jpg"},
+        {{"\\\\.\\DISPLAY2", -1080, -420, 1080, 1920}, "\\\\nas\\photos\\a b.png"},
+    };
+    EXPECT_EQ(DecodeMonitorPictures(EncodeMonitorPictures(pictures)), pictures);
+    EXPECT_TRUE(DecodeMonitorPictures("").empty());
+}
+
+TEST(MonitorPictures, LeaveOutLinesOfAnyOtherShape) {
+    const std::string good = "id\t0\t0\t800\t600\tC:\\a.jpg";
+    const std::vector<std::string> bad = {
+        "id\t0\t0\t800\tC:\\a.jpg",         // a field missing
+        "id\t0\t0\t800\t600\tC:\\a\tb.jpg",  // one too many
+        "\t0\t0\t800\t600\tC:\\a.jpg",      // no id
+        "id\t0\t0\t800\t600\t",             // no picture
+        "id\tx\t0\t800\t600\tC:\\a.jpg",    // not a number
+        "id\t0\t0\t800 \t600\tC:\\a.jpg",   // trailing space
+        "id\t0\t0\t0\t600\tC:\\a.jpg",      // no width
+        "id\t0\t0\t800\t-600\tC:\\a.jpg",   // negative height
+        "id\t0\t99999999999\t800\t600\tC:\\a.jpg",
+    };
+    for (const std::string& line : bad) {
+        SCOPED_TRACE(line);
+        const std::vector<MonitorPicture> decoded = DecodeMonitorPictures(line + "\n" + good + "\n");
+        ASSERT_EQ(decoded.size(), 1u);
+        EXPECT_EQ(decoded[0].picture, "C:\\a.jpg");
+    }
+}
+
+TEST(MonitorWallpaperPath, NumbersTheMonitorsFileBesideTheWallpaper) {
+    EXPECT_EQ(MonitorWallpaperPath("C:\\Users\\Ann\\AppData\\Local\\Orvane\\OrvaneBg.bmp", 0),
+              "C:\\Users\\Ann\\AppData\\Local\\Orvane\\OrvaneBg-1.bmp");
+    EXPECT_EQ(MonitorWallpaperPath("C:\\Windows\\OrvaneBg.bmp", 2), "C:\\Windows\\OrvaneBg-3.bmp");
+    EXPECT_EQ(MonitorWallpaperPath("C:\\dir.d\\wall", 0), "C:\\dir.d\\wall-1.bmp");
+}
+
+TEST(PickDistinct, GivesEveryMonitorAnotherPictureWhileThereAreEnough) {
+    for (uint32_t seed = 0; seed < 200; ++seed) {
+        RandomPick pick(seed);
+        const std::vector<int> picks = PickDistinct(pick, 5, 3, {1});
+        ASSERT_EQ(picks.size(), 3u);
+        EXPECT_EQ(std::set<int>(picks.begin(), picks.end()).size(), 3u);
+        EXPECT_EQ(std::count(picks.begin(), picks.end(), 1), 0);
+        for (int index : picks) EXPECT_TRUE(index >= 0 && index < 5);
+    }
+}
+
+TEST(PickDistinct, StartsOverOnceEveryPictureIsUsed) {
+    RandomPick pick(7);
+    std::vector<int> picks = PickDistinct(pick, 2, 3);
+    ASSERT_EQ(picks.size(), 3u);
+    EXPECT_NE(picks[0], picks[1]);
+    picks = PickDistinct(pick, 1, 3, {0});
+    EXPECT_EQ(picks, (std::vector<int>{0, 0, 0}));
+}
+
+std::vector<uint8_t> NoisyBmp(int width, int height, uint32_t seed) {
+    Bitmap picture(width, height, PixelFormat::Bits24);
+    std::mt19937 random(seed);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width * 3; ++x) picture.Row(y)[x] = uint8_t(random());
+    return EncodeBmp(picture);
+}
+
+// A monitor's own file and its region of the span are the same pixels.
+using MonitorFiles = test::PictureFilesTest;
+
+bool RegionEquals(const Bitmap& span, const MonitorArea& box, const MonitorArea& monitor, const Bitmap& own) {
+    const size_t pixelBytes = size_t(own.BitsPerPixel() / 8);
+    if (own.Width() != monitor.width || own.Height() != monitor.height) return false;
+    for (int y = 0; y < monitor.height; ++y)
+        if (std::memcmp(span.Row(monitor.y - box.y + y) + size_t(monitor.x - box.x) * pixelBytes, own.Row(y),
+                        size_t(monitor.width) * pixelBytes) != 0)
+            return false;
+    return true;
+}
+
+TEST_F(MonitorFiles, AreEachMonitorsRegionOfTheSpanAtExactlyItsSize) {
+    const std::string landscape = Write("landscape.bmp", NoisyBmp(1200, 700, 3));
+    const std::string small = Write("small.bmp", NoisyBmp(90, 70, 4));
+    const std::vector<MonitorArea> monitors = {{800, 600, 0, 0}, {300, 500, -300, -120}, {640, 480, 900, 50}};
+    const std::vector<std::string> pictures = {landscape, small, small};
+    CompositionRequest request;
+    request.drawPreview = false;
+    request.size = {true, true, false};
+
+    const std::string span = (folder_ / "span.bmp").string();
+    ComposeSpanToBmp(pictures, monitors, request, span);
+    std::vector<std::string> files;
+    for (const char* name : {"m1.bmp", "m2.bmp", "m3.bmp"}) files.push_back((folder_ / name).string());
+    const std::vector<Composition> compositions = ComposeMonitorFilesToBmp(pictures, monitors, request, files);
+
+    ASSERT_EQ(compositions.size(), 3u);
+    const Bitmap spanBitmap = DecodeBmp(ReadWholeFile(span));
+    const MonitorArea box = BoundingBox(monitors);
+    for (size_t i = 0; i < monitors.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(RegionEquals(spanBitmap, box, monitors[i], DecodeBmp(ReadWholeFile(files[i]))));
+        EXPECT_TRUE(compositions[i].wallpaper.Empty());
+    }
+}
+
+TEST_F(MonitorFiles, AreAllLeftAsTheyWereWhenOneMonitorsPictureCannotBeRead) {
+    const std::string good = Write("good.bmp", NoisyBmp(200, 100, 5));
+    const std::vector<std::string> files = {Write("keep1.bmp", {'o', 'l', 'd'}), Write("keep2.bmp", {'o', 'l', 'd'})};
+    CompositionRequest request;
+    request.drawPreview = false;
+    EXPECT_THROW(ComposeMonitorFilesToBmp({good, (folder_ / "missing.bmp").string()}, {{200, 100, 0, 0}, {200, 100, 200, 0}},
+                                          request, files),
+                 PictureFileError);
+    for (const std::string& file : files) EXPECT_EQ(ReadWholeFile(file), (std::vector<uint8_t>{'o', 'l', 'd'}));
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,441 @@
+#include <algorithm>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "compose/span_composition.h"
+#include "desktop/monitor_pictures.h"
+#include "desktop/wallpaper_values.h"
+#include "main_window_fixture.h"
+#include "platform/codecs/bmp_codec.h"
+#include "platform/codecs/picture.h"
+
+namespace orvane {
+namespace {
+
+std::string IdOf(int n) { return "\\\\?\\DISPLAY#MON" + std::to_string(n) + "#{e6f07b5f-ee97-4a90-b076-33f57bf4eaa7}"; }
+
+MonitorInfo Monitor(int n, int width, int height, int x, int y) {
+    return {IdOf(n), "\\\\.\\DISPLAY" + std::to_string(n), x, y, width, height, x == 0 && y == 0};
+}
+
+class SeveralMonitors : public MainWindowTest {
+protected:
+    // Four pictures of their own sizes and colours in the program's
+    // folder, and the window started on `monitors`.
+    TFormMain& StartOn(std::vector<MonitorInfo> monitors) {
+        const int sizes[][2] = {{640, 400}, {300, 500}, {900, 900}, {120, 80}};
+        for (int i = 0; i < 4; ++i)
+            pictures.push_back(WritePicture(std::string(1, char('a' + i)) + ".bmp", sizes[i][0], sizes[i][1],
+                                            MakeColor(uint8_t(40 * i + 20), uint8_t(200 - 30 * i), uint8_t(77))));
+        UseMonitors(std::move(monitors));
+        TFormMain& form = Start();
+        desktop.calls.clear();
+        return form;
+    }
+
+    void UseMonitors(std::vector<MonitorInfo> monitors) {
+        system.monitors = std::move(monitors);
+        system.screenWidth = system.monitors.front().width;
+        system.screenHeight = system.monitors.front().height;
+    }
+
+    void OfferMonitorWallpapers() {
+        desktop.monitorWallpapersAvailable = true;
+        desktop.monitorWallpaperIds.clear();
+        for (const MonitorInfo& monitor : system.monitors) desktop.monitorWallpaperIds.push_back(monitor.id);
+    }
+
+    std::vector<std::string> ShownPictures() const {
+        std::vector<std::string> shown;
+        for (const MonitorPicture& entry : DecodeMonitorPictures(registry.GetString(kUser, kKey, "MonitorPictures")))
+            shown.push_back(entry.picture);
+        return shown;
+    }
+
+    std::vector<MonitorArea> Areas() const {
+        std::vector<MonitorArea> areas;
+        for (const MonitorInfo& m : system.monitors) areas.push_back({m.width, m.height, m.x, m.y});
+        return areas;
+    }
+
+    CompositionRequest Request(TFormMain& form) {
+        CompositionRequest request = form.ChangeRequest();
+        request.drawPreview = false;
+        return request;
+    }
+
+    std::vector<uint8_t> ExpectedSpan(TFormMain& form, const std::vector<std::string>& shown) {
+        const std::string path = (temporary / "expected-span.bmp").string();
+        ComposeSpanToBmp(shown, Areas(), Request(form), path);
+        return ReadWholeFile(path);
+    }
+
+    std::vector<std::vector<uint8_t>> ExpectedMonitorFiles(TFormMain& form, const std::vector<std::string>& shown) {
+        std::vector<std::string> paths;
+        for (size_t i = 0; i < shown.size(); ++i)
+            paths.push_back((temporary / ("expected-" + std::to_string(i) + ".bmp")).string());
+        ComposeMonitorFilesToBmp(shown, Areas(), Request(form), paths);
+        std::vector<std::vector<uint8_t>> files;
+        for (const std::string& path : paths) files.push_back(ReadWholeFile(path));
+        return files;
+    }
+
+    std::string MonitorFile(size_t index) const { return MonitorWallpaperPath(WallpaperFile(), index); }
+
+    void ExpectSpanShown(TFormMain& form) {
+        const std::vector<std::string> shown = ShownPictures();
+        ASSERT_EQ(shown.size(), system.monitors.size());
+        EXPECT_EQ(ReadWholeFile(WallpaperFile()), ExpectedSpan(form, shown));
+        EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallPaper"), WallpaperFile());
+        EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallpaperStyle"), "22");
+        EXPECT_EQ(registry.GetString(kUser, kDesktop, "TileWallPaper"), "0");
+        EXPECT_EQ(registry.GetString(kUser, kKey, "ImagePath"), shown.front());
+        EXPECT_EQ(form.state.imagePath, shown.front());
+    }
+
+    std::vector<std::string> pictures;
+};
+
+std::vector<std::string> Without(std::vector<std::string> calls, const std::string& prefix) {
+    calls.erase(std::remove_if(calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(prefix, 0) == 0; }),
+                calls.end());
+    return calls;
+}
+
+struct LayoutCase {
+    const char* name;
+    std::vector<MonitorInfo> monitors;
+};
+
+void PrintTo(const LayoutCase& layout, std::ostream* out) { *out << layout.name; }
+
+const LayoutCase kLayouts[] = {
+    {"SideBySide", {Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)}},
+    {"PortraitLeftOfThePrimary", {Monitor(1, 800, 600, 0, 0), Monitor(2, 480, 800, -480, -100)}},
+    {"ThreeWithAGap", {Monitor(1, 640, 480, 0, 0), Monitor(2, 400, 300, 700, 90), Monitor(3, 300, 400, -350, 0)}},
+    // 1920 x 1080 at 100 % beside 3840 x 2160 at 150 %: sizes in physical pixels.
+    {"MixedScaling", {Monitor(1, 1920, 1080, 0, 0), Monitor(2, 3840, 2160, 1920, -540)}},
+};
+
+class MonitorLayouts : public SeveralMonitors, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(MonitorLayouts, TheSpanShowsEachMonitorADifferentPictureComposedForItsOwnSize) {
+    TFormMain& form = StartOn(GetParam().monitors);
+    form.HotKey(form.state.hotKeyAtomF8);
+
+    ExpectSpanShown(form);
+    const std::vector<std::string> shown = ShownPictures();
+    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), shown.size());
+    // The per-monitor object is not there: the span file, then the labels.
+    EXPECT_EQ(Without(desktop.calls, "labels:"), (std::vector<std::string>{"mw:open", "spi:" + WallpaperFile()}));
+}
+
+TEST_P(MonitorLayouts, EachMonitorGetsItsOwnFileOfExactlyItsSizeThroughThePerMonitorObject) {
+    TFormMain& form = StartOn(GetParam().monitors);
+    OfferMonitorWallpapers();
+    form.HotKey(form.state.hotKeyAtomF8);
+
+    const std::vector<std::string> shown = ShownPictures();
+    ASSERT_EQ(shown.size(), system.monitors.size());
+    const std::vector<std::vector<uint8_t>> expected = ExpectedMonitorFiles(form, shown);
+    std::vector<std::string> calls = {"mw:open", "mw:ids"};
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(ReadWholeFile(MonitorFile(i)), expected[i]) << "monitor " << i;
+        const Bitmap file = DecodeBmp(ReadWholeFile(MonitorFile(i)));
+        EXPECT_EQ(file.Width(), system.monitors[i].width);
+        EXPECT_EQ(file.Height(), system.monitors[i].height);
+        calls.push_back("mw:wallpaper:" + system.monitors[i].id + ":" + MonitorFile(i));
+    }
+    calls.push_back("mw:position:center");
+    EXPECT_EQ(Without(desktop.calls, "labels:"), calls);
+    EXPECT_FALSE(files.FileExists(WallpaperFile()));
+    EXPECT_EQ(registry.GetString(kUser, kKey, "ImagePath"), shown.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MonitorLayouts, ::testing::ValuesIn(kLayouts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FallbackCase {
+    const char* name;
+    std::string failsAt;        // the object's refused step
+    bool knowsEveryMonitor;     // the object's ids name both monitors
+    bool available;
+    std::vector<std::string> callsBeforeSpan;  // %1 and %2 stand for the monitors' files
+};
+
+void PrintTo(const FallbackCase& fallback, std::ostream* out) { *out << fallback.name; }
+
+class MonitorWallpaperFallback : public SeveralMonitors, public ::testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(MonitorWallpaperFallback, ShowsTheSpanFileWhenAStepIsRefused) {
+    const FallbackCase& fallback = GetParam();
+    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    if (fallback.available) OfferMonitorWallpapers();
+    if (!fallback.knowsEveryMonitor) desktop.monitorWallpaperIds.pop_back();
+    desktop.monitorWallpapersFailAt = fallback.failsAt;
+    form.HotKey(form.state.hotKeyAtomF8);
+
+    std::vector<std::string> expected;
+    for (std::string call : fallback.callsBeforeSpan) {
+        for (const auto& [mark, file] : {std::pair{"%1", MonitorFile(0)}, std::pair{"%2", MonitorFile(1)}})
+            if (const size_t at = call.find(mark); at != std::string::npos) call.replace(at, 2, file);
+        expected.push_back(call);
+    }
+    expected.push_back("spi:" + WallpaperFile());
+    EXPECT_EQ(Without(desktop.calls, "labels:"), expected);
+    ExpectSpanShown(form);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, MonitorWallpaperFallback,
+    ::testing::Values(
+        FallbackCase{"NoObject", "", true, false, {"mw:open"}},
+        FallbackCase{"AMonitorItDoesNotKnow", "", false, true, {"mw:open", "mw:ids"}},
+        FallbackCase{"WallpaperRefused",
+                     "wallpaper",
+                     true,
+                     true,
+                     {"mw:open", "mw:ids", "mw:wallpaper:" + IdOf(1) + ":%1"}},
+        FallbackCase{"PositionRefused",
+                     "position",
+                     true,
+                     true,
+                     {"mw:open", "mw:ids", "mw:wallpaper:" + IdOf(1) + ":%1", "mw:wallpaper:" + IdOf(2) + ":%2",
+                      "mw:position:center"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SeveralMonitors, TheObjectIsGivenEachMonitorsIdAsItSpellsIt) {
+    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    OfferMonitorWallpapers();
+    std::string upper = IdOf(2);
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    desktop.monitorWallpaperIds = {upper, IdOf(1)};
+    form.HotKey(form.state.hotKeyAtomF8);
+    EXPECT_EQ(Without(desktop.calls, "labels:"),
+              (std::vector<std::string>{"mw:open", "mw:ids", "mw:wallpaper:" + IdOf(1) + ":" + MonitorFile(0),
+                                        "mw:wallpaper:" + upper + ":" + MonitorFile(1), "mw:position:center"}));
+}
+
+TEST_F(SeveralMonitors, TheEndOfTheSessionPreparesTheSpanWithoutShowingIt) {
+    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    OfferMonitorWallpapers();
+    ASSERT_TRUE(form.CheckBoxChangeAtStartup.Checked());
+    form.EndSession(true);
+    EXPECT_EQ(std::count_if(desktop.calls.begin(), desktop.calls.end(),
+                            [](const std::string& call) { return call.rfind("spi:", 0) == 0 || call.rfind("mw:", 0) == 0; }),
+              0);
+    ExpectSpanShown(form);
+}
+
+TEST_F(SeveralMonitors, ThePrimarysPictureGivesThePreviewTheLabelsAndTheMenuMark) {
+    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    form.HotKey(form.state.hotKeyAtomF8);
+    const std::string primary = ShownPictures().front();
+    const size_t index = size_t(std::find(pictures.begin(), pictures.end(), primary) - pictures.begin());
+    ASSERT_LT(index, pictures.size());
+    const ColorRef color = MakeColor(uint8_t(40 * index + 20), uint8_t(200 - 30 * index), uint8_t(77));
+    EXPECT_EQ(form.state.iconBackgroundColor, color);
+    EXPECT_EQ(registry.GetDword(kUser, kKey, "IconBackgroundColor"), color);
+    EXPECT_TRUE(form.state.thumbnailShown);
+    EXPECT_EQ(form.NotifyIcon.Hint(), FileNamePart(primary));
+    EXPECT_EQ(registry.GetDword(kUser, kKey, "WallpaperScreenWidth"), 800u);
+    for (const auto& item : form.PopupMenuTray.Items())
+        if (item->radio) EXPECT_EQ(item->checked, item->tag == int(index)) << item->caption;
+}
+
+TEST_F(SeveralMonitors, TheSamePictureOnEveryMonitorIsATrayItemInBothLanguages) {
+    system.userDefaultLanguage = 0x040C;
+    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    const auto& items = form.PopupMenuTray.Items();
+    const auto item = std::find_if(items.begin(), items.end(),
+                                   [](const auto& i) { return i->caption == "Même image sur tous les écrans"; });
+    ASSERT_NE(item, items.end());
+    EXPECT_FALSE((*item)->checked);
+    form.HotKey(form.state.hotKeyAtomF8);
+    const std::string primary = form.state.imagePath;
+
+    form.PopupMenuTray.Choose(size_t(item - items.begin()));
+    EXPECT_EQ(ShownPictures(), (std::vector<std::string>{primary, primary}));
+    EXPECT_EQ(registry.GetDword(kUser, kKey, "SamePictureOnEveryMonitor"), 1u);
+    ExpectSpanShown(form);
+    for (int change = 0; change < 5; ++change) {
+        form.HotKey(form.state.hotKeyAtomF8);
+        const std::vector<std::string> shown = ShownPictures();
+        EXPECT_EQ(shown[0], shown[1]);
+    }
+}
+
+TEST_F(SeveralMonitors, TheSamePictureItemIsOnlyOfferedWithSeveralMonitors) {
+    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0)});
+    for (const auto& item : form.PopupMenuTray.Items()) EXPECT_NE(item->caption, "Same picture on every monitor");
+}
+
+TEST_F(SeveralMonitors, TheSamePictureSettingIsKeptAcrossStarts) {
+    registry.PutDword(kUser, kKey, "SamePictureOnEveryMonitor", 1);
+    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    form.HotKey(form.state.hotKeyAtomF8);
+    const std::vector<std::string> shown = ShownPictures();
+    EXPECT_EQ(shown[0], shown[1]);
+}
+
+TEST_F(SeveralMonitors, APictureChosenInTheMenuGoesToTheMonitorWhereTheMenuWasOpened) {
+    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 480, 800, -480, -100)});
+    form.HotKey(form.state.hotKeyAtomF8);
+    const std::vector<std::string> before = ShownPictures();
+    const auto unused = std::find_if(pictures.begin(), pictures.end(), [&](const std::string& p) {
+        return std::find(before.begin(), before.end(), p) == before.end();
+    });
+    ASSERT_NE(unused, pictures.end());
+
+    form.PopupMenuTray.SetOpenedAt(-20, 650);  // on the portrait monitor
+    const auto& items = form.PopupMenuTray.Items();
+    form.PopupMenuTray.Choose(size_t(std::find_if(items.begin(), items.end(), [&](const auto& item) {
+                                         return item->caption == FileNamePart(*unused).substr(0, 1);
+                                     }) - items.begin()));
+    EXPECT_EQ(ShownPictures(), (std::vector<std::string>{before[0], *unused}));
+
+    form.PopupMenuTray.SetOpenedAt(790, 599);  // on the primary
+    form.ChoosePicture(before[1]);
+    EXPECT_EQ(ShownPictures(), (std::vector<std::string>{before[1], *unused}));
+    ExpectSpanShown(form);
+}
+
+TEST_F(SeveralMonitors, WithOneMonitorNothingOfThemIsUsed) {
+    TFormMain& form = StartOn({Monitor(1, 1024, 768, 0, 0)});
+    OfferMonitorWallpapers();
+    form.HotKey(form.state.hotKeyAtomF8);
+    EXPECT_EQ(std::count_if(desktop.calls.begin(), desktop.calls.end(),
+                            [](const std::string& call) { return call.rfind("mw:", 0) == 0; }),
+              0);
+    EXPECT_FALSE(registry.Has(kUser, kKey, "MonitorPictures"));
+    EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallpaperStyle"), "0");
+}
+
+// The display settles after monitors came, went or changed.
+class MonitorChanges : public SeveralMonitors {
+protected:
+    TFormMain& StartWithWallpaperOn(std::vector<MonitorInfo> monitors) {
+        TFormMain& form = StartOn(std::move(monitors));
+        form.HotKey(form.state.hotKeyAtomF8);
+        desktop.calls.clear();
+        return form;
+    }
+    void Settle(TFormMain& form) {
+        form.DisplayChange();
+        form.TimerScreenSettled.Tick();
+    }
+};
+
+TEST_F(MonitorChanges, AMonitorPluggedInGetsAnotherPictureAndThePrimaryKeepsItsOwn) {
+    TFormMain& form = StartWithWallpaperOn({Monitor(1, 800, 600, 0, 0)});
+    const std::string primary = form.state.imagePath;
+    UseMonitors({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    Settle(form);
+    const std::vector<std::string> shown = ShownPictures();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], primary);
+    EXPECT_NE(shown[1], primary);
+    ExpectSpanShown(form);
+}
+
+TEST_F(MonitorChanges, AMonitorUnpluggedIsDroppedAndOneMonitorIsAsEver) {
+    TFormMain& form = StartWithWallpaperOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    const std::string primary = ShownPictures().front();
+    UseMonitors({Monitor(1, 800, 600, 0, 0)});
+    Settle(form);
+    EXPECT_EQ(form.state.imagePath, primary);
+    EXPECT_FALSE(registry.Has(kUser, kKey, "MonitorPictures"));
+    EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallpaperStyle"), "0");
+    EXPECT_EQ(desktop.calls.front(), "spi:" + WallpaperFile());  // the single monitor's route
+    CompositionRequest request = Request(form);
+    EXPECT_EQ(ReadWholeFile(WallpaperFile()), EncodeBmp(ComposeWallpaper(LoadPicture(primary), request).wallpaper));
+}
+
+TEST_F(MonitorChanges, AResizedMonitorIsComposedAgainWithItsPicture) {
+    TFormMain& form = StartWithWallpaperOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    const std::vector<std::string> before = ShownPictures();
+    UseMonitors({Monitor(1, 800, 600, 0, 0), Monitor(2, 1024, 768, 800, 0)});
+    Settle(form);
+    EXPECT_EQ(ShownPictures(), before);
+    ExpectSpanShown(form);
+    EXPECT_EQ(DecodeBmp(ReadWholeFile(WallpaperFile())).Width(), 1824);
+}
+
+TEST_F(MonitorChanges, MonitorsThatChangedTheirIdsKeepTheirPicturesByRectangle) {
+    TFormMain& form = StartWithWallpaperOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    const std::vector<std::string> before = ShownPictures();
+    std::vector<MonitorInfo> renamed = {Monitor(7, 800, 600, 0, 0), Monitor(8, 640, 480, 800, 0)};
+    std::swap(renamed[0].id, renamed[1].id);
+    UseMonitors(renamed);
+    Settle(form);
+    EXPECT_EQ(ShownPictures(), before);
+    const std::vector<MonitorPicture> stored =
+        DecodeMonitorPictures(registry.GetString(kUser, kKey, "MonitorPictures"));
+    EXPECT_EQ(stored[0].monitor.id, renamed[0].id);
+}
+
+TEST_F(MonitorChanges, TheSameMonitorsCostNothing) {
+    TFormMain& form = StartWithWallpaperOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    const std::vector<uint8_t> before = ReadWholeFile(WallpaperFile());
+    Settle(form);
+    EXPECT_TRUE(desktop.calls.empty());
+    EXPECT_EQ(ReadWholeFile(WallpaperFile()), before);
+}
+
+TEST_F(MonitorChanges, ALaterStartFollowsTheMonitorsAsTheyAreThen) {
+    StartWithWallpaperOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    const std::vector<std::string> before = ShownPictures();
+    window.reset();
+
+    // The same monitors: nothing to do once the session settles.
+    TFormMain& again = Start();
+    desktop.calls.clear();
+    again.TimerScreenSettled.Tick();
+    EXPECT_TRUE(desktop.calls.empty());
+
+    // A third monitor: the two keep their pictures, it gets a third.
+    window.reset();
+    UseMonitors({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0), Monitor(3, 400, 300, -400, 0)});
+    TFormMain& third = Start();
+    third.TimerScreenSettled.Tick();
+    const std::vector<std::string> shown = ShownPictures();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], before[0]);
+    EXPECT_EQ(shown[1], before[1]);
+    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), 3u);
+    ExpectSpanShown(third);
+}
+
+TEST_F(MonitorChanges, AResumeShowsTheMonitorsFilesAgainWithoutComposing) {
+    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    OfferMonitorWallpapers();
+    form.HotKey(form.state.hotKeyAtomF8);
+    desktop.calls.clear();
+    form.ShowWallpaperAgain();
+    // Asked first which files the monitors show: "WallPaper" then names the
+    // desktop's own copy.
+    EXPECT_EQ(Without(desktop.calls, "labels:"),
+              (std::vector<std::string>{"mw:open", "mw:ids", "mw:open", "mw:ids", "mw:wallpaper:" + IdOf(1) + ":" + MonitorFile(0),
+                                        "mw:wallpaper:" + IdOf(2) + ":" + MonitorFile(1), "mw:position:center"}));
+}
+
+TEST_F(MonitorChanges, AResumeShowsTheSpanAgainAsItIs) {
+    TFormMain& form = StartWithWallpaperOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    form.ShowWallpaperAgain();
+    EXPECT_EQ(Without(desktop.calls, "labels:"), (std::vector<std::string>{"spi:" + WallpaperFile()}));
+    EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallpaperStyle"), "22");
+}
+
+TEST_F(MonitorChanges, TheDisplayModeComposesEveryMonitorAgain) {
+    TFormMain& form = StartWithWallpaperOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    const std::vector<std::string> before = ShownPictures();
+    form.CheckBoxAuto.UserClick();
+    form.RadioButtonTiled.UserClick();
+    EXPECT_EQ(ShownPictures(), before);
+    ExpectSpanShown(form);
+}
+
+}  // namespace
+}  // namespace orvane
