@@ -102,6 +102,61 @@ harness_install_missing() {
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# Installs Xorg and its dummy driver, for a server of two monitors, when
+# they are missing.
+harness_install_xorg() {
+  command -v Xorg >/dev/null && command -v xrandr >/dev/null &&
+    [[ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ]] && return 0
+  harness_log "installing xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq >&2
+  apt-get install -y -qq --no-install-recommends xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils >&2
+}
+
+# harness_start_two_monitor_server: Xorg's dummy driver with the two
+# monitors of two-monitors.conf, on the first display number from 70 up
+# that it accepts (a number in use makes it exit at once). Only root may
+# start it without a console.
+harness_start_two_monitor_server() {
+  local number config
+  config=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/two-monitors.conf
+  for number in $(seq 70 99); do
+    Xorg ":$number" -config "$config" -logfile "$HARNESS_DIR/xorg-$number.log" \
+      -nolisten tcp -noreset -novtswitch -sharevts </dev/null >"$HARNESS_DIR/xorg-$number.out" 2>&1 &
+    # harness_cleanup ends the server the harness knows by this name.
+    HARNESS_XVFB_PID=$!
+    export DISPLAY=":$number"
+    harness_poll 15 eval 'harness_display_answers || ! harness_process_running "$HARNESS_XVFB_PID"' ||
+      harness_die "Xorg :$number neither answers nor ends"
+    harness_display_answers && return 0
+    wait "$HARNESS_XVFB_PID" 2>/dev/null || true
+  done
+  harness_die "Xorg did not start on any display from :70 to :99 (see $HARNESS_DIR/xorg-*.log)"
+}
+
+harness_display_answers() { xdpyinfo >/dev/null 2>&1; }
+
+# harness_setup_two_monitors: harness_setup's throwaway folder, account and
+# prefix, on an Xorg server of two monitors instead of Xvfb, for a test of
+# its own (Wine's virtual desktop always shows one monitor, so the programs
+# run on the X server's own desktop). Only as root.
+harness_setup_two_monitors() {
+  local started=$SECONDS
+  harness_install_xorg
+  harness_install_missing
+  mkdir -p "$HARNESS_ARTIFACTS"
+  HARNESS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/orvane-monitors.XXXXXX")
+  export HARNESS_DIR
+  trap harness_cleanup EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  harness_choose_wine_user
+  harness_start_two_monitor_server
+  harness_boot_prefix
+  harness_user_paths
+  harness_log "Xorg on $DISPLAY with two monitors, prefix $WINEPREFIX ready in $((SECONDS - started)) s (Wine runs as $HARNESS_WINE_USER)"
+}
+
 harness_reuse_existing() {
   [[ -n ${HARNESS_DIR:-} && -d ${HARNESS_DIR}/prefix && -n ${DISPLAY:-} ]] &&
     xdpyinfo >/dev/null 2>&1

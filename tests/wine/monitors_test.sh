@@ -27,48 +27,7 @@ mkdir -p "$artifacts"
 passed=0
 failed=0
 
-# Installs the X server and its dummy driver when they are missing.
-install_xorg() {
-  command -v Xorg >/dev/null && command -v xrandr >/dev/null &&
-    [[ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ]] && return 0
-  harness_log "installing xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq >&2
-  apt-get install -y -qq --no-install-recommends xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils >&2
-}
-
-server_answers() { xdpyinfo >/dev/null 2>&1; }
-server_ended() { ! harness_process_running "$HARNESS_XVFB_PID"; }
-
-# Starts Xorg on the first display number from 70 up that it accepts: a
-# number in use makes it exit at once.
-start_two_monitor_server() {
-  local number
-  for number in $(seq 70 99); do
-    Xorg ":$number" -config "$here/two-monitors.conf" -logfile "$HARNESS_DIR/xorg-$number.log" \
-      -nolisten tcp -noreset -novtswitch -sharevts </dev/null >"$HARNESS_DIR/xorg-$number.out" 2>&1 &
-    # harness_cleanup ends the server the harness knows by this name.
-    HARNESS_XVFB_PID=$!
-    export DISPLAY=":$number"
-    harness_poll 15 eval 'server_answers || server_ended' || harness_die "Xorg :$number neither answers nor ends"
-    server_answers && return 0
-    wait "$HARNESS_XVFB_PID" 2>/dev/null || true
-  done
-  harness_die "Xorg did not start on any display from :70 to :99 (see $HARNESS_DIR/xorg-*.log)"
-}
-
-install_xorg
-harness_install_missing
-HARNESS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/orvane-monitors.XXXXXX")
-export HARNESS_DIR
-trap harness_cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-harness_choose_wine_user
-start_two_monitor_server
-harness_boot_prefix
-harness_user_paths
-harness_log "Xorg on $DISPLAY with two monitors, prefix $WINEPREFIX"
+harness_setup_two_monitors
 
 # The probe's listing, one "primary=.. x=.. y=.. width=.. height=.. device=.. id=.." line a monitor.
 monitors() { harness_run_console "$windows/orvane-probe.exe" Default monitors | tr -d '\r'; }

@@ -35,6 +35,12 @@
 //                                           of each monitor, as the program lists them
 //   orvane-probe DESKTOP monitor-wallpapers the id of each attached monitor the per-monitor wallpaper
 //                                           object knows, or "unavailable" when it cannot be created
+//   orvane-probe DESKTOP display-changed    sends every top-level window what Windows broadcasts once a
+//                                           monitor has come or gone or a mode has changed
+//                                           (WM_DISPLAYCHANGE: bits per pixel, the primary's size) and
+//                                           prints "<bits> <width>x<height> <monitor count>"; Wine sends
+//                                           it after ChangeDisplaySettings, not after a change made in
+//                                           the X server (xrandr)
 // DESKTOP names the desktop the program runs on (a Wine virtual desktop's
 // name); windows are only seen from a thread on the same desktop. Exit
 // status 1 when nothing matches.
@@ -260,6 +266,19 @@ int TaskbarCreated() {
     return SendMessageTimeoutW(HWND_BROADCAST, message, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr) ? 0 : 1;
 }
 
+int DisplayChanged() {
+    const HDC screen = GetDC(nullptr);
+    const int bits = GetDeviceCaps(screen, BITSPIXEL);
+    ReleaseDC(nullptr, screen);
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    if (!SendMessageTimeoutW(HWND_BROADCAST, WM_DISPLAYCHANGE, WPARAM(bits), MAKELPARAM(width, height),
+                             SMTO_ABORTIFHUNG, 5000, nullptr))
+        return 1;
+    std::printf("%d %dx%d %d\n", bits, width, height, GetSystemMetrics(SM_CMONITORS));
+    return 0;
+}
+
 int DesktopColour(const std::vector<std::wstring>& args) {
     if (args.size() == 2) {
         const int element = COLOR_BACKGROUND;
@@ -325,12 +344,13 @@ int main() {
     if ((args.size() == 1 || args.size() == 2) && args[0] == L"desktop-colour") return DesktopColour(args);
     if (args.size() == 1 && args[0] == L"monitors") return ListMonitors();
     if (args.size() == 1 && args[0] == L"monitor-wallpapers") return ListMonitorWallpapers();
+    if (args.size() == 1 && args[0] == L"display-changed") return DisplayChanged();
     if (args.size() == 2 && args[0] == L"process") return DescribeProcess(args[1]);
     if (args.size() == 4 && args[0] == L"settext") return SetText(args[1], args[2], args[3]);
     std::fprintf(stderr,
                  "usage: orvane-probe DESKTOP windows|texts PREFIX | DESKTOP click|help PREFIX TEXT | DESKTOP labels\n"
                  "       orvane-probe DESKTOP screen [WxH] | DESKTOP resume PREFIX | DESKTOP taskbar-created\n"
                  "       orvane-probe DESKTOP desktop-colour [BBGGRR] | DESKTOP monitors\n"
-                 "       orvane-probe DESKTOP monitor-wallpapers\n");
+                 "       orvane-probe DESKTOP monitor-wallpapers | DESKTOP display-changed\n");
     return 2;
 }
