@@ -32,9 +32,10 @@ const std::string& PictureFor(const std::vector<std::string>& picturePaths, size
     return picturePaths[picturePaths.size() == 1 ? 0 : monitor];
 }
 
-// Every monitor's composition, in the monitors' order. A monitor of the
-// same size showing the same picture as an earlier one shares its
-// composition rather than composing it again.
+// Every monitor's composition, in the monitors' order; only the primary's
+// (the first) draws a preview. A monitor of the same size showing the same
+// picture as an earlier one shares its composition rather than composing
+// it again.
 std::vector<std::shared_ptr<Composition>> ComposeMonitors(const std::vector<std::string>& picturePaths,
                                                           const std::vector<MonitorArea>& monitors,
                                                           const CompositionRequest& request) {
@@ -50,6 +51,7 @@ std::vector<std::shared_ptr<Composition>> ComposeMonitors(const std::vector<std:
             CompositionRequest own = request;
             own.screenWidth = monitors[i].width;
             own.screenHeight = monitors[i].height;
+            own.drawPreview = request.drawPreview && i == 0;
             composition = std::make_shared<Composition>(ComposePictureFile(path, own));
         }
         compositions.push_back(std::move(composition));

@@ -9,7 +9,8 @@
 namespace orvane {
 
 // One monitor of a span wallpaper and the composition of its picture for
-// its size (the wallpaper bitmap dropped once written).
+// its size (the wallpaper bitmap dropped once written; a preview, when
+// asked, for the first monitor only).
 struct SpanMonitor {
     MonitorArea area;
     Composition composition;

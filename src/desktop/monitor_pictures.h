@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compose/monitor_matching.h"
@@ -9,6 +10,9 @@ namespace orvane {
 
 // A monitor the wallpaper was made for and the picture it shows.
 struct MonitorPicture {
+    MonitorPicture() = default;
+    MonitorPicture(SeenMonitor seen, std::string path) : monitor(std::move(seen)), picture(std::move(path)) {}
+
     SeenMonitor monitor;
     std::string picture;
     bool operator==(const MonitorPicture& other) const {

@@ -242,7 +242,9 @@ TEST_F(SeveralMonitors, ThePrimarysPictureGivesThePreviewTheLabelsAndTheMenuMark
     EXPECT_EQ(form.NotifyIcon.Hint(), FileNamePart(primary));
     EXPECT_EQ(registry.GetDword(kUser, kKey, "WallpaperScreenWidth"), 800u);
     for (const auto& item : form.PopupMenuTray.Items())
-        if (item->radio) EXPECT_EQ(item->checked, item->tag == int(index)) << item->caption;
+        if (item->radio) {
+            EXPECT_EQ(item->checked, item->tag == int(index)) << item->caption;
+        }
 }
 
 TEST_F(SeveralMonitors, TheSamePictureOnEveryMonitorIsATrayItemInBothLanguages) {
