@@ -6,12 +6,21 @@
 // wallpaper file the change wrote to OUT.bmp.
 //
 //   orvane-change-bench PICTURE OUT.bmp --screen WxH [orvane-compose's options]
+//   orvane-change-bench PICTURE... OUT.bmp --monitors WxH+X+Y[,...] [--per-monitor-files] [the same options]
+//
+// With --monitors the faked system has those monitors (the first one the
+// primary) and the change gives each its picture: one picture for all of
+// them, or one each. The desktop then takes one file spanning them, which
+// is OUT.bmp; with --per-monitor-files it offers the per-monitor wallpaper
+// object, takes one file for each monitor, and OUT.bmp is the first
+// monitor's.
 //
 // Prints {"change_ms": N}. Exit status 2 on any failure, the change's
 // error box included.
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -20,6 +29,7 @@
 #include <vector>
 
 #include "app/form_main.h"
+#include "desktop/monitor_pictures.h"
 #include "fakes/fake_platform.h"
 #include "platform/error.h"
 #include "tools/command_line.h"
@@ -27,6 +37,8 @@
 
 namespace orvane {
 namespace {
+
+constexpr const char* kPerMonitorFilesFlag = "--per-monitor-files";
 
 void SetOption(CheckBox& box, bool checked) {
     if (box.Checked() != checked) box.UserClick();
@@ -43,8 +55,60 @@ void ApplyRequest(TFormMain& form, const CompositionRequest& request) {
     (request.mode == DisplayMode::Tiled ? form.RadioButtonTiled : form.RadioButtonCentered).UserClick();
 }
 
-int Run(const std::vector<std::string>& arguments) {
+// Takes the flag out of the arguments, which orvane-compose's parser would
+// otherwise refuse; true when it was there.
+bool TakeFlag(std::vector<std::string>& arguments, const std::string& flag) {
+    const auto found = std::remove(arguments.begin(), arguments.end(), flag);
+    const bool given = found != arguments.end();
+    arguments.erase(found, arguments.end());
+    return given;
+}
+
+// The monitors as the system would list them, the primary first.
+std::vector<MonitorInfo> MonitorsOf(const std::vector<MonitorArea>& areas) {
+    std::vector<MonitorInfo> monitors;
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const MonitorArea& area = areas[i];
+        monitors.push_back({"\\\\?\\DISPLAY#MON000" + std::to_string(i), "\\\\.\\DISPLAY" + std::to_string(i + 1),
+                            area.x, area.y, area.width, area.height, i == 0});
+    }
+    return monitors;
+}
+
+void SetScreen(FakePlatform& fakes, const ComposeCommand& command, bool perMonitorFiles) {
+    FakeSystemInfo& system = fakes.system;
+    if (command.monitors.empty()) {
+        system.screenWidth = command.request.screenWidth;
+        system.screenHeight = command.request.screenHeight;
+        return;
+    }
+    system.monitors = MonitorsOf(command.monitors);
+    system.screenWidth = system.monitors.front().width;
+    system.screenHeight = system.monitors.front().height;
+    if (!perMonitorFiles) return;
+    fakes.desktop.monitorWallpapersAvailable = true;
+    for (const MonitorInfo& monitor : system.monitors) fakes.desktop.monitorWallpaperIds.push_back(monitor.id);
+}
+
+// One picture for every monitor, or the command's one each.
+std::vector<std::string> PicturesFor(const ComposeCommand& command, size_t monitorCount) {
+    if (command.picturePaths.size() == 1) return std::vector<std::string>(monitorCount, command.picturePath);
+    return command.picturePaths;
+}
+
+// The file that stands for the change: the wallpaper file, or the first
+// monitor's own file when the desktop offered the per-monitor object.
+std::string WrittenFile(const TFormMain& form, const FakeDesktopServices& desktop) {
+    if (!desktop.monitorWallpapersAvailable) return form.state.wallpaperBmpPath;
+    if (!form.state.monitorFilesShown) throw Error("the change gave the desktop a span, not the monitors' own files");
+    return MonitorWallpaperPath(form.state.wallpaperBmpPath, 0);
+}
+
+int Run(std::vector<std::string> arguments) {
+    const bool perMonitorFiles = TakeFlag(arguments, kPerMonitorFilesFlag);
     const ComposeCommand command = ParseComposeArguments(arguments);
+    if (perMonitorFiles && command.monitors.empty())
+        throw Error(std::string(kPerMonitorFilesFlag) + " needs --monitors");
     const std::filesystem::path work =
         std::filesystem::temp_directory_path() / ("orvane-change-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(work);
@@ -56,8 +120,7 @@ int Run(const std::vector<std::string>& arguments) {
     system.localAppDataFolder = (work / "appdata").string();
     system.picturesFolder.clear();
     system.fileVersions[system.executablePath] = {1, 0, 0, 0};
-    system.screenWidth = command.request.screenWidth;
-    system.screenHeight = command.request.screenHeight;
+    SetScreen(fakes, command, perMonitorFiles);
     system.displayBits = command.request.displayBits;
     fakes.files.AddFolder(system.windowsDirectory);
 
@@ -65,13 +128,18 @@ int Run(const std::vector<std::string>& arguments) {
     form.FormCreate();
     ApplyRequest(form, command.request);
 
+    const std::vector<MonitorInfo> monitors = system.Monitors();
+    const std::vector<std::string> pictures = PicturesFor(command, monitors.size());
     const auto start = std::chrono::steady_clock::now();
-    form.SetWallpaper(command.picturePath, true);
+    const bool changed = command.monitors.empty() ? form.SetWallpaper(command.picturePath, true)
+                                                  : form.SetMonitorWallpapers(monitors, pictures, true);
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
 
-    const std::filesystem::path written = form.state.wallpaperBmpPath;
     if (!fakes.dialogs.errors.empty()) throw Error(fakes.dialogs.errors.front());
-    if (!std::filesystem::exists(written)) throw Error("the change wrote no wallpaper for " + command.picturePath);
+    const std::string noWallpaper = "the change wrote no wallpaper for " + command.picturePath;
+    if (!changed) throw Error(noWallpaper);
+    const std::filesystem::path written = WrittenFile(form, fakes.desktop);
+    if (!std::filesystem::exists(written)) throw Error(noWallpaper);
     std::filesystem::rename(written, command.outputPath);
     std::filesystem::remove_all(work);
     std::printf("{\"change_ms\": %.1f}\n", elapsed.count());

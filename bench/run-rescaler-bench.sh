@@ -3,7 +3,10 @@
 # decode and resize the same pictures (djpeg, ImageMagick, vips, Pillow) and
 # the rescaler alone against its straightforward reference, on Debian's
 # large wallpapers: an 18 and an 8 MP progressive JPEG (mate-backgrounds)
-# and a 20 MP baseline one (lomiri-wallpapers-20.04).
+# and a 20 MP baseline one (lomiri-wallpapers-20.04). Then the program's
+# change of those pictures on two monitors, 1920x1080 and 3840x2160 side by
+# side, beside the two single-monitor changes of those sizes one after the
+# other.
 #
 #   bench/run-rescaler-bench.sh [ROUNDS]
 #
@@ -50,5 +53,8 @@ echo "== The rescaler alone, decoded picture in memory to the wallpaper size (me
 echo
 echo "== Whole programs, picture file to resized file, and the program's own change"
 python3 bench/compare_tools.py --compose "$build/orvane-compose" --change "$build/orvane-change-bench" --rounds "$rounds" "${pictures[@]}" || status=1
+echo
+echo "== The program's change on two monitors beside the single changes of their sizes, one after the other"
+python3 bench/compare_monitor_changes.py --change "$build/orvane-change-bench" --compose "$build/orvane-compose" --rounds "$rounds" "${pictures[@]}" || status=1
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 exit $status

@@ -146,6 +146,33 @@ std::vector<LaidWallpaper> LayOnSpan(const std::vector<MonitorArea>& monitors, c
     return laid;
 }
 
+// Each file from the `monitor`th on, each written while the next ones are
+// (a file is put in place only once its own writing returns): a picture
+// that cannot be read leaves every file as it was. A centred wallpaper
+// goes to its file as it is decoded, as a single monitor's does; any other
+// is held whole and laid out on the monitor.
+void WriteMonitorFiles(const std::vector<std::string>& picturePaths, const std::vector<MonitorArea>& monitors,
+                       const CompositionRequest& request, const std::vector<std::string>& bmpPaths, size_t monitor,
+                       std::vector<Composition>& compositions) {
+    if (monitor == monitors.size()) return;
+    const MonitorArea own{monitors[monitor].width, monitors[monitor].height, 0, 0};
+    CompositionRequest ownRequest = request;
+    ownRequest.screenWidth = own.width;
+    ownRequest.screenHeight = own.height;
+    ownRequest.drawPreview = request.drawPreview && monitor == 0;
+    ReplaceFileWithPieces(bmpPaths[monitor], [&](const PositionedWriter& write) {
+        auto composition =
+            std::make_shared<Composition>(ComposeWallpaperOnScreen(PictureFor(picturePaths, monitor), ownRequest, write));
+        if (!composition->wallpaper.Empty()) {
+            BringToOneFormat({composition});
+            WriteSpanRows(LayOnSpan({own}, own, {composition}), own, write);
+            composition->wallpaper = Bitmap();
+        }
+        compositions[monitor] = std::move(*composition);
+        WriteMonitorFiles(picturePaths, monitors, request, bmpPaths, monitor + 1, compositions);
+    });
+}
+
 }  // namespace
 
 void CheckPictureCount(size_t pictures, size_t monitors) {
@@ -161,21 +188,9 @@ std::vector<Composition> ComposeMonitorFilesToBmp(const std::vector<std::string>
     CheckMonitorLayout(monitors);
     CheckPictureCount(picturePaths.size(), monitors.size());
     if (bmpPaths.size() != monitors.size()) throw Error("expected one wallpaper file for each monitor");
-    const std::vector<std::shared_ptr<Composition>> compositions = ComposeMonitors(picturePaths, monitors, request);
-    std::vector<Composition> result;
-    for (size_t i = 0; i < monitors.size(); ++i) {
-        // A monitor sharing an earlier one's composition finds it already
-        // in the file's format.
-        BringToOneFormat({compositions[i]});
-        const MonitorArea own{monitors[i].width, monitors[i].height, 0, 0};
-        const std::vector<LaidWallpaper> laid = LayOnSpan({own}, own, {compositions[i]});
-        ReplaceFileWithPieces(bmpPaths[i], [&](const PositionedWriter& write) { WriteSpanRows(laid, own, write); });
-    }
-    for (const auto& composition : compositions) {
-        result.push_back(*composition);
-        result.back().wallpaper = Bitmap();
-    }
-    return result;
+    std::vector<Composition> compositions(monitors.size());
+    WriteMonitorFiles(picturePaths, monitors, request, bmpPaths, 0, compositions);
+    return compositions;
 }
 
 SpanComposition ComposeSpanToBmp(const std::vector<std::string>& picturePaths,

@@ -46,8 +46,9 @@ SpanComposition ComposeSpanToBmp(const std::vector<std::string>& picturePaths,
 // Writes each monitor's own wallpaper at `bmpPaths` (one for each
 // monitor, in their order): a BMP of exactly the monitor's size, the span
 // of that monitor alone, so that the desktop shows it unscaled in any
-// position. Every picture is composed before the first file is written, so
-// a picture that cannot be read leaves every file as it was. Returns each
+// position. A wallpaper that fills its monitor is written as it is decoded;
+// no file is put in place before every picture is composed, so a picture
+// that cannot be read leaves every file as it was. Returns each
 // monitor's composition (its wallpaper bitmap dropped). Errors as for
 // ComposeSpanToBmp.
 std::vector<Composition> ComposeMonitorFilesToBmp(const std::vector<std::string>& picturePaths,

@@ -99,6 +99,59 @@ private:
     Bitmap batch_;
 };
 
+int FloorHalf(int value) { return value >= 0 ? value / 2 : (value - 1) / 2; }
+
+// Rows of a screen's width in the wallpaper's pixel format (a Device bitmap
+// of 16 bits is 5-5-5 on a 15-bit display).
+Bitmap ScreenRowsLike(const Bitmap& wallpaperRow, int width) {
+    const bool fifteen = wallpaperRow.BitsPerPixel() == 16 && wallpaperRow.Masks().green == 0x03E0;
+    return Bitmap(width, 1, wallpaperRow.Format(), fifteen ? 15 : wallpaperRow.BitsPerPixel());
+}
+
+// The wallpaper laid centred on a screen, as the desktop lays it on one
+// monitor, in a BMP of the screen's size: its left edge
+// floor((screen width - wallpaper width) / 2) pixels right of the
+// screen's (its top edge likewise), cropped where it is larger, black
+// around it where it is smaller. Holds one batch of the wallpaper's rows
+// and one row of the screen's.
+class CentredWallpaperFile : public WallpaperRows {
+public:
+    CentredWallpaperFile(Bitmap topRow, int height, int batchRows, int screenWidth, int screenHeight,
+                         const PositionedWriter& write)
+        : screenRow_(ScreenRowsLike(topRow, screenWidth)), writer_(screenRow_, screenHeight, write),
+          topRow_(std::move(topRow)), batch_(topRow_.Width(), batchRows, topRow_.Format(), topRow_.BitsPerPixel()),
+          left_(FloorHalf(screenWidth - topRow_.Width())), top_(FloorHalf(screenHeight - height)),
+          screenHeight_(screenHeight), pixelBytes_(size_t(topRow_.BitsPerPixel() + 7) / 8) {
+        std::fill(screenRow_.Row(0), screenRow_.Row(0) + screenRow_.Stride(), uint8_t(0));
+        for (int y = 0; y < screenHeight; ++y)
+            if (y < top_ || y >= top_ + height) writer_.WriteRow(y, screenRow_.Row(0));
+    }
+    uint8_t* Row(int y) override { return batch_.Row(y % batch_.Height()); }
+    void Finished(int first, int end) override {
+        const int visibleFirst = std::max(0, -left_);
+        const int visibleEnd = std::min(topRow_.Width(), screenRow_.Width() - left_);
+        for (int y = first; y < end; ++y) {
+            const int screenY = y + top_;
+            if (screenY < 0 || screenY >= screenHeight_ || visibleFirst >= visibleEnd) continue;
+            std::copy(Row(y) + size_t(visibleFirst) * pixelBytes_, Row(y) + size_t(visibleEnd) * pixelBytes_,
+                      screenRow_.Row(0) + size_t(left_ + visibleFirst) * pixelBytes_);
+            writer_.WriteRow(screenY, screenRow_.Row(0));
+        }
+        if (first == 0) std::copy(Row(0), Row(0) + topRow_.Stride(), topRow_.Row(0));
+    }
+    ColorRef TopLeftColor() const override { return topRow_.PixelColor(0, 0); }
+
+private:
+    Bitmap screenRow_;
+    BmpRowWriter writer_;
+    Bitmap topRow_;
+    Bitmap batch_;
+    int left_;
+    int top_;
+    int screenHeight_;
+    size_t pixelBytes_;
+};
+
 // A picture of the wallpaper's own size is the wallpaper: its rows are
 // decoded straight into it.
 void DecodeInPlace(PictureRowReader& reader, std::optional<PreviewSampler>& preview, WallpaperRows& wallpaper) {
@@ -219,11 +272,13 @@ Composition ComposeUpright(PictureRowReader& reader, const CompositionRequest& r
 }
 
 // Composes while decoding, into a bitmap held whole or, given `file`,
-// straight into a BMP file.
+// straight into a BMP file; with `onScreen`, a centred wallpaper goes into
+// the file laid on the request's screen, any other is held whole.
 Composition ComposeFromReader(PictureRowReader& reader, const CompositionRequest& request, int threads,
-                              const PositionedWriter* file) {
+                              const PositionedWriter* file, bool onScreen = false) {
     Decoding([&] { reader.ReadHeader(); });
-    if (reader.StoredOrientation() != Orientation::AsStored) return ComposeUpright(reader, request, file);
+    if (reader.StoredOrientation() != Orientation::AsStored)
+        return ComposeUpright(reader, request, onScreen ? nullptr : file);
     WallpaperLayout layout;
     try {
         layout = LayOutWallpaper(reader.Width(), reader.Height(), request);
@@ -231,6 +286,9 @@ Composition ComposeFromReader(PictureRowReader& reader, const CompositionRequest
         DecodeTheRest(reader);
         throw;
     }
+    if (onScreen && (layout.mode != DisplayMode::Centered ||
+                     WallpaperRowsLike(reader, layout, request, 0).BitsPerPixel() <= 8))
+        file = nullptr;
     Composition result;
     result.mode = layout.mode;
     result.previewWidth = layout.previewWidth;
@@ -253,8 +311,13 @@ Composition ComposeFromReader(PictureRowReader& reader, const CompositionRequest
     if (file) {
         Decoding([&] { reader.Start(); });
         const int batchRows = plan ? std::max(1, MostRowsFinishedAtOnce(*plan)) : 1;
-        wallpaper = std::make_unique<WallpaperFile>(WallpaperRowsLike(reader, layout, request, 1), layout.height,
-                                                    batchRows, *file);
+        if (onScreen)
+            wallpaper = std::make_unique<CentredWallpaperFile>(WallpaperRowsLike(reader, layout, request, 1),
+                                                               layout.height, batchRows, request.screenWidth,
+                                                               request.screenHeight, *file);
+        else
+            wallpaper = std::make_unique<WallpaperFile>(WallpaperRowsLike(reader, layout, request, 1), layout.height,
+                                                        batchRows, *file);
     } else {
         auto bitmap = std::make_unique<WholeWallpaper>(StartWithWallpaper(reader, layout, request, threads));
         whole = bitmap.get();
@@ -366,6 +429,16 @@ Composition ComposePictureFile(const std::string& path, const CompositionRequest
         if (!reader) return ComposeWallpaper(LoadWholePicture(path), request);
         return AsPictureFile(path,
                              [&] { return ComposeFromReader(*reader, request, DefaultRescalerThreads(), nullptr); });
+    });
+}
+
+Composition ComposeWallpaperOnScreen(const std::string& path, const CompositionRequest& request,
+                                          const PositionedWriter& write) {
+    return WithinMemory(path, [&] {
+        const std::unique_ptr<PictureRowReader> reader = OpenRowReader(path);
+        if (!reader) return ComposeWallpaper(LoadWholePicture(path), request);
+        return AsPictureFile(
+            path, [&] { return ComposeFromReader(*reader, request, DefaultRescalerThreads(), &write, true); });
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "compose/composition.h"
 #include "platform/error.h"
+#include "platform/file_io.h"
 
 namespace orvane {
 
@@ -38,5 +39,16 @@ Composition ComposePictureFile(const std::string& path, const CompositionRequest
 // bitmap, only its size.
 Composition ComposePictureFileToBmp(const std::string& path, const CompositionRequest& request,
                                     const std::string& bmpPath);
+
+// The same composition, a centred wallpaper of a picture decoded row by
+// row written through `write` as it is made: a BMP of the screen's size
+// (the request's) with the wallpaper laid on it as the desktop lays it on
+// one monitor, floor((screen - wallpaper) / 2) from the screen's left and
+// top edges, cropped or with black around it; the result then holds no
+// wallpaper bitmap. Any other wallpaper (tiled, of a palette format, of a
+// picture decoded whole or turned upright) is returned whole, nothing
+// written.
+Composition ComposeWallpaperOnScreen(const std::string& path, const CompositionRequest& request,
+                                     const PositionedWriter& write);
 
 }  // namespace orvane

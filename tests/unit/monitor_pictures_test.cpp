@@ -12,6 +12,7 @@
 #include "compose/random_pick.h"
 #include "compose/span_composition.h"
 #include "compose/streaming_composition.h"
+#include "jpeg_test_encoder.h"
 #include "picture_files.h"
 #include "platform/codecs/bmp_codec.h"
 #include "platform/file_io.h"
@@ -98,29 +99,44 @@ bool RegionEquals(const Bitmap& span, const MonitorArea& box, const MonitorArea&
     return true;
 }
 
+// Pictures that fill their monitors (written as they are decoded), and
+// pictures bordered or tiled on theirs (laid out whole), both ways of
+// resampling.
 TEST_F(MonitorFiles, AreEachMonitorsRegionOfTheSpanAtExactlyItsSize) {
     const std::string landscape = Write("landscape.bmp", NoisyBmp(1200, 700, 3));
     const std::string small = Write("small.bmp", NoisyBmp(90, 70, 4));
+    test::JpegPicture photo = test::BlankPicture(1000, 640, JCS_RGB);
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 1000; ++x)
+            for (int c = 0; c < 3; ++c) photo.Pixel(x, y)[c] = uint8_t((x * (5 + c) + y * (3 + 2 * c)) % 256);
+    const std::string jpeg = Write("photo.jpg", test::EncodeJpeg(photo, {.quality = 90}));
     const std::vector<MonitorArea> monitors = {{800, 600, 0, 0}, {300, 500, -300, -120}, {640, 480, 900, 50}};
-    const std::vector<std::string> pictures = {landscape, small, small};
-    CompositionRequest request;
-    request.drawPreview = false;
-    request.size = {true, true, false};
+    const std::vector<std::vector<std::string>> pictureSets = {{landscape, small, small}, {jpeg, jpeg, landscape}};
+    for (const bool noBorders : {false, true})
+        for (const bool highQuality : {true, false})
+            for (const auto& pictures : pictureSets) {
+                SCOPED_TRACE(testing::Message() << "no borders " << noBorders << ", high quality " << highQuality
+                                                << ", first picture " << pictures[0]);
+                CompositionRequest request;
+                request.drawPreview = false;
+                request.highQuality = highQuality;
+                request.size = {true, true, noBorders};
+                const std::string span = (folder_ / "span.bmp").string();
+                ComposeSpanToBmp(pictures, monitors, request, span);
+                std::vector<std::string> files;
+                for (const char* name : {"m1.bmp", "m2.bmp", "m3.bmp"}) files.push_back((folder_ / name).string());
+                const std::vector<Composition> compositions =
+                    ComposeMonitorFilesToBmp(pictures, monitors, request, files);
 
-    const std::string span = (folder_ / "span.bmp").string();
-    ComposeSpanToBmp(pictures, monitors, request, span);
-    std::vector<std::string> files;
-    for (const char* name : {"m1.bmp", "m2.bmp", "m3.bmp"}) files.push_back((folder_ / name).string());
-    const std::vector<Composition> compositions = ComposeMonitorFilesToBmp(pictures, monitors, request, files);
-
-    ASSERT_EQ(compositions.size(), 3u);
-    const Bitmap spanBitmap = DecodeBmp(ReadWholeFile(span));
-    const MonitorArea box = BoundingBox(monitors);
-    for (size_t i = 0; i < monitors.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_TRUE(RegionEquals(spanBitmap, box, monitors[i], DecodeBmp(ReadWholeFile(files[i]))));
-        EXPECT_TRUE(compositions[i].wallpaper.Empty());
-    }
+                ASSERT_EQ(compositions.size(), 3u);
+                const Bitmap spanBitmap = DecodeBmp(ReadWholeFile(span));
+                const MonitorArea box = BoundingBox(monitors);
+                for (size_t i = 0; i < monitors.size(); ++i) {
+                    SCOPED_TRACE(i);
+                    EXPECT_TRUE(RegionEquals(spanBitmap, box, monitors[i], DecodeBmp(ReadWholeFile(files[i]))));
+                    EXPECT_TRUE(compositions[i].wallpaper.Empty());
+                }
+            }
 }
 
 TEST_F(MonitorFiles, AreAllLeftAsTheyWereWhenOneMonitorsPictureCannotBeRead) {
