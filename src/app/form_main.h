@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/platform_services.h"
@@ -199,7 +200,7 @@ private:
     bool DesktopShowsOurWallpaper();
     bool DesktopShowsOurMonitorFiles();
     void ComposeForScreen();
-    const ImageList* BeginChange();
+    bool RunChange(const std::function<void()>& compose, const std::function<void()>& follow);
     void ShowPreviewOf(Composition& composition);
     void FollowNewWallpaper();
     void ForgetMonitorPictures();

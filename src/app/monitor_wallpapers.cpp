@@ -8,7 +8,6 @@
 
 #include "app/form_main.h"
 #include "compose/span_composition.h"
-#include "compose/streaming_composition.h"
 #include "desktop/wallpaper_values.h"
 #include "platform/error.h"
 
@@ -98,34 +97,22 @@ std::vector<std::string> TFormMain::PicturesShownOn(const std::vector<MonitorInf
 
 bool TFormMain::SetMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
                                      const std::vector<std::string>& pictures, bool applyNow) {
-    const ImageList* keptImages = BeginChange();
     std::vector<Composition> compositions;
-    try {
-        const CompositionRequest request = ChangeRequest();
-        platform.files.CreateFolder(FolderPart(state.wallpaperBmpPath));
-        compositions = ComposeMonitorWallpapers(monitors, pictures, request, applyNow);
-    } catch (const PictureFileError&) {
-        EndChange(keptImages);
-        return false;
-    } catch (...) {
-        EndChange(keptImages);
-        throw;
-    }
-
-    try {
-        state.imagePath = pictures.front();
-        state.wallpaperScreenWidth = monitors.front().width;
-        state.wallpaperScreenHeight = monitors.front().height;
-        ShowPreviewOf(compositions.front());
-        compositions.clear();
-        RecordMonitorPictures(monitors, pictures);
-        FollowNewWallpaper();
-    } catch (...) {
-        EndChange(keptImages);
-        throw;
-    }
-    EndChange(keptImages);
-    return true;
+    return RunChange(
+        [&] {
+            const CompositionRequest request = ChangeRequest();
+            platform.files.CreateFolder(FolderPart(state.wallpaperBmpPath));
+            compositions = ComposeMonitorWallpapers(monitors, pictures, request, applyNow);
+        },
+        [&] {
+            state.imagePath = pictures.front();
+            state.wallpaperScreenWidth = monitors.front().width;
+            state.wallpaperScreenHeight = monitors.front().height;
+            ShowPreviewOf(compositions.front());
+            compositions.clear();
+            RecordMonitorPictures(monitors, pictures);
+            FollowNewWallpaper();
+        });
 }
 
 // Each monitor's own file through the per-monitor object; when the object

@@ -3,6 +3,7 @@
 // label colours, settings and tray menu follow it), the centred or tiled
 // display and the preview in the monitor picture.
 
+#include <functional>
 #include <optional>
 
 #include "app/form_main.h"
@@ -41,28 +42,18 @@ void TFormMain::EndChange(const ImageList* keptImages) {
     }
 }
 
-const ImageList* TFormMain::BeginChange() {
+// The frame of every change: the tray icon animates and the flag is up
+// while it runs, both put back however it ends. A picture that cannot be
+// read or decoded, at any row, ends it without a word at `compose` (false:
+// the files stay as they were and nothing is stored); any other failure
+// reaches the general error handler.
+bool TFormMain::RunChange(const std::function<void()>& compose, const std::function<void()>& follow) {
     state.changeInProgress = true;
     const ImageList* keptImages = NotifyIcon.Images();
     NotifyIcon.SetImages(&ImageListTray);
     NotifyIcon.SetAnimated(true);
-    return keptImages;
-}
-
-bool TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
-    const ImageList* keptImages = BeginChange();
-    state.imagePath = path;
-
-    // The picture is composed while it is decoded, into the wallpaper file
-    // a few rows at a time. One that cannot be read or decoded, at any row,
-    // is skipped without a word: the file stays as it was and nothing is
-    // stored.
-    std::optional<Composition> composition;
-    CompositionRequest request;
     try {
-        request = ChangeRequest();
-        platform.files.CreateFolder(FolderPart(state.wallpaperBmpPath));
-        composition = ComposePictureFileToBmp(state.imagePath, request, state.wallpaperBmpPath);
+        compose();
     } catch (const PictureFileError&) {
         EndChange(keptImages);
         return false;
@@ -70,26 +61,39 @@ bool TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
         EndChange(keptImages);
         throw;
     }
-
-    state.wallpaperScreenWidth = request.screenWidth;
-    state.wallpaperScreenHeight = request.screenHeight;
-
-    // Any later failure reaches the general error handler; the tray icon
-    // and the flag are put back first.
     try {
-        if (CheckBoxAuto.Checked()) SelectDisplayMode(composition->mode == DisplayMode::Tiled);
-        ShowPreviewOf(*composition);
-        composition.reset();
-        ForgetMonitorPictures();
-        RegisterWallpaper();
-        if (applyNow) RefreshDesktopWallpaper();
-        FollowNewWallpaper();
+        follow();
     } catch (...) {
         EndChange(keptImages);
         throw;
     }
     EndChange(keptImages);
     return true;
+}
+
+// The picture is composed while it is decoded, into the wallpaper file a
+// few rows at a time.
+bool TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
+    std::optional<Composition> composition;
+    CompositionRequest request;
+    return RunChange(
+        [&] {
+            state.imagePath = path;
+            request = ChangeRequest();
+            platform.files.CreateFolder(FolderPart(state.wallpaperBmpPath));
+            composition = ComposePictureFileToBmp(state.imagePath, request, state.wallpaperBmpPath);
+        },
+        [&] {
+            state.wallpaperScreenWidth = request.screenWidth;
+            state.wallpaperScreenHeight = request.screenHeight;
+            if (CheckBoxAuto.Checked()) SelectDisplayMode(composition->mode == DisplayMode::Tiled);
+            ShowPreviewOf(*composition);
+            composition.reset();
+            ForgetMonitorPictures();
+            RegisterWallpaper();
+            if (applyNow) RefreshDesktopWallpaper();
+            FollowNewWallpaper();
+        });
 }
 
 // The tray tip, the preview and the labels' background follow the picture.

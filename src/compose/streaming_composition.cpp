@@ -81,22 +81,35 @@ private:
 };
 
 // Holds only the rows of one batch; the top row is kept for its colour.
-class WallpaperFile : public WallpaperRows {
+class BatchedWallpaperRows : public WallpaperRows {
 public:
-    WallpaperFile(Bitmap topRow, int height, int batchRows, const PositionedWriter& write)
-        : writer_(topRow, height, write), topRow_(std::move(topRow)),
-          batch_(topRow_.Width(), batchRows, topRow_.Format(), topRow_.BitsPerPixel()) {}
     uint8_t* Row(int y) override { return batch_.Row(y % batch_.Height()); }
-    void Finished(int first, int end) override {
-        writer_.WriteRows(first, end, [this](int y) { return Row(y); });
+    ColorRef TopLeftColor() const override { return topRow_.PixelColor(0, 0); }
+
+protected:
+    BatchedWallpaperRows(Bitmap topRow, int batchRows)
+        : topRow_(std::move(topRow)), batch_(topRow_.Width(), batchRows, topRow_.Format(), topRow_.BitsPerPixel()) {}
+    const Bitmap& TopRow() const { return topRow_; }
+    void KeepTopRow(int first) {
         if (first == 0) std::copy(Row(0), Row(0) + topRow_.Stride(), topRow_.Row(0));
     }
-    ColorRef TopLeftColor() const override { return topRow_.PixelColor(0, 0); }
+
+private:
+    Bitmap topRow_;
+    Bitmap batch_;
+};
+
+class WallpaperFile : public BatchedWallpaperRows {
+public:
+    WallpaperFile(Bitmap topRow, int height, int batchRows, const PositionedWriter& write)
+        : BatchedWallpaperRows(std::move(topRow), batchRows), writer_(TopRow(), height, write) {}
+    void Finished(int first, int end) override {
+        writer_.WriteRows(first, end, [this](int y) { return Row(y); });
+        KeepTopRow(first);
+    }
 
 private:
     BmpRowWriter writer_;
-    Bitmap topRow_;
-    Bitmap batch_;
 };
 
 int FloorHalf(int value) { return value >= 0 ? value / 2 : (value - 1) / 2; }
@@ -113,23 +126,22 @@ Bitmap ScreenRowsLike(const Bitmap& wallpaperRow, int width) {
 // floor((screen width - wallpaper width) / 2) pixels right of the
 // screen's (its top edge likewise), cropped where it is larger, black
 // around it where it is smaller. Holds one batch of the wallpaper's rows
-// and one row of the screen's.
-class CentredWallpaperFile : public WallpaperRows {
+// and one row of the screen's; the black rows above and below are written
+// once the last row is in, so nothing is written for a picture whose data
+// runs out.
+class CentredWallpaperFile : public BatchedWallpaperRows {
 public:
     CentredWallpaperFile(Bitmap topRow, int height, int batchRows, int screenWidth, int screenHeight,
                          const PositionedWriter& write)
-        : screenRow_(ScreenRowsLike(topRow, screenWidth)), writer_(screenRow_, screenHeight, write),
-          topRow_(std::move(topRow)), batch_(topRow_.Width(), batchRows, topRow_.Format(), topRow_.BitsPerPixel()),
-          left_(FloorHalf(screenWidth - topRow_.Width())), top_(FloorHalf(screenHeight - height)),
-          screenHeight_(screenHeight), pixelBytes_(size_t(topRow_.BitsPerPixel() + 7) / 8) {
-        std::fill(screenRow_.Row(0), screenRow_.Row(0) + screenRow_.Stride(), uint8_t(0));
-        for (int y = 0; y < screenHeight; ++y)
-            if (y < top_ || y >= top_ + height) writer_.WriteRow(y, screenRow_.Row(0));
+        : BatchedWallpaperRows(std::move(topRow), batchRows), screenRow_(ScreenRowsLike(TopRow(), screenWidth)),
+          writer_(screenRow_, screenHeight, write), left_(FloorHalf(screenWidth - TopRow().Width())),
+          top_(FloorHalf(screenHeight - height)), height_(height), screenHeight_(screenHeight),
+          pixelBytes_(size_t(TopRow().BitsPerPixel() + 7) / 8) {
+        ClearScreenRow();
     }
-    uint8_t* Row(int y) override { return batch_.Row(y % batch_.Height()); }
     void Finished(int first, int end) override {
         const int visibleFirst = std::max(0, -left_);
-        const int visibleEnd = std::min(topRow_.Width(), screenRow_.Width() - left_);
+        const int visibleEnd = std::min(TopRow().Width(), screenRow_.Width() - left_);
         for (int y = first; y < end; ++y) {
             const int screenY = y + top_;
             if (screenY < 0 || screenY >= screenHeight_ || visibleFirst >= visibleEnd) continue;
@@ -137,17 +149,23 @@ public:
                       screenRow_.Row(0) + size_t(left_ + visibleFirst) * pixelBytes_);
             writer_.WriteRow(screenY, screenRow_.Row(0));
         }
-        if (first == 0) std::copy(Row(0), Row(0) + topRow_.Stride(), topRow_.Row(0));
+        KeepTopRow(first);
+        if (end == height_) WriteBlackRows();
     }
-    ColorRef TopLeftColor() const override { return topRow_.PixelColor(0, 0); }
 
 private:
+    void ClearScreenRow() { std::fill(screenRow_.Row(0), screenRow_.Row(0) + screenRow_.Stride(), uint8_t(0)); }
+    void WriteBlackRows() {
+        ClearScreenRow();
+        for (int y = 0; y < screenHeight_; ++y)
+            if (y < top_ || y >= top_ + height_) writer_.WriteRow(y, screenRow_.Row(0));
+    }
+
     Bitmap screenRow_;
     BmpRowWriter writer_;
-    Bitmap topRow_;
-    Bitmap batch_;
     int left_;
     int top_;
+    int height_;
     int screenHeight_;
     size_t pixelBytes_;
 };
