@@ -19,7 +19,21 @@ void TFormMain::ApplyIconLabels() {
         ApplyIconColors();
 }
 
-void TFormMain::TimerSetTransparencyTimer() { SetIconTextTransparent(false); }
+// Explorer puts its own label colours back whenever it lays out the
+// desktop, hence the timer. Over another wallpaper than ours the labels are
+// the desktop's again until our next change.
+void TFormMain::TimerSetTransparencyTimer() {
+    if (!DesktopShowsOurWallpaper()) {
+        LeaveIconLabelsToSystem();
+        return;
+    }
+    SetIconTextTransparent(false);
+}
+
+void TFormMain::LeaveIconLabelsToSystem() {
+    TimerSetTransparency.SetEnabled(false);
+    platform.desktop.RestoreSystemIconColors();
+}
 
 void TFormMain::RadioButtonIconTransparencyClick() {
     SetIconTextTransparent(true);

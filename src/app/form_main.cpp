@@ -96,11 +96,13 @@ void TFormMain::BindEvents() {
     RadioButtonAdaptativeColor.OnClick = [this] { RadioButtonAdaptativeColorClick(); };
     TimerChangeWallPaper.OnTimer = [this] { TimerChangeWallPaperTimer(); };
     TimerSetTransparency.OnTimer = [this] { TimerSetTransparencyTimer(); };
-    NotifyIcon.OnDblClick = [this] { TimerChangeWallPaperTimer(); };
+    NotifyIcon.OnDblClick = [this] { TrayIconDoubleClick(); };
     NotifyIcon.OnRestore = [this] { FormRestore(); };
     NotifyIcon.OnTaskbarCreated = [this] { ShowWallpaperAgain(); };
     TimerScreenSettled.OnTimer = [this] { TimerScreenSettledTimer(); };
+    TimerFullScreenEnded.OnTimer = [this] { TimerFullScreenEndedTimer(); };
     DiscMonitor.OnChange = [this] { DiscMonitorChange(); };
+    TimerFolderRetry.OnTimer = [this] { DiscMonitor.Retry(); };
 }
 
 }  // namespace orvane

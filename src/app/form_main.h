@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/platform_services.h"
@@ -87,6 +88,12 @@ public:
     // Runs once the display has stopped changing (each change starts its
     // period again).
     Timer TimerScreenSettled{2000};
+    // Tries again to watch a picture folder that could not be watched
+    // (missing, on a drive being removed or a share that went away).
+    Timer TimerFolderRetry{60000};
+    // Looks again whether the user's full-screen work has ended, while
+    // automatic work waits for it.
+    Timer TimerFullScreenEnded{5000};
 
     std::string helpFile = "OrvaneBg.chm";
 
@@ -153,15 +160,24 @@ public:
     // Tray menu and automatic change.
     void RebuildTrayMenu();
     void TimerChangeWallPaperTimer();
+    void TrayIconDoubleClick();
+    void TimerFullScreenEndedTimer();
     void CheckBoxChangeOnTimerClick();
     void ToggleChangeOnTimer();
     void EditMinutesChange();
     void EditMinutesExit();
     void RegisterHotKeys();
     void HotKey(uint16_t id);
-    // WM_ENDSESSION; `sessionEnds` is its flag: the session really ends.
-    void EndSession(bool sessionEnds);
+    // WM_ENDSESSION; `sessionEnds` is its flag: the session really ends;
+    // `onlyThisProgram` (ENDSESSION_CLOSEAPP): an installer or the Restart
+    // Manager closes this program alone.
+    void EndSession(bool sessionEnds, bool onlyThisProgram = false);
     void WriteStartupEntry();
+    // The "Orvane" entries that start this program, from the user's Run key
+    // and from the machine's when it may be written.
+    void RemoveStartupEntries();
+    // At the end of the program: the start-up entry as the option says.
+    void UpdateStartupEntry();
 
     // The screen: a new size or scale (WM_DISPLAYCHANGE, WM_DPICHANGED); a
     // desktop that comes back after a resume from sleep or a restart of
@@ -169,6 +185,9 @@ public:
     void DisplayChange();
     void TimerScreenSettledTimer();
     void ShowWallpaperAgain();
+    // The wallpaper prepared at the end of the last session, shown once
+    // when the desktop may still show an older copy.
+    void ShowWallpaperPreparedForSession();
 
     // Icon label colours.
     void SetIconTextTransparent(bool invalidate);
@@ -190,6 +209,7 @@ private:
     void RegisterWallpaper();
     bool ApplyThroughActiveDesktop(const std::string& path);
     bool IsFirstStart();
+    void RemoveLeftoverWallpaperFiles();
     bool StartupEntryStartsThisProgram(RegistryKey& run);
     void UseDefaultPicturesFolder();
     void SelectDisplayMode(bool tiled);
@@ -201,6 +221,16 @@ private:
     bool DesktopShowsOurMonitorFiles();
     void ComposeForScreen();
     bool RunChange(const std::function<void()>& compose, const std::function<void()>& follow);
+    // An automatic change: its error is reported once, not again at every
+    // later change that fails the same way.
+    void RunAutomaticChange(const std::function<void()>& change);
+    // True when automatic work must wait for the user's full-screen work;
+    // the wait is then started.
+    bool WaitsForFullScreenWork();
+    void ChangeForNextSession();
+    std::optional<int> QuickPictureIndex(const std::vector<int>& taken, uint64_t deadline);
+    void LeaveIconLabelsToSystem();
+    void CheckScreenAfterChange();
     void ShowPreviewOf(Composition& composition);
     void FollowNewWallpaper();
     void ForgetMonitorPictures();
@@ -222,6 +252,8 @@ private:
 
     // The watched folder changed while a wallpaper change ran.
     bool folderChangedDuringChange_ = false;
+    // The program leaves at an installer's request: nothing more is said.
+    bool endedQuietly_ = false;
 };
 
 }  // namespace orvane

@@ -19,6 +19,7 @@ void TFormMain::LoadImageFolder(const std::string& folder, bool includeSubfolder
     DiscMonitor.SetActive(false);
     state.imageCaptions.clear();
     state.imagePaths.clear();
+    state.imageOnlineOnly.clear();
     state.scanEntries.clear();
 
     std::vector<std::string> ancestors;
@@ -29,6 +30,7 @@ void TFormMain::LoadImageFolder(const std::string& folder, bool includeSubfolder
     });
     for (const ScanEntry& entry : state.scanEntries) {
         state.imagePaths.push_back(entry.path);
+        state.imageOnlineOnly.push_back(entry.onlineOnly);
         state.imageCaptions.push_back(PictureCaption(entry.name));
     }
 
@@ -39,6 +41,9 @@ void TFormMain::LoadImageFolder(const std::string& folder, bool includeSubfolder
     DiscMonitor.SetDirectory(folder);
     DiscMonitor.SetSubTree(includeSubfolders);
     DiscMonitor.SetActive(true);
+    // Cheap while the watch works; runs all along so that a watch lost
+    // later is found again.
+    if (!TimerFolderRetry.Enabled()) TimerFolderRetry.SetEnabled(true);
 }
 
 // Depth first, in the order the system lists the entries. A folder reached
@@ -58,7 +63,7 @@ void TFormMain::ScanFolder(const std::string& folder, bool includeSubfolders, st
             return;
         }
         if (entry.hidden || !IsPictureFileName(entry.name)) return;
-        state.scanEntries.push_back({entry.name, path, ScanEntryText(entry.name, path)});
+        state.scanEntries.push_back({entry.name, path, ScanEntryText(entry.name, path), entry.onlineOnly});
     });
     if (identity) ancestors.pop_back();
     GroupBoxImageFolder.SetCaption(FolderCaption(state.scanEntries.size()));

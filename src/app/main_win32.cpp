@@ -24,7 +24,9 @@ orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form) {
     events.onMinimize = [&form] { form.FormMinimize(); };
     events.onRestore = [&form] { form.FormRestore(); };
     events.onHotKey = [&form](uint16_t id) { form.HotKey(id); };
-    events.onEndSession = [&form](bool sessionEnds) { form.EndSession(sessionEnds); };
+    events.onEndSession = [&form](bool sessionEnds, bool onlyThisProgram) {
+        form.EndSession(sessionEnds, onlyThisProgram);
+    };
     events.onDisplayChange = [&form] { form.DisplayChange(); };
     events.onResume = [&form] { form.ShowWallpaperAgain(); };
     events.onDestroy = [&form] { form.FormDestroy(); };
@@ -60,7 +62,9 @@ int RunProgram(HINSTANCE instance) {
     // The texts of the string table compiled into the program.
     form.texts.SetSource([instance](int number) { return LoadStringResource(instance, number); });
     const HWND window = application.CreateMainWindow(
-        form.form, {&form.TimerChangeWallPaper, &form.TimerSetTransparency, &form.TimerScreenSettled},
+        form.form,
+        {&form.TimerChangeWallPaper, &form.TimerSetTransparency, &form.TimerScreenSettled, &form.TimerFolderRetry,
+         &form.TimerFullScreenEnded},
         MainWindowEvents(form));
     hotKeys.SetWindow(window);
     AcceptShowMainWindowMessage(window);

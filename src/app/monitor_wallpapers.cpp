@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/form_main.h"
+#include "collection/stored_picture_pick.h"
 #include "compose/span_composition.h"
 #include "desktop/wallpaper_values.h"
 #include "platform/error.h"
@@ -51,9 +52,12 @@ void TFormMain::ChangeEveryMonitorAtRandom(const std::vector<MonitorInfo>& monit
     const int count = static_cast<int>(state.imagePaths.size());
     std::vector<std::string> pictures;
     if (state.samePictureOnEveryMonitor) {
-        pictures.assign(monitors.size(), state.imagePaths[size_t(state.randomPick.Next(count))]);
+        pictures.assign(monitors.size(),
+                        state.imagePaths[size_t(PickStoredPicture(state.randomPick, state.imageOnlineOnly, count))]);
     } else {
-        for (const int index : PickDistinct(state.randomPick, count, monitors.size()))
+        const std::vector<int> indices =
+            PickDistinctStoredPictures(state.randomPick, state.imageOnlineOnly, count, monitors.size());
+        for (const int index : indices)
             pictures.push_back(state.imagePaths[size_t(index)]);
     }
     SetMonitorWallpapers(monitors, pictures, applyNow);
@@ -85,7 +89,9 @@ std::vector<std::string> TFormMain::PicturesShownOn(const std::vector<MonitorInf
         if (state.samePictureOnEveryMonitor && !primaryPicture.empty()) {
             pictures[i] = primaryPicture;
         } else if (!state.imagePaths.empty()) {
-            const int index = PickDistinct(state.randomPick, int(state.imagePaths.size()), 1, shown).front();
+            const int count = int(state.imagePaths.size());
+            const int index =
+                PickDistinctStoredPictures(state.randomPick, state.imageOnlineOnly, count, 1, shown).front();
             shown.push_back(index);
             pictures[i] = state.imagePaths[size_t(index)];
         } else {
@@ -214,8 +220,8 @@ void TFormMain::ToggleSamePictureOnEveryMonitor() {
         const auto primary = std::find(state.imagePaths.begin(), state.imagePaths.end(), state.imagePath);
         std::vector<int> taken;
         if (primary != state.imagePaths.end()) taken.push_back(int(primary - state.imagePaths.begin()));
-        const std::vector<int> others =
-            PickDistinct(state.randomPick, int(state.imagePaths.size()), monitors.size() - 1, taken);
+        const std::vector<int> others = PickDistinctStoredPictures(
+            state.randomPick, state.imageOnlineOnly, int(state.imagePaths.size()), monitors.size() - 1, taken);
         for (size_t i = 1; i < monitors.size(); ++i) pictures[i] = state.imagePaths[size_t(others[i - 1])];
     }
     if (!SetMonitorWallpapers(monitors, pictures, true)) RebuildTrayMenu();

@@ -20,10 +20,21 @@ void TFormMain::DisplayChange() {
 // applies a wallpaper) is not overlapped: the timer stays on and tries
 // again one period later. Messages that leave the screen's size as it was
 // cost nothing.
+// A game that changes the display mode for its full screen is not
+// followed: the screen is looked at once it has ended, when the mode is
+// usually back to what the wallpaper was made for.
 void TFormMain::TimerScreenSettledTimer() {
     if (state.changeInProgress) return;
     TimerScreenSettled.SetEnabled(false);
     if (state.imagePath.empty() || !DesktopShowsOurWallpaper()) return;
+    if (WaitsForFullScreenWork()) {
+        state.screenCheckWaiting = true;
+        return;
+    }
+    RunAutomaticChange([this] { CheckScreenAfterChange(); });
+}
+
+void TFormMain::CheckScreenAfterChange() {
     const std::vector<MonitorInfo> monitors = platform.system.Monitors();
     if (monitors.size() > 1 || !state.monitorPictures.empty()) {
         FollowMonitors(monitors);
@@ -84,7 +95,9 @@ bool TFormMain::DesktopShowsOurMonitorFiles() {
 // After a resume the desktop may come back without its wallpaper, and a
 // restarted Explorer makes a new icon list view in its default colours:
 // the file and the labels are applied again as they are, nothing composed.
+// Another wallpaper, chosen since, is the user's and stays as it is.
 void TFormMain::ShowWallpaperAgain() {
+    if (!DesktopShowsOurWallpaper()) return;
     ReapplyCurrentWallpaper();
     ApplyIconLabels();
 }

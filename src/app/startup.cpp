@@ -7,6 +7,7 @@
 #include "app/form_main.h"
 #include "desktop/wallpaper_values.h"
 #include "platform/error.h"
+#include "platform/file_io.h"
 
 namespace orvane {
 namespace {
@@ -35,6 +36,7 @@ void TFormMain::FormCreate() {
 
     state.imageCaptions.clear();
     state.imagePaths.clear();
+    state.imageOnlineOnly.clear();
     state.scanEntries.clear();
     state.thumbnailBitmap = Bitmap();
     state.thumbnailShown = false;
@@ -51,6 +53,7 @@ void TFormMain::FormCreate() {
     const bool firstStart = IsFirstStart();
     if (firstStart) UseDefaultPicturesFolder();
     ReadStoredSettings();
+    RemoveLeftoverWallpaperFiles();
 
     bool tiled = false;
     if (auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false))
@@ -63,6 +66,7 @@ void TFormMain::FormCreate() {
     NotifyIcon.SetHint(texts.Text(43));
 
     RegisterHotKeys();
+    ShowWallpaperPreparedForSession();
     // The screen may have changed while the program was not running (a
     // laptop docked while it was off): looked at once the session settles.
     if (state.wallpaperScreenWidth != 0) DisplayChange();
@@ -72,6 +76,16 @@ void TFormMain::FormCreate() {
         FormRestore();
     else
         FormMinimize();
+}
+
+// A wallpaper file is written beside it under a temporary name, then put in
+// its place; a process ended meanwhile (Windows ends a hidden window's
+// process a few seconds after the session ends) leaves that file behind.
+void TFormMain::RemoveLeftoverWallpaperFiles() {
+    RemoveLeftoverTemporaryFiles(state.wallpaperBmpPath);
+    const size_t monitors = std::max(platform.system.Monitors().size(), state.monitorPictures.size());
+    for (size_t n = 1; n <= monitors && monitors > 1; ++n)
+        RemoveLeftoverTemporaryFiles(MonitorWallpaperPath(state.wallpaperBmpPath, n - 1));
 }
 
 // No settings key yet: this user starts the program for the first time. A
@@ -131,8 +145,10 @@ void TFormMain::RestoreStoredValues(RegistryKey& stored) {
     };
 
     restore("ImagesDir", [&] {
+        // Kept even when it is not there: a network drive not reconnected
+        // yet or a USB drive not plugged in; it loads when it appears.
         const std::string folder = key->ReadString("ImagesDir");
-        if (platform.files.DirectoryExists(folder)) state.imagesDir = folder;
+        if (!folder.empty()) state.imagesDir = folder;
     });
     restore("ImagePath", [&] { state.imagePath = key->ReadString("ImagePath"); });
     restore("IconTextColor", [&] { state.iconTextColor = ColorRef(key->ReadInteger("IconTextColor")); });

@@ -1,8 +1,10 @@
 // The main window, the tray and every trigger of a random change: the tray
 // icon's menu (the pictures around the current one, in columns that fit
 // the screen, then the fixed commands); the timer, the double click, the
-// hot keys F7 and F8 and the end of the Windows session; the switch and
-// interval of the automatic change; the start-up entry.
+// hot keys F7 and F8; the switch and interval of the automatic change;
+// automatic work held back while the user works in full screen.
+
+#include <utility>
 
 #include "app/form_main.h"
 #include "desktop/wallpaper_values.h"
@@ -11,14 +13,46 @@
 #include "tray/tray_menu_layout.h"
 
 namespace orvane {
-namespace {
 
-constexpr const char* kRunKeyPath = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-
-}  // namespace
-
+// A box open now (the timers tick in its modal loop) would get a second
+// one on top of it if this change failed too.
 void TFormMain::TimerChangeWallPaperTimer() {
+    if (!CheckBoxChangeOnTimer.Checked() || platform.dialogs.BoxOpen()) return;
+    if (WaitsForFullScreenWork()) {
+        state.timerChangeWaiting = true;
+        return;
+    }
+    RunAutomaticChange([this] { ChangeToRandomWallpaper(1); });
+}
+
+// The user asks: the change runs at once, full screen or not.
+void TFormMain::TrayIconDoubleClick() {
     if (CheckBoxChangeOnTimer.Checked()) ChangeToRandomWallpaper(1);
+}
+
+// Ticks missed meanwhile make one change, once the full-screen work ends;
+// a display change meanwhile is looked at again.
+void TFormMain::TimerFullScreenEndedTimer() {
+    if (platform.system.FullScreenWorkRunning()) return;
+    TimerFullScreenEnded.SetEnabled(false);
+    if (std::exchange(state.screenCheckWaiting, false)) DisplayChange();
+    if (std::exchange(state.timerChangeWaiting, false)) TimerChangeWallPaperTimer();
+}
+
+bool TFormMain::WaitsForFullScreenWork() {
+    if (!platform.system.FullScreenWorkRunning()) return false;
+    TimerFullScreenEnded.SetEnabled(true);
+    return true;
+}
+
+void TFormMain::RunAutomaticChange(const std::function<void()>& change) {
+    try {
+        change();
+    } catch (const std::exception& error) {
+        if (error.what() == state.lastAutomaticError) return;
+        state.lastAutomaticError = error.what();
+        throw;
+    }
 }
 
 void TFormMain::CheckBoxChangeOnTimerClick() {
@@ -64,56 +98,6 @@ void TFormMain::HotKey(uint16_t id) {
     if (id == state.hotKeyAtomF8) ChangeToRandomWallpaper(1);
 }
 
-// The next session starts with a new picture: prepared now, shown when the
-// desktop next loads its wallpaper. When the session really ends, Windows
-// may end the process without destroying the window, so the start-up entry
-// is written here too; an error box would only hold up the log-off, so a
-// failure to write it is left unsaid.
-void TFormMain::EndSession(bool sessionEnds) {
-    if (!CheckBoxChangeAtStartup.Checked()) return;
-    if (sessionEnds) {
-        try {
-            WriteStartupEntry();
-        } catch (const Error&) {
-        }
-    }
-    ChangeToRandomWallpaper(0);
-}
-
-// The executable's path in quotes, so that a path with a space cannot start
-// another program. Standard users cannot write the machine-wide key; the
-// current user's Run key then holds the entry instead, unless the machine's
-// entry already starts this program. One entry only: a machine-wide write
-// removes the user's entry for the same program, so it never starts twice.
-void TFormMain::WriteStartupEntry() {
-    const std::string command = "\"" + platform.system.ExecutablePath() + "\"";
-    bool machineWritten = false;
-    try {
-        platform.registry.OpenKey(RegistryRoot::LocalMachine, kRunKeyPath, true)->WriteString("Orvane", command);
-        machineWritten = true;
-    } catch (const Error&) {
-    }
-    if (machineWritten) {
-        const auto user = platform.registry.OpenKey(RegistryRoot::CurrentUser, kRunKeyPath, false);
-        if (user && StartupEntryStartsThisProgram(*user)) user->DeleteValue("Orvane");
-        return;
-    }
-    const auto machine = platform.registry.OpenKey(RegistryRoot::LocalMachine, kRunKeyPath, false);
-    if (machine && StartupEntryStartsThisProgram(*machine)) return;
-    platform.registry.OpenKey(RegistryRoot::CurrentUser, kRunKeyPath, true)->WriteString("Orvane", command);
-}
-
-// An "Orvane" entry naming the running executable, quoted or not, in any
-// letter case.
-bool TFormMain::StartupEntryStartsThisProgram(RegistryKey& run) {
-    if (!run.ValueExists("Orvane")) return false;
-    std::string entry = run.ReadString("Orvane");
-    const size_t first = entry.find_first_not_of(" \t\"");
-    const size_t last = entry.find_last_not_of(" \t\"");
-    entry = first == std::string::npos ? std::string() : entry.substr(first, last - first + 1);
-    return platform.system.CompareTextIgnoringCase(entry, platform.system.ExecutablePath()) == 0;
-}
-
 namespace {
 
 constexpr const char* kNotYetActive = "Cette fonction n'est pas encore active";
@@ -154,6 +138,7 @@ void TFormMain::RebuildTrayMenu() {
                                ->WriteString("WallPaper", "");
                            state.thumbnailShown = false;
                            platform.desktop.SetDeskWallpaper("");
+                           LeaveIconLabelsToSystem();
                        }});
     PopupMenuTray.Add({.caption = texts.Text(57),
                        .onClick = [this](MenuItem&) { platform.dialogs.ShowMessage(kNotYetActive); }});

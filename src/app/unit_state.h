@@ -33,6 +33,12 @@ struct UnitState {
     // false for the span file.
     bool monitorFilesShown = false;
     bool samePictureOnEveryMonitor = false;
+    // Automatic work held back while the user's full-screen work runs.
+    bool timerChangeWaiting = false;
+    bool screenCheckWaiting = false;
+    // The error of the last automatic change that failed, until one
+    // succeeds.
+    std::string lastAutomaticError;
     uint16_t hotKeyAtomF7 = 0;
     uint16_t hotKeyAtomF8 = 0;
 
@@ -41,6 +47,9 @@ struct UnitState {
     std::vector<ScanEntry> scanEntries;
     std::vector<std::string> imagePaths;
     std::vector<std::string> imageCaptions;
+    // Parallel to imagePaths: true for a cloud placeholder, whose reading
+    // downloads it. As the last load saw it.
+    std::vector<bool> imageOnlineOnly;
 
     RandomPick randomPick;
 };

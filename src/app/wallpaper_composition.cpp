@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/form_main.h"
+#include "collection/stored_picture_pick.h"
 #include "compose/composition.h"
 #include "compose/icon_colors.h"
 #include "compose/streaming_composition.h"
@@ -28,7 +29,8 @@ void TFormMain::ChangeToRandomWallpaper(int applyNow) {
         ChangeEveryMonitorAtRandom(monitors, applyNow != 0);
         return;
     }
-    const int index = state.randomPick.Next(static_cast<int>(state.imagePaths.size()));
+    const int index =
+        PickStoredPicture(state.randomPick, state.imageOnlineOnly, static_cast<int>(state.imagePaths.size()));
     SetWallpaper(state.imagePaths[size_t(index)], applyNow != 0);
 }
 
@@ -67,6 +69,7 @@ bool TFormMain::RunChange(const std::function<void()>& compose, const std::funct
         EndChange(keptImages);
         throw;
     }
+    state.lastAutomaticError.clear();
     EndChange(keptImages);
     return true;
 }

@@ -77,20 +77,21 @@ void TFormMain::CheckBoxChangeAtStartupClick() {
 }
 
 // Shutdown: the hot keys go, then the start-up entry is written when the
-// at-startup option is on. A failure to write it is reported and the
-// program ends all the same.
+// at-startup option is on, removed when it is off. A failure is reported
+// and the program ends all the same.
 void TFormMain::FormDestroy() {
     platform.hotKeys.Unregister(state.hotKeyAtomF7);
     platform.hotKeys.Unregister(state.hotKeyAtomF8);
     state.imageCaptions.clear();
     state.imagePaths.clear();
+    state.imageOnlineOnly.clear();
     state.scanEntries.clear();
     state.thumbnailBitmap = Bitmap();
     NotifyIcon.SetAnimated(false);
     NotifyIcon.SetActive(false);
-    if (!CheckBoxChangeAtStartup.Checked()) return;
+    if (endedQuietly_) return;
     try {
-        WriteStartupEntry();
+        UpdateStartupEntry();
     } catch (const Error& error) {
         platform.dialogs.ShowError(error.what());
     }

@@ -10,6 +10,7 @@ struct ScanEntry {
     std::string name;
     std::string path;
     std::string text;
+    bool onlineOnly = false;  // a cloud placeholder, see FolderEntry
 };
 
 }  // namespace orvane

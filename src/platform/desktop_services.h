@@ -66,6 +66,10 @@ public:
     virtual void SetDesktopBackgroundColor(ColorRef color) = 0;
     // The desktop background system colour now.
     virtual ColorRef DesktopBackgroundColor() = 0;
+    // Gives the icon labels and the desktop background colour back to the
+    // system: the user's own background colour, and labels as the desktop
+    // draws them over a picture.
+    virtual void RestoreSystemIconColors() = 0;
 };
 
 }  // namespace orvane

@@ -12,6 +12,9 @@ public:
     virtual void ShowError(const std::string& text) = 0;    // error icon, OK button
     // Yes (the default) or No (also Esc); true for Yes.
     virtual bool Confirm(const std::string& text) = 0;
+    // A box of these, or of the general error handler, is open now (its
+    // modal loop runs the program's timers meanwhile).
+    virtual bool BoxOpen() const = 0;
 };
 
 }  // namespace orvane

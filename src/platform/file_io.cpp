@@ -1,54 +1,42 @@
 #include "platform/file_io.h"
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 #include "platform/error.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include "platform/file_stream.h"
 
 namespace orvane {
-namespace fs = std::filesystem;
 namespace {
 
-fs::path PathOf(const std::string& utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
+constexpr char kTemporaryMark[] = ".tmp";
 
 std::string TemporaryName(const std::string& path) {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    return path + ".tmp" + std::to_string(static_cast<unsigned long long>(ticks) & 0xFFFFFF);
+    return path + kTemporaryMark + std::to_string(static_cast<unsigned long long>(ticks) & 0xFFFFFF);
 }
 
-void MoveReplacing(const fs::path& from, const fs::path& to, const std::string& shownName) {
-#ifdef _WIN32
-    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        throw Error("Cannot replace " + shownName + " (error " + std::to_string(GetLastError()) + ")");
-#else
-    std::error_code error;
-    fs::rename(from, to, error);
-    if (error) throw Error("Cannot replace " + shownName + ": " + error.message());
-#endif
+// The folder part of a path with its separator ("C:\", "/", "dir/"); empty
+// for a bare file name.
+std::string FolderPart(const std::string& path) {
+    const size_t separator = path.find_last_of("\\/:");
+    return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
+}
+
+// `name` is `target` followed by the mark and one or more decimal digits.
+bool IsTemporaryNameOf(const std::string& name, const std::string& target) {
+    const std::string prefix = target + kTemporaryMark;
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+    return name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
 }
 
 }  // namespace
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-    const fs::path file = PathOf(path);
-    std::error_code error;
-    if (!fs::is_regular_file(file, error)) throw Error("Cannot open " + path + ": not a file");
-    const uint64_t size = fs::file_size(file, error);
-    if (error) throw Error("Cannot read " + path + ": " + error.message());
+    FileStream file = FileStream::OpenForReading(path);
+    const uint64_t size = file.Size();
     if (size > kMaxReadFileBytes) throw Error("Cannot read " + path + ": the file is too large");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw Error("Cannot open " + path);
     std::vector<uint8_t> bytes(size);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    if (static_cast<uint64_t>(in.gcount()) != size) throw Error("Cannot read " + path);
+    if (file.Read(bytes.data(), bytes.size()) != size) throw Error("Cannot read " + path);
     return bytes;
 }
 
@@ -68,38 +56,25 @@ void ReplaceFileWith(const std::string& path, const std::function<void(const Byt
 
 void ReplaceFileWithPieces(const std::string& path, const std::function<void(const PositionedWriter&)>& produce) {
     const std::string temporary = TemporaryName(path);
-    const fs::path temporaryFile = PathOf(temporary);
-    const auto removeTemporary = [&] {
-        std::error_code ignored;
-        fs::remove(temporaryFile, ignored);
-    };
-    {
-        std::ofstream out(temporaryFile, std::ios::binary | std::ios::trunc);
-        if (!out) throw Error("Cannot create " + path);
-        uint64_t position = 0;
-        try {
-            produce([&](uint64_t offset, const uint8_t* data, size_t size) {
-                if (offset != position) out.seekp(static_cast<std::streamoff>(offset));
-                out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-                position = offset + size;
-            });
-        } catch (...) {
-            out.close();
-            removeTemporary();
-            throw;
-        }
-        out.close();
-        if (!out) {
-            removeTemporary();
-            throw Error("Cannot write " + path);
-        }
-    }
+    FileStream out = FileStream::CreateForWriting(temporary);
     try {
-        MoveReplacing(temporaryFile, PathOf(path), path);
+        produce([&](uint64_t offset, const uint8_t* data, size_t size) { out.WriteAt(offset, data, size); });
+        out.Close();
+        MoveFileReplacing(temporary, path);
     } catch (...) {
-        removeTemporary();
+        {
+            const FileStream closing = std::move(out);  // Windows deletes no file open for writing
+        }
+        RemoveFile(temporary);
         throw;
     }
+}
+
+void RemoveLeftoverTemporaryFiles(const std::string& path) {
+    const std::string folder = FolderPart(path);
+    const std::string target = FileNamePart(path);
+    for (const std::string& name : FileNamesIn(folder))
+        if (IsTemporaryNameOf(name, target)) RemoveFile(folder + name);
 }
 
 std::string FileNamePart(const std::string& path) {

@@ -33,6 +33,11 @@ using PositionedWriter = std::function<void(uint64_t offset, const uint8_t* data
 // what is never written reads as zeros.
 void ReplaceFileWithPieces(const std::string& path, const std::function<void(const PositionedWriter&)>& produce);
 
+// Deletes what ReplaceFileWithPieces leaves of `path` when the process
+// ends while writing it: the files beside it named as `path` followed by
+// ".tmp" and decimal digits. Failures are ignored.
+void RemoveLeftoverTemporaryFiles(const std::string& path);
+
 // The file-name part of a path: the text after the last backslash, slash
 // or colon.
 std::string FileNamePart(const std::string& path);

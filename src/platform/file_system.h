@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,9 @@ struct FolderEntry {
     std::string name;
     bool directory = false;
     bool hidden = false;
+    // A cloud placeholder (OneDrive "online only"): its content is not on
+    // this computer, and reading it downloads it.
+    bool onlineOnly = false;
 };
 
 class FileSystem {
@@ -27,6 +31,8 @@ public:
     // What makes a folder the same folder whatever the path that leads to
     // it (volume and file index), or nothing when it cannot be told.
     virtual std::optional<std::string> FolderIdentity(const std::string& folder) = 0;
+    // The size of the file in bytes, or nothing when it cannot be told.
+    virtual std::optional<uint64_t> FileSize(const std::string& path) = 0;
 };
 
 }  // namespace orvane

@@ -48,6 +48,18 @@ public:
     virtual std::pair<int, int> TrayMenuCellSize() = 0;
     // A high-resolution clock reading, to seed the random pick.
     virtual uint64_t ClockTicks() = 0;
+    // A steady clock in milliseconds, to bound work the system waits for.
+    virtual uint64_t Milliseconds() = 0;
+    // The user is busy with a full-screen program, a Direct3D game or
+    // presentation mode: automatic work that shows on screen waits.
+    virtual bool FullScreenWorkRunning() = 0;
+    // The path is on a network share or a mapped network drive, where a
+    // read may wait on the network.
+    virtual bool IsNetworkPath(const std::string& path) = 0;
+    // The time the desktop last made its own copy of the wallpaper is
+    // before the file's last write: the desktop may still show an older
+    // picture under the file's name. True when either cannot be told.
+    virtual bool DesktopCopyPredates(const std::string& file) = 0;
 };
 
 }  // namespace orvane

@@ -4,13 +4,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/codecs/bitmap.h"
 #include "platform/codecs/bmp_codec.h"
+#include "platform/error.h"
+#include "platform/file_stream.h"
 
 namespace orvane {
 namespace {
@@ -27,10 +31,14 @@ protected:
         return names;
     }
 
+    void Create(const std::string& name) const { std::ofstream(folder_ / name) << name; }
+
     std::filesystem::path folder_ =
         std::filesystem::temp_directory_path() / ("orvane-file-io-" + std::to_string(::getpid()));
     std::string path_ = (folder_ / "wallpaper.bmp").string();
 };
+
+std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
 TEST_F(ReplacingAFile, AFailureWhileWritingLeavesTheOldFileAndNoTemporaryOne) {
     ReplaceFileContent(path_, std::vector<uint8_t>{1, 2, 3});
@@ -58,6 +66,79 @@ TEST_F(ReplacingAFile, ABitmapWrittenInPiecesIsItsEncodedFile) {
     });
     EXPECT_EQ(ReadWholeFile(path_), EncodeBmp(bitmap));
     EXPECT_LT(largestPiece, size_t(80000));  // never the whole file at once
+}
+
+TEST_F(ReplacingAFile, PiecesWrittenOutOfOrderLandAtTheirOffsetsWithZerosInTheGaps) {
+    ReplaceFileWithPieces(path_, [](const PositionedWriter& write) {
+        const std::vector<uint8_t> tail = Bytes("tail"), head = Bytes("head");
+        write(8, tail.data(), tail.size());
+        write(0, head.data(), head.size());
+    });
+    EXPECT_EQ(ReadWholeFile(path_), Bytes(std::string("head\0\0\0\0tail", 12)));
+}
+
+TEST_F(ReplacingAFile, AFileThatCannotBePutInPlaceLeavesNoTemporaryOne) {
+    std::filesystem::create_directories(folder_ / "wallpaper.bmp" / "inside");
+    EXPECT_THROW(ReplaceFileContent(path_, Bytes("new")), Error);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"wallpaper.bmp"});
+}
+
+TEST_F(ReplacingAFile, LeftoverTemporaryFilesOfTheTargetAloneAreRemoved) {
+    struct Entry {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Entry> entries = {
+        {"OrvaneBg.bmp.tmp1", true},       {"OrvaneBg.bmp.tmp16777215", true}, {"OrvaneBg.bmp", false},
+        {"OrvaneBg.bmp.tmpx", false},      {"OrvaneBg.bmp.tmp", false},        {"Other.bmp.tmp12", false},
+        {"OrvaneBg.bmp.tmp12x", false},    {"OrvaneBg.bmp.tmp-3", false},      {"xOrvaneBg.bmp.tmp3", false},
+        {"OrvaneBg.bmp.tmp.tmp4", false},  {"orvanebg.bmp.tmp5", false},
+    };
+    for (const Entry& entry : entries) Create(entry.name);
+    std::filesystem::create_directories(folder_ / "OrvaneBg.bmp.tmp77");  // a folder, not a file
+
+    RemoveLeftoverTemporaryFiles((folder_ / "OrvaneBg.bmp").string());
+
+    for (const Entry& entry : entries)
+        EXPECT_EQ(std::filesystem::exists(folder_ / entry.name), !entry.removed) << entry.name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder_ / "OrvaneBg.bmp.tmp77"));
+}
+
+TEST_F(ReplacingAFile, LeftoversOfAFolderThatDoesNotExistAreNoError) {
+    EXPECT_NO_THROW(RemoveLeftoverTemporaryFiles((folder_ / "missing" / "OrvaneBg.bmp").string()));
+}
+
+class OpenFile : public ReplacingAFile {};
+
+TEST_F(OpenFile, ReadsAtAnOffsetAsFarAsTheFileGoes) {
+    ReplaceFileContent(path_, Bytes("0123456789"));
+    FileStream file = FileStream::OpenForReading(path_);
+    EXPECT_EQ(file.Size(), 10u);
+    std::vector<uint8_t> buffer(6, 0);
+    EXPECT_EQ(file.ReadAt(7, buffer.data(), buffer.size()), 3u);
+    EXPECT_EQ(std::vector<uint8_t>(buffer.begin(), buffer.begin() + 3), Bytes("789"));
+    EXPECT_EQ(file.ReadAt(10, buffer.data(), buffer.size()), 0u);
+    EXPECT_EQ(file.ReadAt(1000, buffer.data(), buffer.size()), 0u);
+    EXPECT_EQ(file.Read(buffer.data(), 4), 4u);
+    EXPECT_EQ(std::vector<uint8_t>(buffer.begin(), buffer.begin() + 4), Bytes("0123"));
+}
+
+TEST_F(OpenFile, RefusesWhatIsNoFileNamingThePath) {
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const std::vector<Case> cases = {{folder_.string(), "not a file"}, {path_ + ".missing", "Cannot open"}};
+    for (const Case& refused : cases) {
+        try {
+            ReadWholeFile(refused.path);
+            ADD_FAILURE() << refused.path << " was read";
+        } catch (const Error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(refused.path), std::string::npos) << message;
+            EXPECT_NE(message.find(refused.message), std::string::npos) << message;
+        }
+    }
 }
 
 }  // namespace

@@ -108,9 +108,9 @@ TEST_F(StartUp, RestoresEveryStoredOptionAndWritesChangedOnesBack) {
     EXPECT_EQ(form.DiscMonitor.Directory(), "D:\\Pictures");
 }
 
-TEST_F(StartUp, FallsBackToTheWindowsDirectoryWhenTheStoredFolderIsGone) {
+TEST_F(StartUp, KeepsTheStoredFolderWhenItIsNotThereYet) {
     registry.PutString(kUser, kKey, "ImagesDir", "D:\\Deleted");
-    EXPECT_EQ(Start().state.imagesDir, windowsDir);
+    EXPECT_EQ(Start().state.imagesDir, "D:\\Deleted");
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

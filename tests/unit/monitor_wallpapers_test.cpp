@@ -416,10 +416,11 @@ TEST_F(MonitorChanges, AResumeShowsTheMonitorsFilesAgainWithoutComposing) {
     form.HotKey(form.state.hotKeyAtomF8);
     desktop.calls.clear();
     form.ShowWallpaperAgain();
-    // Asked first which files the monitors show: "WallPaper" then names the
-    // desktop's own copy.
+    // Asked first which files the monitors show (whether they are still
+    // ours, then to show them again): "WallPaper" then names the desktop's
+    // own copy.
     EXPECT_EQ(Without(desktop.calls, "labels:"),
-              (std::vector<std::string>{"mw:open", "mw:ids", "mw:open", "mw:ids", "mw:wallpaper:" + IdOf(1) + ":" + MonitorFile(0),
+              (std::vector<std::string>{"mw:open", "mw:ids", "mw:open", "mw:ids", "mw:open", "mw:ids", "mw:wallpaper:" + IdOf(1) + ":" + MonitorFile(0),
                                         "mw:wallpaper:" + IdOf(2) + ":" + MonitorFile(1), "mw:position:center"}));
 }
 

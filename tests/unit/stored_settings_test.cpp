@@ -114,7 +114,7 @@ TEST_F(StoredSettings, OverlongTextsAreTakenAsTheyAre) {
     TFormMain& form = Start();
     EXPECT_TRUE(dialogs.errors.empty());
     ExpectFullyStarted(form);
-    EXPECT_EQ(form.state.imagesDir, windowsDir);  // no such folder
+    EXPECT_EQ(form.state.imagesDir, longFolder);  // kept, though not there
     EXPECT_EQ(form.state.imagePath, longFolder + "\\p.jpg");
     EXPECT_EQ(form.ComboBoxImageFolder.Items().size(), 10u);
 

@@ -47,22 +47,54 @@ TEST_F(Triggers, TimerTicksAndDoubleClicksChangeWhileTheOptionIsOn) {
     EXPECT_EQ(form.state.imagePath, picture);
 }
 
-TEST_F(Triggers, EndOfSessionPreparesTheNextWallpaperWithoutRefreshing) {
+struct SessionEndCase {
+    const char* name;
+    bool sessionEnds;      // WM_ENDSESSION's flag
+    bool onlyThisProgram;  // ENDSESSION_CLOSEAPP
+    bool prepares;         // the next session's wallpaper
+    bool writesEntry;
+    bool leaves;           // the program ends by itself
+};
+
+void PrintTo(const SessionEndCase& c, std::ostream* os) { *os << c.name; }
+
+class SessionEnds : public Triggers, public ::testing::WithParamInterface<SessionEndCase> {};
+
+// A cancelled shutdown changes nothing the desktop would not show; an
+// installer closing the program alone gets the program's Quit, not a new
+// wallpaper. No path refreshes the desktop or shows a box.
+TEST_P(SessionEnds, PrepareTheNextWallpaperOnlyWhenTheSessionReallyEnds) {
+    const SessionEndCase& c = GetParam();
     TFormMain& form = Start();
     desktop.calls.clear();
-    form.EndSession(false);
-    EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallPaper"), WallpaperFile());
-    const auto refreshes = [&] {
-        return std::count_if(desktop.calls.begin(), desktop.calls.end(), [](const std::string& call) {
-            return call.rfind("spi:", 0) == 0 || call.rfind("ad:", 0) == 0;
-        });
-    };
-    EXPECT_EQ(refreshes(), 0);
-    // A session that may go on writes no start-up entry.
-    EXPECT_FALSE(registry.Has(RegistryRoot::LocalMachine, kRunKey, "Orvane"));
+    form.EndSession(c.sessionEnds, c.onlyThisProgram);
+    EXPECT_EQ(registry.Has(kUser, kDesktop, "WallPaper"), c.prepares);
+    EXPECT_EQ(form.state.imagePath.empty(), !c.prepares);
+    EXPECT_EQ(registry.Has(kUser, kKey, "WallpaperForNextSession"), c.prepares);
+    EXPECT_EQ(std::count_if(desktop.calls.begin(), desktop.calls.end(),
+                            [](const std::string& call) { return call.rfind("spi:", 0) == 0 || call.rfind("ad:", 0) == 0; }),
+              0);
+    EXPECT_EQ(registry.Has(RegistryRoot::LocalMachine, kRunKey, "Orvane"), c.writesEntry);
+    EXPECT_EQ(application.terminated, c.leaves);
+    EXPECT_TRUE(dialogs.errors.empty());
+    if (!c.leaves) return;
+    // Leaving, the window says nothing more and writes nothing twice.
+    registry.MakeUncreatable(RegistryRoot::LocalMachine, kRunKey);
+    registry.MakeUncreatable(kUser, kRunKey);
+    form.FormDestroy();
+    EXPECT_TRUE(dialogs.errors.empty());
+}
 
+INSTANTIATE_TEST_SUITE_P(Flags, SessionEnds,
+                         ::testing::Values(SessionEndCase{"CancelledShutdown", false, false, false, false, false},
+                                           SessionEndCase{"CancelledRestartManagerClose", false, true, false, false, false},
+                                           SessionEndCase{"SessionEnds", true, false, true, true, false},
+                                           SessionEndCase{"InstallerClosesThisProgram", true, true, false, true, true}),
+                         [](const ::testing::TestParamInfo<SessionEndCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Triggers, AnEndingSessionWithTheOptionOffPreparesNothing) {
+    TFormMain& form = Start();
     form.CheckBoxChangeAtStartup.UserClick();
-    form.state.imagePath.clear();
     form.EndSession(true);
     EXPECT_TRUE(form.state.imagePath.empty());
     EXPECT_FALSE(registry.Has(RegistryRoot::LocalMachine, kRunKey, "Orvane"));
@@ -230,7 +262,9 @@ TEST_F(TrayMenu, NoneDropsTheWallpaperAndKeepsEverythingElse) {
     form.PopupMenuTray.Choose(IndexOf(form, "None"));
     EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallPaper"), "");
     EXPECT_FALSE(form.state.thumbnailShown);
-    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"spi:"}));
+    // The labels go back to the system's colours with it.
+    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"spi:", "system-colors"}));
+    EXPECT_FALSE(form.TimerSetTransparency.Enabled());
     EXPECT_TRUE(Item(form, "None").checked);
     EXPECT_TRUE(Item(form, "a").checked);
     EXPECT_EQ(form.state.imagePath, a);

@@ -2,20 +2,26 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <optional>
 
 namespace orvane {
 
 JpegByteReader::JpegByteReader(std::span<const uint8_t> bytes) : window_(bytes) {}
 
-JpegByteReader::JpegByteReader(std::istream& stream, uint64_t limit)
-    : stream_(&stream), left_(limit), chunk_(size_t(1) << 16) {}
+JpegByteReader::JpegByteReader(FileStream& file, uint64_t offset, uint64_t limit)
+    : file_(&file), offset_(offset), left_(limit), chunk_(size_t(1) << 16) {}
 
 bool JpegByteReader::Refill() {
-    if (!stream_ || left_ == 0) return false;
+    if (!file_ || left_ == 0) return false;
     const size_t wanted = size_t(std::min<uint64_t>(chunk_.size(), left_));
-    stream_->read(reinterpret_cast<char*>(chunk_.data()), std::streamsize(wanted));
-    const size_t got = size_t(stream_->gcount());
+    size_t got = 0;
+    try {
+        got = file_->ReadAt(offset_, chunk_.data(), wanted);
+    } catch (const std::exception&) {
+        got = 0;
+    }
+    offset_ += got;
     left_ = got < wanted ? 0 : left_ - got;
     window_ = std::span<const uint8_t>(chunk_.data(), got);
     at_ = 0;

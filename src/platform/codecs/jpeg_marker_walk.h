@@ -2,23 +2,24 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <istream>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/codecs/jpeg_progressive_layout.h"
 #include "platform/codecs/jpeg_scan_budget.h"
+#include "platform/file_stream.h"
 
 namespace orvane {
 
 // The bytes of a file from some offset on, read one at a time: from memory,
-// or from a stream a chunk at a time.
+// or from a file a chunk at a time.
 class JpegByteReader {
 public:
     explicit JpegByteReader(std::span<const uint8_t> bytes);
-    // At most `limit` bytes of `stream`, from where it stands.
-    JpegByteReader(std::istream& stream, uint64_t limit);
+    // At most `limit` bytes of `file`, from `offset`; a failed read ends
+    // the bytes.
+    JpegByteReader(FileStream& file, uint64_t offset, uint64_t limit);
 
     // The next byte; -1 at the end.
     int Next() {
@@ -33,8 +34,9 @@ private:
 
     std::span<const uint8_t> window_;
     size_t at_ = 0;
-    std::istream* stream_ = nullptr;
-    uint64_t left_ = 0;  // in the stream, not yet read
+    FileStream* file_ = nullptr;
+    uint64_t offset_ = 0;  // in the file, of the next chunk
+    uint64_t left_ = 0;    // in the file, not yet read
     std::vector<uint8_t> chunk_;
 };
 

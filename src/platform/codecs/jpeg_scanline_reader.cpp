@@ -4,8 +4,6 @@
 #include <climits>
 #include <csetjmp>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -23,6 +21,7 @@
 #include "platform/codecs/picture_size.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/file_stream.h"
 
 namespace orvane {
 namespace {
@@ -126,9 +125,10 @@ void CmykRowToBgr(const JSAMPLE* cmyk, uint8_t* bgr, JDIMENSION width, bool inve
 // libjpeg's own sources do: warn (which we turn into an error) and give a
 // fake end-of-image marker.
 struct FileSource {
+    explicit FileSource(FileStream opened) : file(std::move(opened)) {}
+
     jpeg_source_mgr base{};
-    std::filesystem::path path;
-    std::ifstream stream;
+    FileStream file;
     uint64_t size = 0;       // bytes the file held when it was opened
     uint64_t remaining = 0;  // of those, not yet read
     bool readFailed = false;
@@ -145,8 +145,13 @@ boolean FillInputBuffer(j_decompress_ptr info) {
     const size_t wanted = size_t(std::min<uint64_t>(source.buffer.size(), source.remaining));
     size_t got = 0;
     if (wanted > 0) {
-        source.stream.read(reinterpret_cast<char*>(source.buffer.data()), std::streamsize(wanted));
-        got = size_t(source.stream.gcount());
+        // Read at its offset: the scan walk reads the same file meanwhile.
+        // libjpeg's C code between here and the caller passes no exception.
+        try {
+            got = source.file.ReadAt(source.size - source.remaining, source.buffer.data(), wanted);
+        } catch (const std::exception&) {
+            got = 0;
+        }
         if (got < wanted) source.readFailed = true;
         source.remaining -= got;
     }
@@ -508,9 +513,7 @@ void RefuseScansOverBudget(const JpegReaderState& state) {
     const ProgressiveJpegLayout frame = FrameOf(info);
     std::string refusal;
     if (state.file) {
-        std::ifstream stream(state.file->path, std::ios::binary);
-        if (!stream.seekg(std::streamoff(*offset))) return;
-        JpegByteReader bytes(stream, state.file->size - *offset);
+        JpegByteReader bytes(state.file->file, *offset, state.file->size - *offset);
         refusal = ScansOverBudget(bytes, frame, CurrentScanComponents(info), ScanBudgetFor(state));
     } else {
         JpegByteReader bytes(state.memory.subspan(size_t(*offset)));
@@ -556,21 +559,11 @@ JpegScanlineReader::JpegScanlineReader(std::span<const uint8_t> file)
 }
 
 JpegScanlineReader JpegScanlineReader::FromFile(const std::string& path) {
-    namespace fs = std::filesystem;
     auto state = std::make_unique<JpegReaderState>();
     state->path = path;
-    state->file = std::make_unique<FileSource>();
-    state->file->path = fs::path(std::u8string(path.begin(), path.end()));
-    const fs::path& file = state->file->path;
-    std::error_code error;
-    bool opened = fs::is_regular_file(file, error);
-    if (opened) state->file->size = state->file->remaining = fs::file_size(file, error);
-    opened = opened && !error && state->file->remaining <= kMaxReadFileBytes;
-    if (opened) state->file->stream.open(file, std::ios::binary);
-    if (!opened || !state->file->stream) {
-        ReadWholeFile(path);  // raises the error that reading the whole file gives
-        throw Error("Cannot open " + path);
-    }
+    state->file = std::make_unique<FileSource>(FileStream::OpenForReading(path));
+    state->file->size = state->file->remaining = state->file->file.Size();
+    if (state->file->size > kMaxReadFileBytes) throw Error("Cannot read " + path + ": the file is too large");
     return JpegScanlineReader(std::move(state));
 }
 

@@ -4,11 +4,18 @@ namespace orvane {
 
 void FolderMonitor::SetActive(bool active) {
     active_ = active;
+    watching_ = false;
     if (!peer_) return;
     if (active)
-        peer_->Watch(directory_, subTree_);
+        watching_ = peer_->Watch(directory_, subTree_);
     else
         peer_->Suspend();
+}
+
+void FolderMonitor::Retry() {
+    if (!active_ || watching_ || !peer_) return;
+    watching_ = peer_->Watch(directory_, subTree_);
+    if (watching_) Changed();
 }
 
 void FolderMonitor::Changed() {

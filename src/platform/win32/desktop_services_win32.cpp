@@ -7,7 +7,9 @@
 #include <shlguid.h>
 #include <commctrl.h>
 
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/error.h"
@@ -115,5 +117,36 @@ void DesktopServicesWin32::SetDesktopBackgroundColor(ColorRef color) {
 }
 
 ColorRef DesktopServicesWin32::DesktopBackgroundColor() { return ColorRef(GetSysColor(COLOR_BACKGROUND)); }
+
+namespace {
+
+constexpr COLORREF kLabelsOverPicture = RGB(255, 255, 255);
+
+// The user's desktop colour as the system keeps it: "Background" under
+// HKCU\Control Panel\Colors, three decimal numbers "R G B".
+std::optional<COLORREF> StoredDesktopColor() {
+    wchar_t text[32] = {};
+    DWORD size = sizeof text;
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Colors", L"Background", RRF_RT_REG_SZ, nullptr, text,
+                     &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    unsigned red = 0, green = 0, blue = 0;
+    if (swscanf(text, L"%u %u %u", &red, &green, &blue) != 3 || red > 255 || green > 255 || blue > 255)
+        return std::nullopt;
+    return RGB(red, green, blue);
+}
+
+}  // namespace
+
+// The colour set for the session only goes back to the stored one; the
+// labels get the white text without background that Explorer gives them
+// over a wallpaper, until it next lays them out itself.
+void DesktopServicesWin32::RestoreSystemIconColors() {
+    if (const auto stored = StoredDesktopColor()) {
+        const int element = COLOR_BACKGROUND;
+        SetSysColors(1, &element, &*stored);
+    }
+    SetIconLabelsTransparent(kLabelsOverPicture, true);
+}
 
 }  // namespace orvane

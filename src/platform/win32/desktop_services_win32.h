@@ -14,6 +14,7 @@ public:
     void SetIconLabelsTransparent(ColorRef textColor, bool repaint) override;
     void SetDesktopBackgroundColor(ColorRef color) override;
     ColorRef DesktopBackgroundColor() override;
+    void RestoreSystemIconColors() override;
 };
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/file_attributes.h"
 #include "platform/win32/kernel_handle_win32.h"
 #include "platform/win32/long_paths.h"
 #include "platform/win32/utf.h"
@@ -25,11 +26,15 @@ std::string WithSeparator(const std::string& folder) {
     return folder + "\\";
 }
 
+static_assert(kAttributeHidden == FILE_ATTRIBUTE_HIDDEN && kAttributeDirectory == FILE_ATTRIBUTE_DIRECTORY &&
+              kAttributeOffline == FILE_ATTRIBUTE_OFFLINE);
+
 FolderEntry EntryOf(const WIN32_FIND_DATAW& found) {
     FolderEntry entry;
     entry.name = Utf8FromWide(found.cFileName);
     entry.directory = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     entry.hidden = (found.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
+    entry.onlineOnly = IsCloudPlaceholder(found.dwFileAttributes);
     return entry;
 }
 
@@ -90,6 +95,13 @@ std::optional<std::string> FileSystemWin32::FolderIdentity(const std::string& fo
     std::snprintf(identity, sizeof identity, "%08lX:%08lX%08lX", information.dwVolumeSerialNumber,
                   information.nFileIndexHigh, information.nFileIndexLow);
     return std::string(identity);
+}
+
+// Read from the directory entry: a cloud placeholder is not downloaded.
+std::optional<uint64_t> FileSystemWin32::FileSize(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(SystemPath(path).c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    return (uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 }  // namespace orvane

@@ -13,6 +13,7 @@ public:
     bool FileExists(const std::string& path) override;
     void CreateFolder(const std::string& path) override;
     std::optional<std::string> FolderIdentity(const std::string& folder) override;
+    std::optional<uint64_t> FileSize(const std::string& path) override;
 };
 
 }  // namespace orvane

@@ -24,6 +24,12 @@ struct FindCloseChangeNotificationCall {
 };
 using FindCloseChangeNotificationPtr = std::unique_ptr<std::remove_pointer_t<HANDLE>, FindCloseChangeNotificationCall>;
 
+struct UnregisterDeviceNotificationCall {
+    void operator()(HDEVNOTIFY registration) const { UnregisterDeviceNotification(registration); }
+};
+using UnregisterDeviceNotificationPtr =
+    std::unique_ptr<std::remove_pointer_t<HDEVNOTIFY>, UnregisterDeviceNotificationCall>;
+
 // The system's folder change notification for a FolderMonitor.
 //
 // One worker thread lives as long as this object and owns the notification
@@ -38,6 +44,13 @@ using FindCloseChangeNotificationPtr = std::unique_ptr<std::remove_pointer_t<HAN
 // SendMessageW without a deadlock, and changes made meanwhile are never
 // reported.
 //
+// A watch that ends on its own tells the monitor (FolderMonitor::Lost),
+// which tries it again later: the worker's wait or re-arm failed (a network
+// share went away), or the folder's drive is being removed. An open watch
+// keeps Windows from removing a drive safely, so the folder's handle is
+// registered for the device's removal events and everything on the drive is
+// closed when it asks.
+//
 // It attaches itself to the monitor on construction (starting the watch when
 // the monitor is active) and detaches on destruction; the monitor must
 // outlive it. Create and destroy it on the user-interface thread, not inside
@@ -49,7 +62,7 @@ public:
     FolderMonitorWin32(const FolderMonitorWin32&) = delete;
     FolderMonitorWin32& operator=(const FolderMonitorWin32&) = delete;
 
-    void Watch(const std::string& directory, bool subTree) override;
+    bool Watch(const std::string& directory, bool subTree) override;
     void Suspend() override;
 
 private:
@@ -61,16 +74,26 @@ private:
     };
 
     void RunWorker();
-    void TakeOrder(FindCloseChangeNotificationPtr& current, uint64_t& currentGeneration, bool& quit);
+    bool TakeOrder(FindCloseChangeNotificationPtr& current, uint64_t& currentGeneration, bool& quit);
     void Hand(FindCloseChangeNotificationPtr notification, bool quit);
     void StopWorker();
+    // Ends the watch, and returns once the worker has closed its handle.
+    void CloseWatchNow();
+    void WatchForRemoval(const std::string& directory);
+    void ForgetDevice();
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> DeviceChange(WPARAM event, LPARAM data);
 
     FolderMonitor& monitor_;
     ReportErrorFunction reportError_;
     uint64_t generation_ = 0;  // user-interface thread only
     HiddenWindow window_;
+    // The watched folder, opened for the device's removal events; both
+    // null when there is no watch or the drive is being removed.
+    CloseHandlePtr directory_;
+    UnregisterDeviceNotificationPtr removal_;
     CloseHandlePtr wake_;      // auto-reset: an order is waiting
+    CloseHandlePtr taken_;     // auto-reset: the worker took an order
     CloseHandlePtr finished_;  // manual-reset: the worker sends no more
     std::mutex orderLock_;
     std::optional<Order> order_;  // guarded by orderLock_

@@ -1,5 +1,7 @@
 #include "platform/win32/main_window.h"
 
+#include <cstring>
+
 #include "platform/error.h"
 #include "platform/win32/control_order.h"
 #include "platform/win32/control_window_factory.h"
@@ -20,6 +22,8 @@ constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
 constexpr UINT_PTR kFirstTimerId = 1;
 constexpr int kTooltipWidth = 320;  // at 96 dpi
 constexpr int kProgramIconId = 1;   // the program's main icon in its resources
+// GUID_CONSOLE_DISPLAY_STATE, whose definition mingw-w64 keeps in no library.
+constexpr GUID kConsoleDisplayState{0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
 
 WNDCLASSEXW MainClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXW description{};
@@ -104,6 +108,15 @@ void MainWindow::CreateFrame() {
     fonts_ = DialogFonts::ForDpi(scale_.Dpi());
     tooltips_ = std::make_unique<Tooltips>(window_, instance_);
     tooltips_->SetMaxWidth(scale_(kTooltipWidth));
+    WatchConsoleDisplay();
+}
+
+// Machines with Modern Standby wake without a resume: the display turning
+// on again is the sign. No registration (Wine, an old system) leaves the
+// resume alone to tell.
+void MainWindow::WatchConsoleDisplay() {
+    displayNotification_.reset(
+        RegisterPowerSettingNotification(window_, &kConsoleDisplayState, DEVICE_NOTIFY_WINDOW_HANDLE));
 }
 
 void MainWindow::CreateControls() {
@@ -221,7 +234,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE: OnSize(wParam); return 0;
     case WM_HOTKEY: OnHotKey(wParam); return 0;
     case WM_QUERYENDSESSION: return TRUE;
-    case WM_ENDSESSION: OnEndSession(wParam != FALSE); return 0;
+    case WM_ENDSESSION: OnEndSession(wParam != FALSE, (lParam & ENDSESSION_CLOSEAPP) != 0); return 0;
     case WM_TIMER: OnTimer(wParam); return 0;
     case WM_COMMAND: OnCommand(wParam, lParam); return 0;
     case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
@@ -229,7 +242,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR: return OnSetCursor(wParam, lParam);
     case WM_DPICHANGED: OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_DISPLAYCHANGE: Dispatch(events_.onDisplayChange); return 0;
-    case WM_POWERBROADCAST: OnPowerBroadcast(wParam); return TRUE;
+    case WM_POWERBROADCAST: OnPowerBroadcast(wParam, lParam); return TRUE;
     case WM_HELP: OnHelp(*reinterpret_cast<const HELPINFO*>(lParam)); return TRUE;
     case WM_ACTIVATE: OnActivate(wParam); return 0;
     case DM_GETDEFID: return OnGetDefaultId();
@@ -265,8 +278,8 @@ void MainWindow::OnHotKey(WPARAM id) {
     if (events_.onHotKey) Guarded([&] { events_.onHotKey(uint16_t(id)); });
 }
 
-void MainWindow::OnEndSession(bool sessionEnds) {
-    if (events_.onEndSession) Guarded([&] { events_.onEndSession(sessionEnds); });
+void MainWindow::OnEndSession(bool sessionEnds, bool onlyThisProgram) {
+    if (events_.onEndSession) Guarded([&] { events_.onEndSession(sessionEnds, onlyThisProgram); });
 }
 
 void MainWindow::OnTimer(WPARAM id) {
@@ -319,8 +332,14 @@ void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
 
 // Windows expects TRUE for a power event the window handles; it is given
 // for all of them, since none is refused.
-void MainWindow::OnPowerBroadcast(WPARAM event) {
+void MainWindow::OnPowerBroadcast(WPARAM event, LPARAM data) {
     if (event == PBT_APMRESUMEAUTOMATIC) Dispatch(events_.onResume);
+    if (event != PBT_POWERSETTINGCHANGE || !data) return;
+    const auto& setting = *reinterpret_cast<const POWERBROADCAST_SETTING*>(data);
+    if (!IsEqualGUID(setting.PowerSetting, kConsoleDisplayState) || setting.DataLength < sizeof(DWORD)) return;
+    DWORD displayState = 0;
+    memcpy(&displayState, setting.Data, sizeof displayState);
+    if (consoleDisplay_.Changed(displayState)) Dispatch(events_.onResume);
 }
 
 void MainWindow::OnHelp(const HELPINFO& help) {
@@ -349,6 +368,7 @@ LRESULT MainWindow::OnGetDefaultId() const {
 }
 
 void MainWindow::OnDestroy() {
+    displayNotification_.reset();
     Dispatch(events_.onDestroy);
     DetachFromForm();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/console_display.h"
 #include "platform/ui/form.h"
 #include "platform/ui/timer.h"
 #include "platform/win32/control_host.h"
@@ -20,6 +21,10 @@ namespace orvane {
 
 // The window class of the main window, by which a later start finds it.
 inline constexpr const wchar_t* kMainWindowClassName = L"OrvaneMainWindow";
+
+struct PowerNotificationDeleter {
+    void operator()(void* registration) const { UnregisterPowerSettingNotification(HPOWERNOTIFY(registration)); }
+};
 
 // The program's main window: a fixed dialog frame around the form's
 // controls, laid out at the window's dots per inch, and the owner of the
@@ -69,14 +74,15 @@ private:
     LRESULT OnSysCommand(WPARAM command, LPARAM lParam);
     void OnSize(WPARAM kind);
     void OnHotKey(WPARAM id);
-    void OnEndSession(bool sessionEnds);
+    void OnEndSession(bool sessionEnds, bool onlyThisProgram);
     void OnTimer(WPARAM id);
     void OnCommand(WPARAM wParam, LPARAM lParam);
     LRESULT OnNotify(const NMHDR& header);
     LRESULT OnCtlColorStatic(HDC dc, HWND control);
     LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
-    void OnPowerBroadcast(WPARAM event);
+    void OnPowerBroadcast(WPARAM event, LPARAM data);
+    void WatchConsoleDisplay();
     void OnHelp(const HELPINFO& help);
     void OnActivate(WPARAM state);
     LRESULT OnGetDefaultId() const;
@@ -99,6 +105,8 @@ private:
     RegisteredWindowClass paintAreaClass_;
     HWND window_ = nullptr;
     DpiScale scale_;
+    ConsoleDisplayWatch consoleDisplay_;
+    std::unique_ptr<void, PowerNotificationDeleter> displayNotification_;
     DialogFonts fonts_;
     std::unique_ptr<Tooltips> tooltips_;
     std::vector<std::unique_ptr<ControlWindow>> controls_;  // in creation order

@@ -2,13 +2,16 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "platform/win32/kernel_handle_win32.h"
 
 namespace orvane {
 
-// One running program per user session. The first start owns a named
-// mutex in the session's own namespace ("Local\"); a later start finds it,
-// asks the first one's main window to show itself, and ends.
+// One running program per account in a session. The first start owns a
+// named mutex in the session's own namespace ("Local\"), named after the
+// account; a later start of the same account finds it, asks the first
+// one's main window to show itself, and ends.
 class SingleInstance {
 public:
     SingleInstance();
@@ -22,6 +25,7 @@ public:
     void ShowFirstInstance() const;
 
 private:
+    std::wstring account_;
     CloseHandlePtr mutex_;
     bool first_ = true;
 };

@@ -2,15 +2,18 @@
 
 #include <windows.h>
 #include <knownfolders.h>
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/error.h"
 #include "platform/win32/gdi_handles.h"
+#include "platform/win32/long_paths.h"
 #include "platform/win32/monitors_win32.h"
 #include "platform/win32/win32_error.h"
 #include "platform/win32/utf.h"
@@ -143,6 +146,51 @@ uint64_t SystemInfoWin32::ClockTicks() {
     LARGE_INTEGER ticks{};
     QueryPerformanceCounter(&ticks);
     return static_cast<uint64_t>(ticks.QuadPart);
+}
+
+uint64_t SystemInfoWin32::Milliseconds() { return GetTickCount64(); }
+
+// Busy (a full-screen program), a Direct3D game in exclusive full screen,
+// or presentation mode; an answer that cannot be had counts as none.
+bool SystemInfoWin32::FullScreenWorkRunning() {
+    QUERY_USER_NOTIFICATION_STATE state{};
+    if (FAILED(SHQueryUserNotificationState(&state))) return false;
+    return state == QUNS_BUSY || state == QUNS_RUNNING_D3D_FULL_SCREEN || state == QUNS_PRESENTATION_MODE;
+}
+
+// A UNC path, or a drive letter the system maps to a network share.
+bool SystemInfoWin32::IsNetworkPath(const std::string& path) {
+    if (path.size() >= 2 && (path[0] == '\\' || path[0] == '/') && (path[1] == '\\' || path[1] == '/')) {
+        // "\\?\C:\..." and "\\.\C:\..." name local drives too.
+        if (path.size() >= 7 && (path[2] == '?' || path[2] == '.') && path[5] == ':')
+            return IsNetworkPath(path.substr(4));
+        return path.size() < 4 || path[2] != '?' || path.compare(4, 4, "UNC\\") == 0;
+    }
+    if (path.size() < 2 || path[1] != ':') return false;
+    const wchar_t root[] = {wchar_t(path[0]), L':', L'\\', L'\0'};
+    return GetDriveTypeW(root) == DRIVE_REMOTE;
+}
+
+namespace {
+
+std::optional<FILETIME> LastWriteTime(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    return data.ftLastWriteTime;
+}
+
+}  // namespace
+
+// Windows 8 and later show a copy of the wallpaper they make themselves,
+// "TranscodedWallpaper" in the user's themes folder, and draw it at log-on
+// without reading the file again.
+bool SystemInfoWin32::DesktopCopyPredates(const std::string& file) {
+    const std::string roaming = KnownFolder(FOLDERID_RoamingAppData);
+    if (roaming.empty()) return true;
+    const auto copy = LastWriteTime(SystemPath(roaming + "\\Microsoft\\Windows\\Themes\\TranscodedWallpaper"));
+    const auto original = LastWriteTime(SystemPath(file));
+    if (!copy || !original) return true;
+    return CompareFileTime(&*copy, &*original) < 0;
 }
 
 }  // namespace orvane

@@ -20,6 +20,10 @@ public:
     int CompareTextIgnoringCase(const std::string& a, const std::string& b) override;
     std::pair<int, int> TrayMenuCellSize() override;
     uint64_t ClockTicks() override;
+    uint64_t Milliseconds() override;
+    bool FullScreenWorkRunning() override;
+    bool IsNetworkPath(const std::string& path) override;
+    bool DesktopCopyPredates(const std::string& file) override;
 };
 
 }  // namespace orvane

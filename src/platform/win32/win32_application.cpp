@@ -101,7 +101,10 @@ void Win32Application::ShowMessage(const std::string& text) { ShowBox(text, MB_O
 void Win32Application::ShowError(const std::string& text) { ShowBox(text, MB_OK | MB_ICONERROR); }
 
 bool Win32Application::Confirm(const std::string& text) {
-    return AskYesNo(MainWindowHandle(), WideFromUtf8(title_), WideFromUtf8(text));
+    ++openBoxes_;
+    const bool yes = AskYesNo(MainWindowHandle(), WideFromUtf8(title_), WideFromUtf8(text));
+    --openBoxes_;
+    return yes;
 }
 
 HWND Win32Application::VisibleMainWindow() const { return window_ && window_->Visible() ? window_->Handle() : nullptr; }
@@ -112,7 +115,10 @@ HWND Win32Application::VisibleMainWindow() const { return window_ && window_->Vi
 int Win32Application::ShowBox(const std::string& text, UINT flags) {
     const HWND owner = VisibleMainWindow();
     if (!owner) flags |= MB_TASKMODAL | MB_SETFOREGROUND;
-    return MessageBoxW(owner, WideFromUtf8(text).c_str(), WideFromUtf8(title_).c_str(), flags);
+    ++openBoxes_;
+    const int answer = MessageBoxW(owner, WideFromUtf8(text).c_str(), WideFromUtf8(title_).c_str(), flags);
+    --openBoxes_;
+    return answer;
 }
 
 }  // namespace orvane

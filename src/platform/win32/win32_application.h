@@ -58,6 +58,7 @@ public:
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
     bool Confirm(const std::string& text) override;
+    bool BoxOpen() const override { return openBoxes_ > 0; }
 
 private:
     int ShowBox(const std::string& text, UINT flags);
@@ -68,6 +69,7 @@ private:
     HelpWin32 help_;
     std::unique_ptr<MainWindow> window_;
     bool terminated_ = false;
+    int openBoxes_ = 0;
 };
 
 }  // namespace orvane

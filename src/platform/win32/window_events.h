@@ -20,13 +20,17 @@ struct WindowEvents {
     std::function<void()> onRestore;
     // WM_HOTKEY, with the hot key's identifier.
     std::function<void(uint16_t id)> onHotKey;
-    // WM_ENDSESSION, with its flag: true when the session really ends.
-    std::function<void(bool sessionEnds)> onEndSession;
+    // WM_ENDSESSION, with its flag (true when the session really ends) and
+    // ENDSESSION_CLOSEAPP (an installer or the Restart Manager closes this
+    // program alone).
+    std::function<void(bool sessionEnds, bool onlyThisProgram)> onEndSession;
     // The screen's size, depth or scale changed (WM_DISPLAYCHANGE, or
     // WM_DPICHANGED once the window has followed the new scale).
     std::function<void()> onDisplayChange;
     // The system resumed from sleep or hibernation (WM_POWERBROADCAST with
-    // PBT_APMRESUMEAUTOMATIC, sent at every resume, with or without a user).
+    // PBT_APMRESUMEAUTOMATIC, sent at every resume, with or without a user),
+    // or the console's display came on again after being off (what machines
+    // with Modern Standby send instead of a resume).
     std::function<void()> onResume;
     // The window is being destroyed at the end of the program (WM_DESTROY).
     std::function<void()> onDestroy;

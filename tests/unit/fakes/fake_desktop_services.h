@@ -15,7 +15,7 @@ namespace orvane {
 // "spi:<path>", "ad:open", "ad:wallpaper:<path>", "ad:options:tile" or
 // "ad:options:center", "ad:apply", "mw:open", "mw:ids",
 // "mw:wallpaper:<id>:<path>", "mw:position:tile" or "mw:position:center",
-// "labels:<color>:<repaint>", "background:<color>". The Active Desktop
+// "labels:<color>:<repaint>", "background:<color>", "system-colors". The Active Desktop
 // refuses the step named by `activeDesktopFailsAt` ("open" raises, the
 // others answer false). The per-monitor wallpaper object opens only when
 // `monitorWallpapersAvailable`, knows `monitorWallpaperIds`, and refuses
@@ -75,6 +75,8 @@ public:
     }
 
     ColorRef DesktopBackgroundColor() override { return backgroundColor; }
+
+    void RestoreSystemIconColors() override { calls.push_back("system-colors"); }
 
 private:
     class Recorder : public ActiveDesktop {

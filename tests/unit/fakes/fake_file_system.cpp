@@ -1,6 +1,7 @@
 #include "fakes/fake_file_system.h"
 
 #include <cctype>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/error.h"
@@ -64,6 +65,14 @@ void FakeFileSystem::AddFolder(const std::string& path, bool hidden) { Ensure(pa
 
 void FakeFileSystem::AddFile(const std::string& path, bool hidden) { Ensure(path, Kind::File, hidden); }
 
+void FakeFileSystem::AddOnlineOnlyFile(const std::string& path) { Ensure(path, Kind::File, false).onlineOnly = true; }
+
+void FakeFileSystem::SetOnlineOnly(const std::string& path, bool onlineOnly) {
+    const Node* node = Resolve(path);
+    if (!node || node->kind != Kind::File) throw std::invalid_argument("no file " + path);
+    const_cast<Node*>(node)->onlineOnly = onlineOnly;
+}
+
 void FakeFileSystem::AddLink(const std::string& path, const std::string& targetFolder) {
     std::string targetKey;
     const Node* target = Resolve(targetFolder, &targetKey);
@@ -112,7 +121,7 @@ bool FakeFileSystem::ListFolder(const std::string& folder, const std::function<v
     const std::vector<std::string> children = node->children;
     for (const std::string& key : children) {
         const Node& child = nodes_.at(key);
-        visit(FolderEntry{child.name, child.kind != Kind::File, child.hidden});
+        visit(FolderEntry{child.name, child.kind != Kind::File, child.hidden, child.onlineOnly});
     }
     return true;
 }
@@ -139,6 +148,15 @@ std::optional<std::string> FakeFileSystem::FolderIdentity(const std::string& fol
     const Node* node = Resolve(folder, &key);
     if (!node || node->kind != Kind::Folder) return std::nullopt;
     return key;
+}
+
+std::optional<uint64_t> FakeFileSystem::FileSize(const std::string& path) {
+    const auto found = fileSizes_.find(path);
+    if (found != fileSizes_.end()) return found->second;
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    return uint64_t(size);
 }
 
 }  // namespace orvane

@@ -18,6 +18,10 @@ class FakeFileSystem : public FileSystem {
 public:
     void AddFolder(const std::string& path, bool hidden = false);
     void AddFile(const std::string& path, bool hidden = false);
+    // A cloud placeholder: listed with onlineOnly set.
+    void AddOnlineOnlyFile(const std::string& path);
+    // The placeholder was downloaded (true: freed again).
+    void SetOnlineOnly(const std::string& path, bool onlineOnly);
     void AddLink(const std::string& path, const std::string& targetFolder);
     // Listing the folder fails, though it exists.
     void MakeUnlistable(const std::string& path);
@@ -29,8 +33,11 @@ public:
     // Adds the folder, as AddFolder does; a path under a file, or one made
     // read-only by the test, raises Error.
     void CreateFolder(const std::string& path) override;
-    void RefuseFolderCreation() { refuseCreation_ = true; }
+    void RefuseFolderCreation(bool refuse = true) { refuseCreation_ = refuse; }
     std::optional<std::string> FolderIdentity(const std::string& folder) override;
+    // As set by SetFileSize, else the size of the real file of that name.
+    std::optional<uint64_t> FileSize(const std::string& path) override;
+    void SetFileSize(const std::string& path, uint64_t size) { fileSizes_[path] = size; }
 
     // The folders listed so far, as they were asked for.
     const std::vector<std::string>& ListedFolders() const { return listed_; }
@@ -41,6 +48,7 @@ private:
         Kind kind = Kind::Folder;
         std::string name;
         bool hidden = false;
+        bool onlineOnly = false;
         bool unlistable = false;
         std::string target;                 // Link: the key of the target
         std::vector<std::string> children;  // Folder: keys, in order added
@@ -55,6 +63,7 @@ private:
     std::map<std::string, Node> nodes_;  // by folded path of the real location
     std::vector<std::string> listed_;
     bool refuseCreation_ = false;
+    std::map<std::string, uint64_t> fileSizes_;
 };
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,17 +14,37 @@ namespace orvane {
 // Message boxes that record what they showed and answer as told.
 class FakeDialogs : public Dialogs {
 public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void ShowError(const std::string& text) override { errors.push_back(text); }
+    void ShowMessage(const std::string& text) override {
+        messages.push_back(text);
+        Open();
+    }
+    void ShowError(const std::string& text) override {
+        errors.push_back(text);
+        Open();
+    }
     bool Confirm(const std::string& text) override {
         questions.push_back(text);
+        Open();
         return answerYes;
     }
+    bool BoxOpen() const override { return boxOpen; }
+
+    // Runs while a box is open, as its modal loop would run the timers.
+    std::function<void()> whileOpen;
 
     std::vector<std::string> messages;
     std::vector<std::string> errors;
     std::vector<std::string> questions;
     bool answerYes = true;
+
+private:
+    void Open() {
+        if (!whileOpen) return;
+        boxOpen = true;
+        whileOpen();
+        boxOpen = false;
+    }
+    bool boxOpen = false;
 };
 
 // The application object, recording the window's comings and goings.

@@ -28,6 +28,12 @@ public:
     uint16_t userDefaultLanguage = 0x0409;
     std::pair<int, int> trayMenuCellSize{195, 18};
     uint64_t clockTicks = 123456789;
+    // Advanced by `millisecondsPerCall` at every reading.
+    uint64_t milliseconds = 1000;
+    uint64_t millisecondsPerCall = 0;
+    bool fullScreenWorkRunning = false;
+    std::vector<std::string> networkPrefixes{"\\\\"};
+    bool desktopCopyPredates = true;
 
     std::string WindowsDirectory() override { return windowsDirectory; }
     std::string SystemDirectory() override { return systemDirectory; }
@@ -66,6 +72,14 @@ public:
 
     std::pair<int, int> TrayMenuCellSize() override { return trayMenuCellSize; }
     uint64_t ClockTicks() override { return clockTicks; }
+    uint64_t Milliseconds() override { return milliseconds += millisecondsPerCall; }
+    bool FullScreenWorkRunning() override { return fullScreenWorkRunning; }
+    bool IsNetworkPath(const std::string& path) override {
+        for (const std::string& prefix : networkPrefixes)
+            if (path.rfind(prefix, 0) == 0) return true;
+        return false;
+    }
+    bool DesktopCopyPredates(const std::string&) override { return desktopCopyPredates; }
 };
 
 }  // namespace orvane

@@ -266,6 +266,31 @@ int TaskbarCreated() {
     return SendMessageTimeoutW(HWND_BROADCAST, message, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr) ? 0 : 1;
 }
 
+// WM_ENDSESSION as Windows sends it to the program's main window: FLAG 1
+// when the session really ends, LPARAM its reasons (1 ENDSESSION_CLOSEAPP).
+int EndSession(const std::wstring& flag, const std::wstring& reasons) {
+    const HWND window = FindWindowW(L"OrvaneMainWindow", nullptr);
+    if (!window) return 1;
+    DWORD_PTR ignored = 0;
+    return SendMessageTimeoutW(window, WM_ENDSESSION, WPARAM(std::wcstoul(flag.c_str(), nullptr, 10)),
+                               LPARAM(std::wcstoul(reasons.c_str(), nullptr, 10)), SMTO_ABORTIFHUNG, 15000,
+                               &ignored)
+               ? 0
+               : 1;
+}
+
+// Holds a named mutex for a while, as another program's (or another
+// account's copy's) would be held; prints "held" once it is.
+int HoldMutex(const std::wstring& name, const std::wstring& seconds) {
+    const HANDLE mutex = CreateMutexW(nullptr, TRUE, name.c_str());
+    if (!mutex) return 1;
+    std::printf("held\n");
+    std::fflush(stdout);
+    Sleep(DWORD(std::wcstoul(seconds.c_str(), nullptr, 10) * 1000));
+    CloseHandle(mutex);
+    return 0;
+}
+
 int DisplayChanged() {
     const HDC screen = GetDC(nullptr);
     const int bits = GetDeviceCaps(screen, BITSPIXEL);
@@ -324,8 +349,9 @@ int main() {
     std::vector<std::wstring> args(arguments + 1, arguments + count);
     LocalFree(arguments);
     if (args.empty()) return 2;
-    HDESK desktop = OpenDesktopW(args[0].c_str(), 0, FALSE, GENERIC_ALL);
-    if (!desktop || !SetThreadDesktop(desktop)) {
+    // "-": no desktop of the program's is needed (holding a mutex).
+    HDESK desktop = args[0] == L"-" ? nullptr : OpenDesktopW(args[0].c_str(), 0, FALSE, GENERIC_ALL);
+    if (args[0] != L"-" && (!desktop || !SetThreadDesktop(desktop))) {
         std::fprintf(stderr, "orvane-probe: cannot use desktop %s\n", orvane::Utf8FromWide(args[0]).c_str());
         return 2;
     }
@@ -345,6 +371,8 @@ int main() {
     if (args.size() == 1 && args[0] == L"monitors") return ListMonitors();
     if (args.size() == 1 && args[0] == L"monitor-wallpapers") return ListMonitorWallpapers();
     if (args.size() == 1 && args[0] == L"display-changed") return DisplayChanged();
+    if (args.size() == 3 && args[0] == L"end-session") return EndSession(args[1], args[2]);
+    if (args.size() == 3 && args[0] == L"hold-mutex") return HoldMutex(args[1], args[2]);
     if (args.size() == 2 && args[0] == L"process") return DescribeProcess(args[1]);
     if (args.size() == 4 && args[0] == L"settext") return SetText(args[1], args[2], args[3]);
     std::fprintf(stderr,

@@ -1,0 +1,171 @@
+// The main window and the end of the program: the Windows session that
+// ends (a picture prepared for the next one, within the time Windows gives
+// a hidden window), the installer that closes the program, and the
+// start-up entry written or removed as the option says.
+
+#include <algorithm>
+
+#include "app/form_main.h"
+#include "platform/codecs/picture.h"
+#include "platform/error.h"
+
+namespace orvane {
+namespace {
+
+constexpr const char* kRunKeyPath = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr const char* kPreparedForSession = "WallpaperForNextSession";
+
+// Windows ends a hidden window's process about five seconds after the
+// session ends. The picture is chosen within the first part of that time,
+// and only among files that compose in well under a second on a slow
+// machine: by their size, as the decoders' speeds make it.
+constexpr uint64_t kPickingTimeMs = 1500;
+constexpr int kMostPicks = 32;
+
+uint64_t MostBytesQuickToCompose(PictureKind kind) {
+    switch (kind) {
+        case PictureKind::Jpeg: return 12u << 20;
+        case PictureKind::Bmp: return 64u << 20;
+        case PictureKind::Png: return 6u << 20;
+        case PictureKind::Webp: return 3u << 20;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+// Only a session that really ends prepares the next one: a cancelled
+// shutdown leaves everything as it is. Nothing on this path shows a box,
+// which would make Windows hold up the log-off with "Orvane is preventing
+// shutdown".
+void TFormMain::EndSession(bool sessionEnds, bool onlyThisProgram) {
+    if (!sessionEnds) return;
+    try {
+        UpdateStartupEntry();
+    } catch (const std::exception&) {
+    }
+    if (onlyThisProgram) {
+        // The installer waits for the program to leave: it leaves as at
+        // Quit, the start-up entry being done.
+        endedQuietly_ = true;
+        platform.application.Terminate();
+        return;
+    }
+    if (!CheckBoxChangeAtStartup.Checked()) return;
+    try {
+        ChangeForNextSession();
+    } catch (const std::exception&) {
+    }
+}
+
+// Prepared, not shown: the desktop reads the file at the next log-on.
+void TFormMain::ChangeForNextSession() {
+    if (state.imagePaths.empty()) return;
+    const uint64_t deadline = platform.system.Milliseconds() + kPickingTimeMs;
+    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    const size_t wanted = monitors.size() > 1 && !state.samePictureOnEveryMonitor ? monitors.size() : 1;
+    std::vector<int> taken;
+    while (taken.size() < wanted) {
+        const std::optional<int> index = QuickPictureIndex(taken, deadline);
+        if (!index) break;
+        taken.push_back(*index);
+    }
+    if (taken.empty()) return;
+    bool prepared = false;
+    if (monitors.size() > 1) {
+        std::vector<std::string> pictures;
+        for (size_t i = 0; i < monitors.size(); ++i) pictures.push_back(state.imagePaths[size_t(taken[i % taken.size()])]);
+        prepared = SetMonitorWallpapers(monitors, pictures, false);
+    } else {
+        prepared = SetWallpaper(state.imagePaths[size_t(taken.front())], false);
+    }
+    if (prepared) settings.Write(kPreparedForSession, true);
+}
+
+// A random picture stored on this computer, on a local drive, small enough
+// to compose at once; nothing when none is found in time. The first draw is
+// the timer's own.
+std::optional<int> TFormMain::QuickPictureIndex(const std::vector<int>& taken, uint64_t deadline) {
+    const int count = static_cast<int>(state.imagePaths.size());
+    for (int pick = 0; pick < kMostPicks && platform.system.Milliseconds() < deadline; ++pick) {
+        const int index = state.randomPick.Next(count);
+        if (std::find(taken.begin(), taken.end(), index) != taken.end()) continue;
+        if (size_t(index) < state.imageOnlineOnly.size() && state.imageOnlineOnly[size_t(index)]) continue;
+        const std::string& path = state.imagePaths[size_t(index)];
+        if (platform.system.IsNetworkPath(path)) continue;
+        const std::optional<uint64_t> size = platform.files.FileSize(path);
+        if (size && *size <= MostBytesQuickToCompose(PictureKindOf(path))) return index;
+    }
+    return std::nullopt;
+}
+
+// Windows 8 and later draw their own copy of the wallpaper at log-on, made
+// when it was last shown: a file replaced at the end of the session is not
+// promised to be read again.
+void TFormMain::ShowWallpaperPreparedForSession() {
+    try {
+        if (!settings.Open()->ValueExists(kPreparedForSession)) return;
+        settings.Remove(kPreparedForSession);
+    } catch (const Error&) {
+        return;
+    }
+    if (!DesktopShowsOurWallpaper()) return;
+    if (!state.monitorPictures.empty() || platform.system.DesktopCopyPredates(state.wallpaperBmpPath))
+        ReapplyCurrentWallpaper();
+}
+
+void TFormMain::UpdateStartupEntry() {
+    if (CheckBoxChangeAtStartup.Checked())
+        WriteStartupEntry();
+    else
+        RemoveStartupEntries();
+}
+
+// The executable's path in quotes, so that a path with a space cannot start
+// another program. Standard users cannot write the machine-wide key; the
+// current user's Run key then holds the entry instead, unless the machine's
+// entry already starts this program. One entry only: a machine-wide write
+// removes the user's entry for the same program, so it never starts twice.
+void TFormMain::WriteStartupEntry() {
+    const std::string command = "\"" + platform.system.ExecutablePath() + "\"";
+    bool machineWritten = false;
+    try {
+        platform.registry.OpenKey(RegistryRoot::LocalMachine, kRunKeyPath, true)->WriteString("Orvane", command);
+        machineWritten = true;
+    } catch (const Error&) {
+    }
+    if (machineWritten) {
+        const auto user = platform.registry.OpenKey(RegistryRoot::CurrentUser, kRunKeyPath, false);
+        if (user && StartupEntryStartsThisProgram(*user)) user->DeleteValue("Orvane");
+        return;
+    }
+    const auto machine = platform.registry.OpenKey(RegistryRoot::LocalMachine, kRunKeyPath, false);
+    if (machine && StartupEntryStartsThisProgram(*machine)) return;
+    platform.registry.OpenKey(RegistryRoot::CurrentUser, kRunKeyPath, true)->WriteString("Orvane", command);
+}
+
+// An entry naming another copy of the program, or another program, stays.
+// The machine's entry goes when this user may change it (an administrator's
+// elevated run); a standard user's refusal is no error.
+void TFormMain::RemoveStartupEntries() {
+    try {
+        const auto machine = platform.registry.OpenKey(RegistryRoot::LocalMachine, kRunKeyPath, false);
+        if (machine && StartupEntryStartsThisProgram(*machine)) machine->DeleteValue("Orvane");
+    } catch (const Error&) {
+    }
+    const auto user = platform.registry.OpenKey(RegistryRoot::CurrentUser, kRunKeyPath, false);
+    if (user && StartupEntryStartsThisProgram(*user)) user->DeleteValue("Orvane");
+}
+
+// An "Orvane" entry naming the running executable, quoted or not, in any
+// letter case.
+bool TFormMain::StartupEntryStartsThisProgram(RegistryKey& run) {
+    if (!run.ValueExists("Orvane")) return false;
+    std::string entry = run.ReadString("Orvane");
+    const size_t first = entry.find_first_not_of(" \t\"");
+    const size_t last = entry.find_last_not_of(" \t\"");
+    entry = first == std::string::npos ? std::string() : entry.substr(first, last - first + 1);
+    return platform.system.CompareTextIgnoringCase(entry, platform.system.ExecutablePath()) == 0;
+}
+
+}  // namespace orvane

@@ -1,0 +1,214 @@
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "main_window_fixture.h"
+#include "platform/console_display.h"
+
+namespace orvane {
+namespace {
+
+class AutomaticWork : public MainWindowTest {
+protected:
+    void SetUp() override {
+        a = WritePicture("a.bmp", 300, 300, MakeColor(50, 60, 70));
+        b = WritePicture("b.bmp", 200, 100, MakeColor(90, 30, 10));
+    }
+    long Calls(const std::string& prefix) const {
+        return std::count_if(desktop.calls.begin(), desktop.calls.end(),
+                             [&](const std::string& call) { return call.rfind(prefix, 0) == 0; });
+    }
+    void ChooseOtherWallpaper() {
+        registry.PutString(kUser, kDesktop, "WallPaper", "C:\\Users\\Ann\\Pictures\\sea.jpg");
+    }
+    std::string a, b;
+};
+
+// The desktop's wallpaper is the user's once another is chosen: what the
+// program does on its own to keep its wallpaper and labels right stops,
+// and starts again with its next change.
+TEST_F(AutomaticWork, AnotherWallpaperIsLeftAloneByEveryTrigger) {
+    struct Trigger {
+        const char* name;
+        std::function<void(TFormMain&)> fire;
+    };
+    const std::vector<Trigger> triggers = {
+        {"label timer", [](TFormMain& form) { form.TimerSetTransparency.Tick(); }},
+        {"resume", [](TFormMain& form) { form.ShowWallpaperAgain(); }},
+        {"taskbar created", [](TFormMain& form) { form.NotifyIcon.OnTaskbarCreated(); }},
+        {"display change", [this](TFormMain& form) {
+             system.screenWidth = 800;
+             form.DisplayChange();
+             form.TimerScreenSettled.Tick();
+         }},
+    };
+    for (const bool ours : {true, false}) {
+        for (const Trigger& trigger : triggers) {
+            SCOPED_TRACE(std::string(trigger.name) + (ours ? ", our wallpaper" : ", another wallpaper"));
+            system.screenWidth = 1024;
+            TFormMain& form = Start();
+            form.SetWallpaper(a, true);
+            ASSERT_TRUE(form.TimerSetTransparency.Enabled());
+            if (!ours) ChooseOtherWallpaper();
+            desktop.calls.clear();
+            trigger.fire(form);
+            EXPECT_EQ(Calls("spi:") + Calls("labels:") + Calls("background:") > 0, ours);
+            EXPECT_EQ(Calls("system-colors"), !ours && std::string(trigger.name) == "label timer" ? 1 : 0);
+            EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallPaper"),
+                      ours ? WallpaperFile() : "C:\\Users\\Ann\\Pictures\\sea.jpg");
+            window.reset();
+        }
+    }
+}
+
+TEST_F(AutomaticWork, TheLabelsGoBackToTheSystemOnceThenFollowTheNextChange) {
+    TFormMain& form = Start();
+    form.SetWallpaper(a, true);
+    ChooseOtherWallpaper();
+    desktop.calls.clear();
+    form.TimerSetTransparency.Tick();
+    EXPECT_FALSE(form.TimerSetTransparency.Enabled());
+    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"system-colors"}));
+    form.HotKey(form.state.hotKeyAtomF8);
+    EXPECT_TRUE(form.TimerSetTransparency.Enabled());
+    desktop.calls.clear();
+    form.TimerSetTransparency.Tick();
+    EXPECT_EQ(Calls("labels:"), 1);
+}
+
+// While the user works in full screen the timer's changes wait: the ticks
+// missed make one change once it ends. F8 and the menu act at once.
+TEST_F(AutomaticWork, TimerChangesWaitForFullScreenWorkThenMakeOne) {
+    TFormMain& form = Start();
+    system.fullScreenWorkRunning = true;
+    for (int tick = 0; tick < 3; ++tick) form.TimerChangeWallPaper.Tick();
+    EXPECT_TRUE(form.state.imagePath.empty());
+    EXPECT_TRUE(form.TimerFullScreenEnded.Enabled());
+    form.TimerFullScreenEnded.Tick();
+    EXPECT_TRUE(form.state.imagePath.empty());
+
+    form.HotKey(form.state.hotKeyAtomF8);
+    EXPECT_FALSE(form.state.imagePath.empty());
+    form.state.imagePath.clear();
+    form.NotifyIcon.OnDblClick();
+    EXPECT_FALSE(form.state.imagePath.empty());
+    form.state.imagePath.clear();
+
+    system.fullScreenWorkRunning = false;
+    desktop.calls.clear();
+    form.TimerFullScreenEnded.Tick();
+    EXPECT_FALSE(form.TimerFullScreenEnded.Enabled());
+    EXPECT_FALSE(form.state.imagePath.empty());
+    EXPECT_EQ(Calls("spi:") + Calls("ad:apply"), 1);
+    form.state.imagePath.clear();
+    form.TimerFullScreenEnded.Tick();
+    EXPECT_TRUE(form.state.imagePath.empty());
+}
+
+// A game that switches the display mode for its full screen and back: the
+// wallpaper made for the screen before is still right, nothing composed.
+TEST_F(AutomaticWork, AFullScreenGamesModeChangesComposeNothing) {
+    TFormMain& form = Start();
+    form.SetWallpaper(a, true);
+    desktop.calls.clear();
+    system.fullScreenWorkRunning = true;
+    system.screenWidth = 640;
+    system.screenHeight = 480;
+    form.DisplayChange();
+    form.TimerScreenSettled.Tick();
+    EXPECT_EQ(form.state.wallpaperScreenWidth, 1024);
+    system.screenWidth = 1024;
+    system.screenHeight = 768;
+    form.DisplayChange();
+    form.TimerScreenSettled.Tick();
+    system.fullScreenWorkRunning = false;
+    form.TimerFullScreenEnded.Tick();
+    form.TimerScreenSettled.Tick();
+    EXPECT_EQ(Calls("spi:") + Calls("ad:"), 0);
+
+    // A mode still changed when the game ends is followed once.
+    system.fullScreenWorkRunning = true;
+    system.screenWidth = 800;
+    system.screenHeight = 600;
+    form.DisplayChange();
+    form.TimerScreenSettled.Tick();
+    EXPECT_EQ(form.state.wallpaperScreenWidth, 1024);
+    system.fullScreenWorkRunning = false;
+    form.TimerFullScreenEnded.Tick();
+    EXPECT_TRUE(form.TimerScreenSettled.Enabled());
+    form.TimerScreenSettled.Tick();
+    EXPECT_EQ(form.state.wallpaperScreenWidth, 800);
+}
+
+// The timer ticks inside an open box's modal loop: a failing change there
+// would stack a second box. A failure repeated by later automatic changes
+// is told once, until a change succeeds.
+TEST_F(AutomaticWork, AnAutomaticChangesErrorIsShownOnceAtATime) {
+    TFormMain& form = Start();
+    files.RefuseFolderCreation();
+    int ticksWhileOpen = 0;
+    dialogs.whileOpen = [&] {
+        ++ticksWhileOpen;
+        form.TimerChangeWallPaper.Tick();
+    };
+    const auto tick = [&] {
+        try {
+            form.TimerChangeWallPaper.Tick();
+        } catch (const Error& error) {
+            dialogs.ShowError(error.what());  // the general error handler
+        }
+    };
+    tick();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(ticksWhileOpen, 1);
+    tick();
+    tick();
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+
+    // The user's own F8 still says it.
+    EXPECT_THROW(form.HotKey(form.state.hotKeyAtomF8), Error);
+
+    // A change that succeeds (into another folder) ends the silence: the
+    // same failure is told again.
+    const std::string refusedFile = form.state.wallpaperBmpPath;
+    files.RefuseFolderCreation(false);
+    form.state.wallpaperBmpPath = system.localAppDataFolder + "\\Other\\OrvaneBg.bmp";
+    tick();
+    EXPECT_FALSE(form.state.imagePath.empty());
+    files.RefuseFolderCreation();
+    form.state.wallpaperBmpPath = refusedFile;
+    tick();
+    EXPECT_EQ(dialogs.errors.size(), 2u);
+    EXPECT_EQ(dialogs.errors.back(), dialogs.errors.front());
+}
+
+struct DisplayStates {
+    const char* name;
+    std::vector<uint32_t> states;  // 0 off, 1 on, 2 dimmed
+    std::vector<bool> cameOn;
+};
+
+void PrintTo(const DisplayStates& c, std::ostream* os) { *os << c.name; }
+
+class ConsoleDisplay : public ::testing::TestWithParam<DisplayStates> {};
+
+// Modern Standby wakes with the display coming on, not with a resume.
+TEST_P(ConsoleDisplay, ComesOnOnlyAfterBeingOff) {
+    ConsoleDisplayWatch watch;
+    std::vector<bool> cameOn;
+    for (const uint32_t state : GetParam().states) cameOn.push_back(watch.Changed(state));
+    EXPECT_EQ(cameOn, GetParam().cameOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notifications, ConsoleDisplay,
+    ::testing::Values(DisplayStates{"RegisteredWhileOn", {1}, {false}},
+                      DisplayStates{"OffThenOn", {1, 0, 1}, {false, false, true}},
+                      DisplayStates{"DimmedAndBack", {1, 2, 1}, {false, false, false}},
+                      DisplayStates{"OffThenDimmed", {0, 2, 1}, {false, true, false}},
+                      DisplayStates{"RepeatedOn", {0, 1, 1}, {false, true, false}}),
+    [](const ::testing::TestParamInfo<DisplayStates>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,113 @@
+// A picture folder that is not there at start (a network drive not
+// reconnected yet, a USB drive not plugged in) or whose watch ends (a
+// share that went away, a drive being removed): kept, and loaded once it
+// can be watched again.
+
+#include "fakes/fake_folder_monitor_peer.h"
+#include "main_window_fixture.h"
+
+namespace orvane {
+namespace {
+
+TEST(FolderMonitorRetry, StartsALostWatchAgainAndReportsOneChangeOnlyThen) {
+    FolderMonitor monitor;
+    FakeFileSystem files;
+    FakeFolderMonitorPeer peer(files);
+    int changes = 0;
+    monitor.OnChange = [&] { ++changes; };
+    monitor.AttachPeer(&peer);
+    monitor.SetDirectory("E:\\P");
+
+    monitor.Retry();  // inactive: nothing to retry
+    EXPECT_TRUE(peer.watches.empty());
+    monitor.SetActive(true);
+    EXPECT_FALSE(monitor.Watching());
+    monitor.Retry();
+    EXPECT_EQ(changes, 0);
+
+    files.AddFolder("E:\\P");
+    monitor.Retry();
+    EXPECT_TRUE(monitor.Watching());
+    EXPECT_EQ(changes, 1);
+    monitor.Retry();  // watching: nothing to do
+    EXPECT_EQ(peer.watches.size(), 3u);
+    EXPECT_EQ(changes, 1);
+
+    monitor.Lost();
+    peer.reachable = false;
+    monitor.Retry();
+    EXPECT_FALSE(monitor.Watching());
+    EXPECT_EQ(changes, 1);
+    peer.reachable = true;
+    monitor.Retry();
+    EXPECT_EQ(changes, 2);
+
+    monitor.Lost();
+    monitor.SetActive(false);
+    monitor.Retry();
+    EXPECT_EQ(changes, 2);
+}
+
+class FolderAvailability : public MainWindowTest {
+protected:
+    FolderAvailability() : peer(files) {}
+
+    TFormMain& StartWatched(const std::string& storedFolder) {
+        registry.PutString(kUser, kKey, "ImagesDir", storedFolder);
+        window = std::make_unique<TFormMain>(services);
+        window->DiscMonitor.AttachPeer(&peer);
+        window->FormCreate();
+        return *window;
+    }
+
+    FakeFolderMonitorPeer peer;
+};
+
+TEST_F(FolderAvailability, KeepsAStoredFolderThatIsMissingAtStartAndLoadsItWhenItAppears) {
+    TFormMain& form = StartWatched("E:\\Pictures");
+    EXPECT_EQ(form.state.imagesDir, "E:\\Pictures");
+    EXPECT_EQ(form.ComboBoxImageFolder.Text(), "E:\\Pictures");
+    EXPECT_TRUE(form.state.imagePaths.empty());
+    EXPECT_EQ(form.GroupBoxImageFolder.Caption(), "Folder containing the wallpapers (0)");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(form.TimerFolderRetry.Enabled());
+    EXPECT_EQ(form.TimerFolderRetry.Interval(), 60000u);
+
+    form.TimerFolderRetry.Tick();  // still away
+    EXPECT_TRUE(form.state.imagePaths.empty());
+
+    files.AddFile("E:\\Pictures\\b.jpg");
+    files.AddFile("E:\\Pictures\\a.jpg");
+    form.TimerFolderRetry.Tick();
+    EXPECT_EQ(form.state.imagePaths, (std::vector<std::string>{"E:\\Pictures\\a.jpg", "E:\\Pictures\\b.jpg"}));
+    EXPECT_EQ(form.GroupBoxImageFolder.Caption(), "Folder containing the wallpapers (2)");
+    EXPECT_TRUE(form.DiscMonitor.Watching());
+    EXPECT_EQ(registry.GetString(kUser, kKey, "ImagesDir"), "E:\\Pictures");
+
+    const size_t listed = files.ListedFolders().size();
+    form.TimerFolderRetry.Tick();  // watched now: no rescan
+    EXPECT_EQ(files.ListedFolders().size(), listed);
+}
+
+TEST_F(FolderAvailability, RescansOnceWhenALostWatchCanStartAgain) {
+    files.AddFile("D:\\Share\\a.jpg");
+    TFormMain& form = StartWatched("D:\\Share");
+    ASSERT_TRUE(form.DiscMonitor.Watching());
+
+    form.DiscMonitor.Lost();  // the share went away, or the drive is being removed
+    peer.reachable = false;
+    files.AddFile("D:\\Share\\b.jpg");
+    form.TimerFolderRetry.Tick();
+    EXPECT_EQ(form.state.imagePaths.size(), 1u);
+    EXPECT_FALSE(form.DiscMonitor.Watching());
+
+    peer.reachable = true;
+    const size_t listed = files.ListedFolders().size();
+    form.TimerFolderRetry.Tick();
+    EXPECT_EQ(form.state.imagePaths, (std::vector<std::string>{"D:\\Share\\a.jpg", "D:\\Share\\b.jpg"}));
+    EXPECT_EQ(files.ListedFolders().size(), listed + 1);
+    EXPECT_TRUE(form.DiscMonitor.Watching());
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The program as a good citizen of the session, on the real program under
+# Wine as a standard user: a copy of another account (or an older build)
+# holding its own single-instance mutex does not stop the start; a
+# temporary wallpaper file left by a process ended mid-write is removed at
+# start; WM_ENDSESSION for a cancelled shutdown changes nothing, for a real
+# end of session prepares the next wallpaper and writes the start-up entry
+# without a box; "Change the wallpaper at startup" unchecked then Quit
+# removes the start-up entry; the prepared wallpaper is shown at the next
+# start; an installer's ENDSESSION_CLOSEAPP ends the program cleanly.
+# harness: own
+#
+# usage: session_end_test.sh BUILD_NATIVE BUILD_WINDOWS
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/harness.sh"
+
+harness_build_folders "$@"
+harness_standard_user
+harness_setup
+artifacts=$HARNESS_ARTIFACTS/session-end
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+
+passed=0
+failed=0
+
+settings='HKCU\Software\Brenhault\Orvane'
+desktop_key='HKCU\Control Panel\Desktop'
+user_run='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+machine_run='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
+pictures=$HARNESS_PICTURES
+wallpaper=$HARNESS_WALLPAPER
+setting() { harness_reg_value "$settings" "$1"; }
+running() { probe windows "Orvane " | grep -q 'Orvane 0'; }
+no_error_box() { ! probe windows "Orvane" | grep -qx $'visible\tOrvane'; }
+wallpaper_id() { stat -c %i "$wallpaper" 2>/dev/null || echo none; }
+run_entry() { harness_reg_value "$user_run" Orvane || harness_reg_value "$machine_run" Orvane; }
+
+convert -size 800x600 xc:'#d02020' -fill white -draw 'circle 400,300 400,150' "$pictures/red.jpg"
+convert -size 800x600 xc:'#20b020' -fill black -draw 'rectangle 200,150 600,450' "$pictures/green.jpg"
+convert -size 800x600 xc:'#2040d0' -fill yellow -draw 'polygon 400,100 650,500 150,500' "$pictures/blue.jpg"
+wine reg add "$settings" /v ImagesDir /t REG_SZ /d "$HARNESS_PICTURES_WIN" /f >/dev/null 2>&1
+
+# Left by a process ended while it wrote the wallpaper, and a file of the
+# user's that only looks like one.
+mkdir -p "$(dirname "$wallpaper")"
+head -c 5000 /dev/urandom >"$wallpaper.tmp4711"
+head -c 100 /dev/urandom >"$wallpaper.tmpx"
+chown -R "$HARNESS_WINE_USER" "$(dirname "$wallpaper")" 2>/dev/null || true
+
+# The single-instance mutex of the name every account shared before, and
+# that of another account in this session.
+hold_mutex() { harness_run_console "$windows/orvane-probe.exe" - hold-mutex "$1" 120; }
+hold_mutex 'Local\Brenhault.Orvane.SingleInstance' >"$HARNESS_DIR/mutex-1.log" &
+hold_mutex 'Local\Brenhault.Orvane.SingleInstance.S-1-5-21-1-2-3-1001' >"$HARNESS_DIR/mutex-2.log" &
+check "the other copies' mutexes are held" harness_poll 20 eval \
+  'grep -q held "$HARNESS_DIR/mutex-1.log" && grep -q held "$HARNESS_DIR/mutex-2.log"'
+
+# --- Start -------------------------------------------------------------------
+
+LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
+check "the program starts beside another account's copy" harness_poll 30 running
+check "the leftover temporary file is removed at start" harness_poll 10 eval '[[ ! -e $wallpaper.tmp4711 ]]'
+check "a file of another name is kept" test -e "$wallpaper.tmpx"
+# Keys go to the window under the pointer: the virtual desktop.
+harness_focus_desktop || true
+xdotool mousemove 600 400
+xdotool key F8
+check "F8 makes a wallpaper" harness_poll 30 eval '[[ $(wallpaper_id) != none ]] && setting ImagePath >/dev/null'
+before=$(wallpaper_id)
+picture=$(setting ImagePath || true)
+
+# --- A cancelled shutdown -------------------------------------------------------
+
+probe end-session 0 0 >/dev/null
+sleep 2
+check "a cancelled shutdown leaves the wallpaper file as it is" eval '[[ $(wallpaper_id) == "$before" ]]'
+check "a cancelled shutdown leaves the picture as it is" eval '[[ $(setting ImagePath) == "$picture" ]]'
+check "a cancelled shutdown prepares nothing" eval '! setting WallpaperForNextSession >/dev/null'
+check "a cancelled shutdown writes no start-up entry" eval '! run_entry >/dev/null'
+
+# --- The session ends ------------------------------------------------------------
+
+probe end-session 1 0 >/dev/null
+check "the end of the session prepares a new wallpaper file" harness_poll 15 eval '[[ $(wallpaper_id) != "$before" ]]'
+check "the end of the session notes it for the next start" harness_poll 5 eval '[[ $(setting WallpaperForNextSession) == 0x1 ]]'
+check "the end of the session writes the start-up entry" harness_poll 5 eval 'run_entry | grep -qi "orvane.exe"'
+check "the end of the session shows no box" no_error_box
+harness_screenshot "$artifacts/1-after-end-session.png"
+
+# --- The option off, then Quit ------------------------------------------------
+
+probe click "Orvane " "Change the wallpaper at startup" >/dev/null
+check "the option is stored off" harness_poll 10 eval '[[ $(setting CheckBoxChangeAtStartup) == 0x0 ]]'
+probe click "Orvane " Quit >/dev/null || true
+check "Quit ends the program" harness_poll 20 eval '! running'
+check "the start-up entry is gone after Quit with the option off" eval '! run_entry >/dev/null'
+
+# --- The next start shows the prepared wallpaper, once ----------------------------
+
+LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
+check "the program starts again" harness_poll 30 running
+check "the prepared wallpaper's note is taken at start" harness_poll 10 eval '! setting WallpaperForNextSession >/dev/null'
+check "the desktop names our file" eval '[[ $(harness_reg_value "$desktop_key" WallPaper) == "$HARNESS_WALLPAPER_WIN" ]]'
+
+# --- An installer closes the program alone -------------------------------------
+
+probe end-session 1 1 >/dev/null || true
+check "ENDSESSION_CLOSEAPP ends the program" harness_poll 20 eval '! running'
+check "and prepares no wallpaper" eval '! setting WallpaperForNextSession >/dev/null'
+
+echo "$passed passed, $failed failed"
+((failed == 0))
