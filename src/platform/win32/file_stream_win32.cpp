@@ -59,20 +59,6 @@ FileStream FileStream::CreateForWriting(const std::string& path) {
     return FileStream(reinterpret_cast<intptr_t>(created), path);
 }
 
-FileStream::FileStream(FileStream&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), path_(std::move(other.path_)) {}
-
-FileStream& FileStream::operator=(FileStream&& other) noexcept {
-    if (this != &other) {
-        Release();
-        handle_ = std::exchange(other.handle_, -1);
-        path_ = std::move(other.path_);
-    }
-    return *this;
-}
-
-FileStream::~FileStream() { Release(); }
-
 void FileStream::Release() noexcept {
     if (handle_ != -1) CloseHandle(HandleOf(handle_));
     handle_ = -1;
