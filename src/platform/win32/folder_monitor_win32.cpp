@@ -24,12 +24,19 @@ FindCloseChangeNotificationPtr OpenChangeNotification(const std::string& directo
     return FindCloseChangeNotificationPtr(notification);
 }
 
+constexpr DWORD kLongestWatchOpeningMs = 2000;
+
 // Waits for the handle while answering the messages other threads send to
-// this one: the worker may be blocked in SendMessageW to it.
-void WaitTakingSentMessages(HANDLE handle) {
+// this one (the worker may be blocked in SendMessageW to it), at most
+// `milliseconds`; true when it was signalled.
+bool WaitTakingSentMessages(HANDLE handle, DWORD milliseconds = INFINITE) {
+    const ULONGLONG deadline = GetTickCount64() + milliseconds;
     for (;;) {
-        const DWORD waited = MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_SENDMESSAGE);
-        if (waited != WAIT_OBJECT_0 + 1) break;
+        const ULONGLONG now = GetTickCount64();
+        const DWORD left = milliseconds == INFINITE ? INFINITE : now >= deadline ? 0 : DWORD(deadline - now);
+        const DWORD waited = MsgWaitForMultipleObjects(1, &handle, FALSE, left, QS_SENDMESSAGE);
+        if (waited == WAIT_OBJECT_0) return true;
+        if (waited != WAIT_OBJECT_0 + 1) return false;
         MSG message;
         PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     }
@@ -62,7 +69,7 @@ FolderMonitorWin32::~FolderMonitorWin32() {
 
 bool FolderMonitorWin32::Watch(const std::string& directory, bool subTree) {
     ForgetDevice();
-    FindCloseChangeNotificationPtr notification = OpenChangeNotification(directory, subTree);
+    FindCloseChangeNotificationPtr notification = OpenWithinLimit(directory, subTree);
     const bool watching = notification != nullptr;
     ++generation_;
     Hand(std::move(notification), false);
@@ -74,6 +81,24 @@ void FolderMonitorWin32::Suspend() {
     ForgetDevice();
     ++generation_;
     Hand(nullptr, false);
+}
+
+// The thread shares only the pending watch with this object: one that ends
+// after the wait gave up closes its handle when the last owner goes. While
+// it still waits, the share counts as away without a second thread.
+FindCloseChangeNotificationPtr FolderMonitorWin32::OpenWithinLimit(const std::string& directory, bool subTree) {
+    if (opening_ && WaitForSingleObject(opening_->done.get(), 0) != WAIT_OBJECT_0) return {};
+    auto opening = std::make_shared<PendingWatch>();
+    std::thread([opening, directory, subTree] {
+        FindCloseChangeNotificationPtr opened = OpenChangeNotification(directory, subTree);
+        const std::lock_guard<std::mutex> guard(opening->lock);
+        opening->notification = std::move(opened);
+        SetEvent(opening->done.get());
+    }).detach();
+    opening_ = opening;
+    if (!WaitTakingSentMessages(opening->done.get(), kLongestWatchOpeningMs)) return {};
+    const std::lock_guard<std::mutex> guard(opening->lock);
+    return std::move(opening->notification);
 }
 
 // A folder on a drive that cannot tell (a network share) is watched all

@@ -44,6 +44,12 @@ using UnregisterDeviceNotificationPtr =
 // SendMessageW without a deadlock, and changes made meanwhile are never
 // reported.
 //
+// On a network share that does not answer, opening a watch waits for the
+// network's timeout (tens of seconds), which the user-interface thread must
+// not: the opening runs on a thread of its own and is given two seconds; a
+// share that takes longer counts as away, and the watch is tried again
+// later.
+//
 // A watch that ends on its own tells the monitor (FolderMonitor::Lost),
 // which tries it again later: the worker's wait or re-arm failed (a network
 // share went away), or the folder's drive is being removed. An open watch
@@ -66,6 +72,13 @@ public:
     void Suspend() override;
 
 private:
+    // A watch opened by a thread of its own, waited for a short while.
+    struct PendingWatch {
+        std::mutex lock;
+        FindCloseChangeNotificationPtr notification;  // guarded by lock
+        CloseHandlePtr done = CreateEventHandle(EventReset::Manual);
+    };
+
     // What the user-interface thread hands to the worker.
     struct Order {
         uint64_t generation = 0;
@@ -79,6 +92,7 @@ private:
     void StopWorker();
     // Ends the watch, and returns once the worker has closed its handle.
     void CloseWatchNow();
+    FindCloseChangeNotificationPtr OpenWithinLimit(const std::string& directory, bool subTree);
     void WatchForRemoval(const std::string& directory);
     void ForgetDevice();
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -97,6 +111,7 @@ private:
     CloseHandlePtr finished_;  // manual-reset: the worker sends no more
     std::mutex orderLock_;
     std::optional<Order> order_;  // guarded by orderLock_
+    std::shared_ptr<PendingWatch> opening_;  // the last watch opened
     std::thread worker_;
 };
 
