@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "compose/random_pick.h"
+
+namespace orvane {
+
+// A shuffled cycle through a collection of pictures, by path: each picture
+// is shown once, in an order drawn from the program's generator, before any
+// is shown again, and a new cycle never starts with the picture that ended
+// the last one.
+class PictureCycle {
+public:
+    using Pickable = std::function<bool(const std::string&)>;
+
+    // Follows the collection as it is now: pictures gone leave the cycle,
+    // new ones join it at random places among those still to come.
+    void Follow(const std::vector<std::string>& collection, RandomPick& pick);
+    // Forgets the cycle: the next picture starts a new one (a new folder).
+    void Restart();
+
+    // The next picture to show that `pickable` takes, counted as shown.
+    // Pictures it refuses wait for a later turn; when none it takes is left
+    // in this cycle but some are in the collection, a new cycle starts;
+    // when it takes none at all, the next picture of the cycle comes.
+    // Nothing for an empty collection.
+    std::optional<std::string> Next(RandomPick& pick, const Pickable& pickable = {});
+
+    size_t Size() const { return order_.size(); }
+    size_t ShownCount() const { return next_; }
+
+    // The cycle as text, to keep across starts, and back; text that is not
+    // a cycle gives an empty one (a new cycle, silently).
+    std::string Encode() const;
+    static PictureCycle Decode(const std::string& text);
+
+private:
+    void StartNewCycle(RandomPick& pick);
+    std::optional<size_t> FirstToCome(const Pickable& pickable) const;
+
+    std::vector<std::string> order_;  // shown first, then those to come
+    size_t next_ = 0;                 // the first of those to come
+};
+
+}  // namespace orvane
