@@ -1,24 +1,49 @@
 # The two ways Orvane is handed out, both built with the program:
 #   orvane-setup-VERSION.exe  the installer (NSIS's makensis, Debian "nsis")
 #   orvane-VERSION.zip        the portable zip
-# each holding orvane.exe and, once it is built, its help OrvaneBg.chm.
+# each holding orvane.exe (without its debug sections) and, once it is
+# built, its help OrvaneBg.chm.
 # Included from the Windows part of CMakeLists.txt, after the program's and
 # the help's targets.
 
 set(orvane_help_target orvane-help)
 set(orvane_help_file ${CMAKE_CURRENT_BINARY_DIR}/OrvaneBg.chm)
 
-# Names in the zip are those beside each other in this folder.
-set(orvane_package_files $<TARGET_FILE_NAME:orvane>)
-set(orvane_package_depends orvane)
+# The program handed out carries no debug sections: release/orvane.exe,
+# stripped, names its debug information kept beside it in
+# release/orvane.exe.debug (GNU debug link), where gdb finds it for a crash
+# analysis. The zip is packed from that folder, without the debug file.
+find_program(ORVANE_OBJCOPY NAMES x86_64-w64-mingw32-objcopy REQUIRED)
+set(orvane_release_dir ${CMAKE_CURRENT_BINARY_DIR}/release)
+set(orvane_release_program ${orvane_release_dir}/orvane.exe)
+set(orvane_release_debug ${orvane_release_dir}/orvane.exe.debug)
+add_custom_command(
+  OUTPUT ${orvane_release_program} ${orvane_release_debug}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${orvane_release_dir}
+  COMMAND ${ORVANE_OBJCOPY} --only-keep-debug $<TARGET_FILE:orvane> ${orvane_release_debug}
+  COMMAND ${ORVANE_OBJCOPY} --strip-all --add-gnu-debuglink=${orvane_release_debug} $<TARGET_FILE:orvane>
+          ${orvane_release_program}
+  DEPENDS orvane
+  COMMENT "Stripping orvane.exe, its debug information kept in orvane.exe.debug" VERBATIM)
+
+# Names in the zip are those beside each other in the release folder.
+set(orvane_package_files orvane.exe)
+set(orvane_package_depends ${orvane_release_program})
 set(orvane_installer_help_option)
 if(TARGET ${orvane_help_target} OR EXISTS ${orvane_help_file})
-  list(APPEND orvane_package_files OrvaneBg.chm)
-  list(APPEND orvane_package_depends ${orvane_help_file})
+  set(orvane_release_help ${orvane_release_dir}/OrvaneBg.chm)
+  set(orvane_help_depends ${orvane_help_file})
   if(TARGET ${orvane_help_target})
-    list(APPEND orvane_package_depends ${orvane_help_target})
+    list(APPEND orvane_help_depends ${orvane_help_target})
   endif()
-  set(orvane_installer_help_option -DHELP=${orvane_help_file})
+  add_custom_command(
+    OUTPUT ${orvane_release_help}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${orvane_release_dir}
+    COMMAND ${CMAKE_COMMAND} -E copy ${orvane_help_file} ${orvane_release_help}
+    DEPENDS ${orvane_help_depends} VERBATIM)
+  list(APPEND orvane_package_files OrvaneBg.chm)
+  list(APPEND orvane_package_depends ${orvane_release_help})
+  set(orvane_installer_help_option -DHELP=${orvane_release_help})
 else()
   message(STATUS "Packaging Orvane without its help: ${orvane_help_file} is not built here")
 endif()
@@ -28,7 +53,7 @@ add_custom_command(
   OUTPUT ${orvane_zip}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${orvane_zip}
   COMMAND ${CMAKE_COMMAND} -E tar cf ${orvane_zip} --format=zip ${orvane_package_files}
-  WORKING_DIRECTORY $<TARGET_FILE_DIR:orvane>
+  WORKING_DIRECTORY ${orvane_release_dir}
   DEPENDS ${orvane_package_depends}
   COMMENT "Packing orvane-${PROJECT_VERSION}.zip" VERBATIM)
 add_custom_target(orvane-zip ALL DEPENDS ${orvane_zip})
@@ -45,7 +70,7 @@ add_custom_command(
   OUTPUT ${orvane_installer}
   COMMAND ${ORVANE_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8
           -DVERSION=${PROJECT_VERSION}
-          -DPROGRAM=$<TARGET_FILE:orvane>
+          -DPROGRAM=${orvane_release_program}
           ${orvane_installer_help_option}
           -DICON=${orvane_resource_dir}/orvane.ico
           -DOUTFILE=${orvane_installer}

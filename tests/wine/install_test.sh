@@ -42,13 +42,31 @@ value_is() { [[ $(harness_reg_value "$1" "$2") == "$3" ]]; }
 value_absent() { ! harness_reg_value "$1" "$2" >/dev/null; }
 
 installed_as_built() {
-  cmp -s "$windows/orvane.exe" "$install_dir/orvane.exe" || return 1
+  cmp -s "$windows/release/orvane.exe" "$install_dir/orvane.exe" || return 1
   if [[ -f $windows/OrvaneBg.chm ]]; then
     cmp -s "$windows/OrvaneBg.chm" "$install_dir/OrvaneBg.chm"
   else
     echo "(no OrvaneBg.chm in the build; the help is not checked)"
   fi
 }
+
+# The program handed out has no debug sections; the build keeps them in
+# release/orvane.exe.debug, which the program names.
+section_names() { x86_64-w64-mingw32-objdump -h "$1" | awk '$1 ~ /^[0-9]+$/ { print $2 }'; }
+released_without_debug() {
+  ! section_names "$windows/release/orvane.exe" | grep -E '^\.debug' >/dev/null &&
+    section_names "$windows/release/orvane.exe.debug" | grep -x '.debug_info' >/dev/null &&
+    x86_64-w64-mingw32-objdump -s -j .gnu_debuglink "$windows/release/orvane.exe" | grep -F 'orvane.exe.debu' >/dev/null &&
+    section_names "$windows/orvane.exe" | grep -x '.debug_info' >/dev/null
+}
+zip_holds_the_release() {
+  rm -rf "$HARNESS_DIR/zip" && mkdir -p "$HARNESS_DIR/zip" &&
+    (cd "$HARNESS_DIR/zip" && cmake -E tar xf "$windows/orvane-$version.zip") &&
+    cmp -s "$HARNESS_DIR/zip/orvane.exe" "$windows/release/orvane.exe" &&
+    [[ ! -e $HARNESS_DIR/zip/orvane.exe.debug ]]
+}
+check "the released program carries no debug sections; orvane.exe.debug beside it has them" released_without_debug
+check "the zip holds the stripped program and no debug file" zip_holds_the_release
 
 # Apps & features shows the size in kilobytes.
 estimated_size_matches() {
