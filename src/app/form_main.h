@@ -228,7 +228,13 @@ private:
     // the wait is then started.
     bool WaitsForFullScreenWork();
     void ChangeForNextSession();
-    std::optional<int> QuickPictureIndex(const std::vector<int>& taken, uint64_t deadline);
+    // `count` pictures from the cycle, stored on the computer while there
+    // are any, and none of `excluded` while others are left.
+    std::vector<std::string> TakeFromCycle(size_t count, const std::vector<std::string>& excluded = {});
+    void LoadPictureCycle();
+    void SavePictureCycle();
+    std::string PictureCycleFile() const;
+    bool QuickToCompose(const std::string& path);
     void LeaveIconLabelsToSystem();
     void CheckScreenAfterChange();
     void ShowPreviewOf(Composition& composition);

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "app/form_main.h"
-#include "collection/stored_picture_pick.h"
 #include "compose/span_composition.h"
 #include "desktop/wallpaper_values.h"
 #include "platform/error.h"
@@ -49,17 +48,10 @@ void TFormMain::ForgetMonitorPictures() {
 }
 
 void TFormMain::ChangeEveryMonitorAtRandom(const std::vector<MonitorInfo>& monitors, bool applyNow) {
-    const int count = static_cast<int>(state.imagePaths.size());
-    std::vector<std::string> pictures;
-    if (state.samePictureOnEveryMonitor) {
-        pictures.assign(monitors.size(),
-                        state.imagePaths[size_t(PickStoredPicture(state.randomPick, state.imageOnlineOnly, count))]);
-    } else {
-        const std::vector<int> indices =
-            PickDistinctStoredPictures(state.randomPick, state.imageOnlineOnly, count, monitors.size());
-        for (const int index : indices)
-            pictures.push_back(state.imagePaths[size_t(index)]);
-    }
+    std::vector<std::string> pictures = TakeFromCycle(state.samePictureOnEveryMonitor ? 1 : monitors.size());
+    if (pictures.empty()) return;
+    // Fewer pictures than monitors: they come round again.
+    for (size_t i = pictures.size(); i < monitors.size(); ++i) pictures.push_back(pictures[i % pictures.size()]);
     SetMonitorWallpapers(monitors, pictures, applyNow);
 }
 
@@ -76,12 +68,11 @@ std::vector<std::string> TFormMain::PicturesShownOn(const std::vector<MonitorInf
     const std::vector<std::optional<size_t>> matches = MatchMonitors(seenBefore, seenNow);
 
     std::vector<std::string> pictures(monitors.size());
-    std::vector<int> shown;
+    std::vector<std::string> shown;
     for (size_t i = 0; i < monitors.size(); ++i) {
         if (!matches[i]) continue;
         pictures[i] = before[*matches[i]].picture;
-        const auto found = std::find(state.imagePaths.begin(), state.imagePaths.end(), pictures[i]);
-        if (found != state.imagePaths.end()) shown.push_back(int(found - state.imagePaths.begin()));
+        shown.push_back(pictures[i]);
     }
     const std::string primaryPicture = pictures[0].empty() ? state.imagePath : pictures[0];
     for (size_t i = 0; i < monitors.size(); ++i) {
@@ -89,11 +80,8 @@ std::vector<std::string> TFormMain::PicturesShownOn(const std::vector<MonitorInf
         if (state.samePictureOnEveryMonitor && !primaryPicture.empty()) {
             pictures[i] = primaryPicture;
         } else if (!state.imagePaths.empty()) {
-            const int count = int(state.imagePaths.size());
-            const int index =
-                PickDistinctStoredPictures(state.randomPick, state.imageOnlineOnly, count, 1, shown).front();
-            shown.push_back(index);
-            pictures[i] = state.imagePaths[size_t(index)];
+            pictures[i] = TakeFromCycle(1, shown).front();
+            shown.push_back(pictures[i]);
         } else {
             pictures[i] = primaryPicture;
         }
@@ -217,12 +205,8 @@ void TFormMain::ToggleSamePictureOnEveryMonitor() {
     }
     std::vector<std::string> pictures(monitors.size(), state.imagePath);
     if (!state.samePictureOnEveryMonitor && !state.imagePaths.empty()) {
-        const auto primary = std::find(state.imagePaths.begin(), state.imagePaths.end(), state.imagePath);
-        std::vector<int> taken;
-        if (primary != state.imagePaths.end()) taken.push_back(int(primary - state.imagePaths.begin()));
-        const std::vector<int> others = PickDistinctStoredPictures(
-            state.randomPick, state.imageOnlineOnly, int(state.imagePaths.size()), monitors.size() - 1, taken);
-        for (size_t i = 1; i < monitors.size(); ++i) pictures[i] = state.imagePaths[size_t(others[i - 1])];
+        const std::vector<std::string> others = TakeFromCycle(monitors.size() - 1, {state.imagePath});
+        for (size_t i = 1; i < monitors.size() && i - 1 < others.size(); ++i) pictures[i] = others[i - 1];
     }
     if (!SetMonitorWallpapers(monitors, pictures, true)) RebuildTrayMenu();
 }

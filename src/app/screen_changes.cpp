@@ -47,10 +47,14 @@ void TFormMain::CheckScreenAfterChange() {
 }
 
 // The current picture with the current options. When it is gone or no
-// longer decodes, the file on the desktop no longer fits the screen: a
-// random picture replaces it, as the timer would choose one.
+// longer decodes, the file on the desktop no longer fits the screen: the
+// cycle's next picture replaces it, as the timer would choose one, though
+// not the lost picture itself while the folder has not been read again.
 void TFormMain::ComposeForScreen() {
-    if (!SetWallpaper(state.imagePath, true)) ChangeToRandomWallpaper(1);
+    const std::string lost = state.imagePath;
+    if (SetWallpaper(lost, true)) return;
+    const std::vector<std::string> replacement = TakeFromCycle(1, {lost});
+    if (!replacement.empty()) SetWallpaper(replacement.front(), true);
 }
 
 // The screen the wallpaper file was made for is the program's own note,

@@ -3,7 +3,7 @@
 // a hidden window), the installer that closes the program, and the
 // start-up entry written or removed as the option says.
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "app/form_main.h"
 #include "platform/codecs/picture.h"
@@ -20,7 +20,7 @@ constexpr const char* kPreparedForSession = "WallpaperForNextSession";
 // and only among files that compose in well under a second on a slow
 // machine: by their size, as the decoders' speeds make it.
 constexpr uint64_t kPickingTimeMs = 1500;
-constexpr int kMostPicks = 32;
+constexpr int kMostLooks = 32;  // files looked at
 
 uint64_t MostBytesQuickToCompose(PictureKind kind) {
     switch (kind) {
@@ -58,45 +58,48 @@ void TFormMain::EndSession(bool sessionEnds, bool onlyThisProgram) {
     }
 }
 
-// Prepared, not shown: the desktop reads the file at the next log-on.
+// Prepared, not shown: the desktop reads the file at the next log-on. The
+// pictures come from the cycle; those it passes over keep their turn.
 void TFormMain::ChangeForNextSession() {
     if (state.imagePaths.empty()) return;
     const uint64_t deadline = platform.system.Milliseconds() + kPickingTimeMs;
+    int looks = 0;
+    std::unordered_set<std::string> refused;
+    for (size_t i = 0; i < state.imageOnlineOnly.size() && i < state.imagePaths.size(); ++i)
+        if (state.imageOnlineOnly[i]) refused.insert(state.imagePaths[i]);
+    const auto quick = [&](const std::string& path) {
+        if (refused.count(path) || looks >= kMostLooks || platform.system.Milliseconds() >= deadline) return false;
+        ++looks;
+        return QuickToCompose(path);
+    };
     const std::vector<MonitorInfo> monitors = platform.system.Monitors();
     const size_t wanted = monitors.size() > 1 && !state.samePictureOnEveryMonitor ? monitors.size() : 1;
-    std::vector<int> taken;
-    while (taken.size() < wanted) {
-        const std::optional<int> index = QuickPictureIndex(taken, deadline);
-        if (!index) break;
-        taken.push_back(*index);
+    if (state.pictureCycle.Size() != state.imagePaths.size())
+        state.pictureCycle.Follow(state.imagePaths);
+    std::vector<std::string> pictures;
+    while (pictures.size() < wanted) {
+        const std::optional<std::string> next = state.pictureCycle.Next(state.randomPick, quick, true);
+        if (!next) break;
+        pictures.push_back(*next);
+        refused.insert(*next);
     }
-    if (taken.empty()) return;
+    if (pictures.empty()) return;
+    SavePictureCycle();
     bool prepared = false;
     if (monitors.size() > 1) {
-        std::vector<std::string> pictures;
-        for (size_t i = 0; i < monitors.size(); ++i) pictures.push_back(state.imagePaths[size_t(taken[i % taken.size()])]);
+        for (size_t i = pictures.size(); i < monitors.size(); ++i) pictures.push_back(pictures[i % pictures.size()]);
         prepared = SetMonitorWallpapers(monitors, pictures, false);
     } else {
-        prepared = SetWallpaper(state.imagePaths[size_t(taken.front())], false);
+        prepared = SetWallpaper(pictures.front(), false);
     }
     if (prepared) settings.Write(kPreparedForSession, true);
 }
 
-// A random picture stored on this computer, on a local drive, small enough
-// to compose at once; nothing when none is found in time. The first draw is
-// the timer's own.
-std::optional<int> TFormMain::QuickPictureIndex(const std::vector<int>& taken, uint64_t deadline) {
-    const int count = static_cast<int>(state.imagePaths.size());
-    for (int pick = 0; pick < kMostPicks && platform.system.Milliseconds() < deadline; ++pick) {
-        const int index = state.randomPick.Next(count);
-        if (std::find(taken.begin(), taken.end(), index) != taken.end()) continue;
-        if (size_t(index) < state.imageOnlineOnly.size() && state.imageOnlineOnly[size_t(index)]) continue;
-        const std::string& path = state.imagePaths[size_t(index)];
-        if (platform.system.IsNetworkPath(path)) continue;
-        const std::optional<uint64_t> size = platform.files.FileSize(path);
-        if (size && *size <= MostBytesQuickToCompose(PictureKindOf(path))) return index;
-    }
-    return std::nullopt;
+// On a local drive, small enough to compose at once.
+bool TFormMain::QuickToCompose(const std::string& path) {
+    if (platform.system.IsNetworkPath(path)) return false;
+    const std::optional<uint64_t> size = platform.files.FileSize(path);
+    return size && *size <= MostBytesQuickToCompose(PictureKindOf(path));
 }
 
 // Windows 8 and later draw their own copy of the wallpaper at log-on, made

@@ -54,6 +54,7 @@ void TFormMain::FormCreate() {
     if (firstStart) UseDefaultPicturesFolder();
     ReadStoredSettings();
     RemoveLeftoverWallpaperFiles();
+    LoadPictureCycle();
 
     bool tiled = false;
     if (auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false))

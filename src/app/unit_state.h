@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compose/random_pick.h"
+#include "collection/picture_cycle.h"
 #include "collection/scan_entry.h"
 #include "desktop/monitor_pictures.h"
 #include "platform/codecs/bitmap.h"
@@ -52,6 +53,9 @@ struct UnitState {
     std::vector<bool> imageOnlineOnly;
 
     RandomPick randomPick;
+    // The order the random changes take the collection in, kept beside the
+    // wallpaper file across starts.
+    PictureCycle pictureCycle;
 };
 
 }  // namespace orvane

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "app/form_main.h"
-#include "collection/stored_picture_pick.h"
 #include "compose/composition.h"
 #include "compose/icon_colors.h"
 #include "compose/streaming_composition.h"
@@ -29,9 +28,7 @@ void TFormMain::ChangeToRandomWallpaper(int applyNow) {
         ChangeEveryMonitorAtRandom(monitors, applyNow != 0);
         return;
     }
-    const int index =
-        PickStoredPicture(state.randomPick, state.imageOnlineOnly, static_cast<int>(state.imagePaths.size()));
-    SetWallpaper(state.imagePaths[size_t(index)], applyNow != 0);
+    SetWallpaper(TakeFromCycle(1).front(), applyNow != 0);
 }
 
 void TFormMain::EndChange(const ImageList* keptImages) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -14,61 +15,88 @@ constexpr const char* kHeader = "Orvane picture cycle 1";
 }  // namespace
 
 // Linear in the sizes: a collection of 100,000 pictures costs a few
-// milliseconds.
-void PictureCycle::Follow(const std::vector<std::string>& collection, RandomPick& pick) {
-    const std::unordered_set<std::string> present(collection.begin(), collection.end());
-    std::unordered_set<std::string> known;
+// milliseconds. A new picture is one more to come: the draws among those to
+// come are what makes the order random.
+void PictureCycle::Follow(const std::vector<std::string>& collection) {
+    std::unordered_set<std::string_view> present(collection.begin(), collection.end());
+    if (!present.count(endedLast_)) endedLast_.clear();
     std::vector<std::string> kept;
+    kept.reserve(collection.size());
     size_t keptShown = 0;
     for (size_t i = 0; i < order_.size(); ++i) {
-        if (!present.count(order_[i]) || !known.insert(order_[i]).second) continue;
+        // Taken out of `present` as it is kept: what is left there is new.
+        const auto found = present.find(order_[i]);
+        if (found == present.end()) continue;
+        present.erase(found);
         kept.push_back(std::move(order_[i]));
         if (i < next_) ++keptShown;
     }
+    for (const std::string& path : collection)
+        if (present.count(path)) kept.push_back(path);
     order_ = std::move(kept);
     next_ = keptShown;
-    for (const std::string& path : collection) {
-        if (!known.insert(path).second) continue;
-        // A new picture takes a random place among those to come, the one
-        // there moving to the end.
-        order_.push_back(path);
-        const size_t toCome = order_.size() - next_;
-        std::swap(order_.back(), order_[next_ + size_t(pick.Next(int(toCome)))]);
-    }
 }
 
 void PictureCycle::Restart() {
     order_.clear();
     next_ = 0;
+    endedLast_.clear();
 }
 
-std::optional<std::string> PictureCycle::Next(RandomPick& pick, const Pickable& pickable) {
+// Each picture is drawn among those still to come (a Fisher-Yates shuffle
+// made one draw at a time), so the first draw of a cycle is the generator's
+// plain pick in the collection.
+std::optional<std::string> PictureCycle::Next(RandomPick& pick, const Pickable& pickable, bool onlyPickable) {
     if (order_.empty()) return std::nullopt;
-    std::optional<size_t> found = FirstToCome(pickable);
-    if (!found) {
+    if (next_ == order_.size()) StartNewCycle();
+    if (!pickable) return TakeAt(next_ + DrawUnlike(pick, endedLast_));
+    std::vector<size_t> candidates = ToCome(pickable);
+    if (candidates.empty()) {
         const bool takesSome =
             pickable && std::any_of(order_.begin(), order_.begin() + std::ptrdiff_t(next_), pickable);
-        if (takesSome || next_ == order_.size()) StartNewCycle(pick);
-        found = FirstToCome(takesSome ? pickable : Pickable());
+        if (!takesSome && onlyPickable) return std::nullopt;
+        if (takesSome) StartNewCycle();
+        candidates = ToCome(takesSome ? pickable : Pickable());
     }
-    std::swap(order_[next_], order_[*found]);
+    return TakeAt(candidates[size_t(pick.Next(int(candidates.size())))]);
+}
+
+// A draw among those to come, without looking at each: at the start of a
+// cycle the one that ended the last is left out while there are others.
+size_t PictureCycle::DrawUnlike(RandomPick& pick, const std::string& avoided) {
+    const size_t toCome = order_.size() - next_;
+    if (next_ != 0 || avoided.empty() || toCome < 2) return size_t(pick.Next(int(toCome)));
+    const auto at = std::find(order_.begin(), order_.end(), avoided);
+    if (at == order_.end()) return size_t(pick.Next(int(toCome)));
+    const size_t skipped = size_t(at - order_.begin());
+    const size_t drawn = size_t(pick.Next(int(toCome - 1)));
+    return drawn < skipped ? drawn : drawn + 1;
+}
+
+std::string PictureCycle::TakeAt(size_t place) {
+    std::swap(order_[next_], order_[place]);
     return order_[next_++];
 }
 
-std::optional<size_t> PictureCycle::FirstToCome(const Pickable& pickable) const {
-    for (size_t i = next_; i < order_.size(); ++i)
-        if (!pickable || pickable(order_[i])) return i;
-    return std::nullopt;
+// The places of the pictures to come that `pickable` takes; at the start of
+// a cycle not the one that ended the last, while there are others.
+std::vector<size_t> PictureCycle::ToCome(const Pickable& pickable) const {
+    std::vector<size_t> places;
+    std::optional<size_t> avoided;
+    for (size_t i = next_; i < order_.size(); ++i) {
+        if (pickable && !pickable(order_[i])) continue;
+        if (next_ == 0 && !endedLast_.empty() && order_[i] == endedLast_)
+            avoided = i;
+        else
+            places.push_back(i);
+    }
+    if (places.empty() && avoided) places.push_back(*avoided);
+    return places;
 }
 
-// Fisher-Yates with the program's generator. The picture that ended the
-// last cycle, drawn first again, changes place with another.
-void PictureCycle::StartNewCycle(RandomPick& pick) {
-    const std::string last = next_ > 0 ? order_[next_ - 1] : std::string();
+void PictureCycle::StartNewCycle() {
+    if (next_ > 0) endedLast_ = order_[next_ - 1];
     next_ = 0;
-    for (size_t i = order_.size(); i > 1; --i) std::swap(order_[i - 1], order_[size_t(pick.Next(int(i)))]);
-    if (order_.size() > 1 && !last.empty() && order_.front() == last)
-        std::swap(order_.front(), order_[1 + size_t(pick.Next(int(order_.size() - 1)))]);
 }
 
 std::string PictureCycle::Encode() const {
@@ -79,24 +107,26 @@ std::string PictureCycle::Encode() const {
 
 PictureCycle PictureCycle::Decode(const std::string& text) {
     PictureCycle cycle;
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
+    const std::string_view all(text);
     size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find('\n', start);
-        if (end == std::string::npos) return {};  // cut short
-        lines.push_back(text.substr(start, end - start));
+    while (start < all.size()) {
+        const size_t end = all.find('\n', start);
+        if (end == std::string_view::npos) return {};  // cut short
+        lines.push_back(all.substr(start, end - start));
         start = end + 1;
     }
     if (lines.size() < 2 || lines[0] != kHeader) return {};
     size_t shown = 0;
-    const std::string& count = lines[1];
+    const std::string_view count = lines[1];
     const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), shown);
     if (error != std::errc() || end != count.data() + count.size()) return {};
+    if (shown > lines.size() - 2) return {};
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(lines.size());
+    for (size_t i = 2; i < lines.size(); ++i)
+        if (lines[i].empty() || !seen.insert(lines[i]).second) return {};
     cycle.order_.assign(lines.begin() + 2, lines.end());
-    if (shown > cycle.order_.size()) return {};
-    std::unordered_set<std::string> seen;
-    for (const std::string& path : cycle.order_)
-        if (path.empty() || !seen.insert(path).second) return {};
     cycle.next_ = shown;
     return cycle;
 }

@@ -19,17 +19,17 @@ public:
     using Pickable = std::function<bool(const std::string&)>;
 
     // Follows the collection as it is now: pictures gone leave the cycle,
-    // new ones join it at random places among those still to come.
-    void Follow(const std::vector<std::string>& collection, RandomPick& pick);
+    // new ones join those still to come.
+    void Follow(const std::vector<std::string>& collection);
     // Forgets the cycle: the next picture starts a new one (a new folder).
     void Restart();
 
     // The next picture to show that `pickable` takes, counted as shown.
     // Pictures it refuses wait for a later turn; when none it takes is left
     // in this cycle but some are in the collection, a new cycle starts;
-    // when it takes none at all, the next picture of the cycle comes.
-    // Nothing for an empty collection.
-    std::optional<std::string> Next(RandomPick& pick, const Pickable& pickable = {});
+    // when it takes none at all, the next picture of the cycle comes, or
+    // nothing when `onlyPickable`. Nothing for an empty collection.
+    std::optional<std::string> Next(RandomPick& pick, const Pickable& pickable = {}, bool onlyPickable = false);
 
     size_t Size() const { return order_.size(); }
     size_t ShownCount() const { return next_; }
@@ -40,11 +40,14 @@ public:
     static PictureCycle Decode(const std::string& text);
 
 private:
-    void StartNewCycle(RandomPick& pick);
-    std::optional<size_t> FirstToCome(const Pickable& pickable) const;
+    void StartNewCycle();
+    std::vector<size_t> ToCome(const Pickable& pickable) const;
+    size_t DrawUnlike(RandomPick& pick, const std::string& avoided);
+    std::string TakeAt(size_t place);
 
     std::vector<std::string> order_;  // shown first, then those to come
     size_t next_ = 0;                 // the first of those to come
+    std::string endedLast_;           // the picture that ended the last cycle
 };
 
 }  // namespace orvane

@@ -58,26 +58,6 @@ TEST(MonitorWallpaperPath, NumbersTheMonitorsFileBesideTheWallpaper) {
     EXPECT_EQ(MonitorWallpaperPath("C:\\dir.d\\wall", 0), "C:\\dir.d\\wall-1.bmp");
 }
 
-TEST(PickDistinct, GivesEveryMonitorAnotherPictureWhileThereAreEnough) {
-    for (uint32_t seed = 0; seed < 200; ++seed) {
-        RandomPick pick(seed);
-        const std::vector<int> picks = PickDistinct(pick, 5, 3, {1});
-        ASSERT_EQ(picks.size(), 3u);
-        EXPECT_EQ(std::set<int>(picks.begin(), picks.end()).size(), 3u);
-        EXPECT_EQ(std::count(picks.begin(), picks.end(), 1), 0);
-        for (int index : picks) EXPECT_TRUE(index >= 0 && index < 5);
-    }
-}
-
-TEST(PickDistinct, StartsOverOnceEveryPictureIsUsed) {
-    RandomPick pick(7);
-    std::vector<int> picks = PickDistinct(pick, 2, 3);
-    ASSERT_EQ(picks.size(), 3u);
-    EXPECT_NE(picks[0], picks[1]);
-    picks = PickDistinct(pick, 1, 3, {0});
-    EXPECT_EQ(picks, (std::vector<int>{0, 0, 0}));
-}
-
 std::vector<uint8_t> NoisyBmp(int width, int height, uint32_t seed) {
     Bitmap picture(width, height, PixelFormat::Bits24);
     std::mt19937 random(seed);

@@ -38,7 +38,7 @@ TEST_P(CycleSizes, ShowEachPictureOnceACycle) {
     const std::vector<std::string> pictures = Pictures(n);
     RandomPick pick(12345u + uint32_t(n));
     PictureCycle cycle;
-    cycle.Follow(pictures, pick);
+    cycle.Follow(pictures);
     std::string lastOfCycle;
     for (int round = 0; round < 3; ++round) {
         const std::vector<std::string> shown = Take(cycle, pick, size_t(n));
@@ -56,8 +56,8 @@ TEST(PictureCycle, OrdersDifferFromCycleToCycleAndFollowTheGenerator) {
     const std::vector<std::string> pictures = Pictures(30);
     RandomPick first(7), second(7);
     PictureCycle a, b;
-    a.Follow(pictures, first);
-    b.Follow(pictures, second);
+    a.Follow(pictures);
+    b.Follow(pictures);
     const std::vector<std::string> one = Take(a, first, 30);
     EXPECT_EQ(one, Take(b, second, 30));
     EXPECT_NE(one, Take(a, first, 30));
@@ -82,12 +82,12 @@ TEST_P(FolderChangesMidCycle, JoinAndLeaveTheCurrentCycle) {
     std::vector<std::string> pictures = Pictures(20);
     RandomPick pick(99);
     PictureCycle cycle;
-    cycle.Follow(pictures, pick);
+    cycle.Follow(pictures);
     const std::vector<std::string> before = Take(cycle, pick, c.shownBefore);
 
     std::vector<std::string> now(pictures.begin() + c.removedFromFront, pictures.end());
     for (const std::string& extra : Pictures(c.added, "new")) now.push_back(extra);
-    cycle.Follow(now, pick);
+    cycle.Follow(now);
 
     std::vector<std::string> expected;
     for (const std::string& path : now)
@@ -112,13 +112,13 @@ TEST(PictureCycle, RestartingBeginsANewCycleAndAnEmptyCollectionGivesNothing) {
     RandomPick pick(5);
     PictureCycle cycle;
     EXPECT_FALSE(cycle.Next(pick).has_value());
-    cycle.Follow(pictures, pick);
+    cycle.Follow(pictures);
     Take(cycle, pick, 4);
     cycle.Restart();
     EXPECT_FALSE(cycle.Next(pick).has_value());
-    cycle.Follow(pictures, pick);
+    cycle.Follow(pictures);
     EXPECT_EQ(Counted(Take(cycle, pick, 10)), Counted(pictures));
-    cycle.Follow({}, pick);
+    cycle.Follow({});
     EXPECT_FALSE(cycle.Next(pick).has_value());
 }
 
@@ -127,12 +127,12 @@ TEST(PictureCycle, GoesOnWhereItWasAfterARestart) {
     const std::vector<std::string> pictures = Pictures(25);
     RandomPick pick(31337);
     PictureCycle cycle;
-    cycle.Follow(pictures, pick);
+    cycle.Follow(pictures);
     std::vector<std::string> shown = Take(cycle, pick, 9);
     PictureCycle again = PictureCycle::Decode(cycle.Encode());
     EXPECT_EQ(again.ShownCount(), 9u);
     RandomPick newSeed(4);
-    again.Follow(pictures, newSeed);
+    again.Follow(pictures);
     for (const std::string& path : Take(again, newSeed, 16)) shown.push_back(path);
     EXPECT_EQ(Counted(shown), Counted(pictures));
 }
@@ -172,7 +172,7 @@ TEST(PictureCycle, PicturesTheRuleRefusesWaitTheirTurn) {
     const PictureCycle::Pickable stored = [&](const std::string& path) { return !online.count(path); };
     RandomPick pick(77);
     PictureCycle cycle;
-    cycle.Follow(pictures, pick);
+    cycle.Follow(pictures);
     const std::vector<std::string> first = Take(cycle, pick, 8, stored);
     EXPECT_EQ(Counted(first), Counted(std::vector<std::string>(pictures.begin() + 4, pictures.end())));
     // Only placeholders are left in this cycle: a new one starts among the
@@ -182,8 +182,23 @@ TEST(PictureCycle, PicturesTheRuleRefusesWaitTheirTurn) {
 
     online.insert(pictures.begin(), pictures.end());
     PictureCycle onlineOnly;
-    onlineOnly.Follow(pictures, pick);
+    onlineOnly.Follow(pictures);
     EXPECT_EQ(Counted(Take(onlineOnly, pick, 12, stored)), Counted(pictures));
+}
+
+// Asked for pickable pictures only, a cycle without any gives nothing and
+// counts nothing as shown.
+TEST(PictureCycle, GivesNothingWhenOnlyPickablePicturesWillDoAndNoneIs) {
+    const std::vector<std::string> pictures = Pictures(5);
+    RandomPick pick(8);
+    PictureCycle cycle;
+    cycle.Follow(pictures);
+    const PictureCycle::Pickable none = [](const std::string&) { return false; };
+    EXPECT_FALSE(cycle.Next(pick, none, true).has_value());
+    EXPECT_EQ(cycle.ShownCount(), 0u);
+    const PictureCycle::Pickable third = [&](const std::string& path) { return path == pictures[2]; };
+    EXPECT_EQ(cycle.Next(pick, third, true), pictures[2]);
+    EXPECT_EQ(cycle.Next(pick, third, true), pictures[2]);  // a new cycle, the only one it takes
 }
 
 // Several monitors take their pictures from the cycle, one after another:
@@ -192,7 +207,7 @@ TEST(PictureCycle, SeveralMonitorsTakeDistinctPicturesFromIt) {
     const std::vector<std::string> pictures = Pictures(9);
     RandomPick pick(3);
     PictureCycle cycle;
-    cycle.Follow(pictures, pick);
+    cycle.Follow(pictures);
     std::vector<std::string> shown;
     for (int change = 0; change < 3; ++change)
         for (const std::string& path : Take(cycle, pick, 3)) shown.push_back(path);

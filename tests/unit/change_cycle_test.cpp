@@ -1,0 +1,93 @@
+#include <set>
+#include <string>
+#include <vector>
+
+#include "main_window_fixture.h"
+
+namespace orvane {
+namespace {
+
+// The random changes take the collection as a shuffled cycle, kept beside
+// the wallpaper file across starts.
+class ChangeCycle : public MainWindowTest {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 6; ++i)
+            pictures.push_back(WritePicture(std::string(1, char('a' + i)) + ".bmp", 64, 48,
+                                            MakeColor(uint8_t(30 * i), 90, 200)));
+    }
+    std::vector<std::string> Changes(TFormMain& form, int count) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < count; ++i) {
+            form.HotKey(form.state.hotKeyAtomF8);
+            shown.push_back(form.state.imagePath);
+        }
+        return shown;
+    }
+    std::string CycleFile() const { return system.localAppDataFolder + "\\Orvane\\PictureCycle.txt"; }
+    static std::set<std::string> Distinct(const std::vector<std::string>& shown) { return {shown.begin(), shown.end()}; }
+    std::vector<std::string> pictures;
+};
+
+TEST_F(ChangeCycle, SixChangesOverSixPicturesShowEachOnce) {
+    TFormMain& form = Start();
+    EXPECT_EQ(Distinct(Changes(form, 6)), Distinct(pictures));
+    EXPECT_EQ(Distinct(Changes(form, 6)), Distinct(pictures));
+}
+
+TEST_F(ChangeCycle, GoesOnWhereItWasAfterARestart) {
+    std::vector<std::string> shown = Changes(Start(), 4);
+    window.reset();
+    system.clockTicks = 987654;  // another seed
+    for (const std::string& path : Changes(Start(), 2)) shown.push_back(path);
+    EXPECT_EQ(Distinct(shown), Distinct(pictures));
+}
+
+TEST_F(ChangeCycle, ADamagedCycleFileMeansANewCycleWithoutAWord) {
+    Changes(Start(), 3);
+    window.reset();
+    ReplaceFileContent(CycleFile(), std::vector<uint8_t>{'x', '\n', 0xFF});
+    TFormMain& form = Start();
+    const auto shown = Changes(form, 6);
+    EXPECT_EQ(Distinct(shown), Distinct(pictures));
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(ChangeCycle, PicturesAddedMidCycleJoinItAndANewFolderStartsAnother) {
+    TFormMain& form = Start();
+    std::vector<std::string> shown = Changes(form, 3);
+    const std::string added = WritePicture("g.bmp", 64, 48, MakeColor(1, 2, 3));
+    form.DiscMonitorChange();
+    for (const std::string& path : Changes(form, 4)) shown.push_back(path);
+    std::set<std::string> all = Distinct(pictures);
+    all.insert(added);
+    EXPECT_EQ(Distinct(shown), all);
+
+    const std::string other = (temporary / "other").string();
+    files.AddFolder(other);
+    std::vector<std::string> others;
+    for (int i = 0; i < 3; ++i)
+        others.push_back(WritePicture("o" + std::to_string(i) + ".bmp", 64, 48, MakeColor(9, 9, uint8_t(i)), other));
+    form.ComboBoxImageFolder.SetText(other);
+    form.ComboBoxImageFolderExit();
+    ASSERT_EQ(form.state.imagePaths.size(), 3u);
+    EXPECT_EQ(Distinct(Changes(form, 3)), Distinct(others));
+}
+
+TEST_F(ChangeCycle, TwoMonitorsTakeTheirPicturesFromIt) {
+    system.monitors = {MonitorInfo{"\\\\.\\DISPLAY1", "\\\\.\\DISPLAY1", 0, 0, 320, 200, true},
+                       MonitorInfo{"\\\\.\\DISPLAY2", "\\\\.\\DISPLAY2", 320, 0, 320, 200, false}};
+    system.screenWidth = 320;
+    system.screenHeight = 200;
+    TFormMain& form = Start();
+    std::vector<std::string> shown;
+    for (int i = 0; i < 3; ++i) {
+        form.HotKey(form.state.hotKeyAtomF8);
+        ASSERT_EQ(form.state.monitorPictures.size(), 2u);
+        for (const MonitorPicture& entry : form.state.monitorPictures) shown.push_back(entry.picture);
+    }
+    EXPECT_EQ(Distinct(shown), Distinct(pictures));
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The random changes go through the collection as a shuffled cycle, on the
+# real program under Wine as a standard user: six pictures, three changes by
+# F8, Quit, a new start, three more changes: six different wallpapers, the
+# cycle having gone on where it was. Its file lies beside the wallpaper's.
+# harness: own
+#
+# usage: change_cycle_test.sh BUILD_NATIVE BUILD_WINDOWS
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/harness.sh"
+
+harness_build_folders "$@"
+harness_standard_user
+harness_setup
+artifacts=$HARNESS_ARTIFACTS/change-cycle
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+
+passed=0
+failed=0
+
+settings='HKCU\Software\Brenhault\Orvane'
+pictures=$HARNESS_PICTURES
+wallpaper=$HARNESS_WALLPAPER
+cycle_file=$(dirname "$wallpaper")/PictureCycle.txt
+setting() { harness_reg_value "$settings" "$1"; }
+running() { probe windows "Orvane " 2>/dev/null | grep -q 'Orvane 0'; }
+wallpaper_id() { stat -c %i "$wallpaper" 2>/dev/null || echo none; }
+
+colours=('#d02020' '#20b020' '#2040d0' '#d0d020' '#20d0d0' '#d020d0')
+for i in "${!colours[@]}"; do
+  convert -size 640x480 "xc:${colours[$i]}" "$pictures/picture$i.jpg"
+done
+wine reg add "$settings" /v ImagesDir /t REG_SZ /d "$HARNESS_PICTURES_WIN" /f >/dev/null 2>&1
+
+shown=()
+# change: F8, then the picture it chose once the new file is in place.
+change() {
+  local before
+  before=$(wallpaper_id)
+  harness_focus_desktop || true
+  xdotool mousemove 600 400 key F8
+  harness_poll 30 eval '[[ $(wallpaper_id) != "$before" ]]' || return 1
+  sleep 1
+  shown+=("$(setting ImagePath)")
+}
+
+start_program() {
+  LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
+  harness_poll 30 running
+}
+
+check "the program starts" start_program
+for n in 1 2 3; do check "change $n by F8" change; done
+check "the cycle is kept beside the wallpaper file" test -s "$cycle_file"
+probe click "Orvane " Quit >/dev/null 2>&1 || true
+check "Quit ends the program" harness_poll 20 eval '! running'
+check "the program starts again" start_program
+for n in 4 5 6; do check "change $n by F8" change; done
+printf '%s\n' "${shown[@]}" >"$artifacts/shown.txt"
+check "six changes over six pictures give six different wallpapers, across the restart" eval \
+  '[[ $(printf "%s\n" "${shown[@]}" | sort -u | grep -c .) == 6 ]]'
+probe click "Orvane " Quit >/dev/null 2>&1 || true
+
+echo "$passed passed, $failed failed"
+((failed == 0))
