@@ -255,6 +255,7 @@ private:
     void FollowMonitors(const std::vector<MonitorInfo>& monitors);
     void ReapplyMonitorWallpapers();
     bool IsOurWallpaperFile(const std::string& path);
+    bool DesktopHasNoWallpaper();
 
     // The watched folder changed while a wallpaper change ran.
     bool folderChangedDuringChange_ = false;

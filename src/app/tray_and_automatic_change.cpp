@@ -110,6 +110,11 @@ int IndexOf(const std::vector<std::string>& paths, const std::string& path) {
 
 }  // namespace
 
+bool TFormMain::DesktopHasNoWallpaper() {
+    const auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false);
+    return desktop && desktop->ValueExists("WallPaper") && desktop->ReadString("WallPaper").empty();
+}
+
 void TFormMain::RebuildTrayMenu() {
     PopupMenuTray.Clear();
     const auto [cellWidth, cellHeight] = platform.system.TrayMenuCellSize();
@@ -132,7 +137,9 @@ void TFormMain::RebuildTrayMenu() {
         PopupMenuTray.Add(std::move(item));
     }
     PopupMenuTray.Add({.caption = "-", .onClick = {}});
-    PopupMenuTray.Add({.caption = texts.Text(44), .onClick = [this](MenuItem& clicked) {
+    // "None" keeps its mark while the desktop has no wallpaper, whatever
+    // rebuilds the menu meanwhile (a rescan of the folder).
+    PopupMenuTray.Add({.caption = texts.Text(44), .checked = DesktopHasNoWallpaper(), .onClick = [this](MenuItem& clicked) {
                            PopupMenuTray.Check(clicked);
                            platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true)
                                ->WriteString("WallPaper", "");

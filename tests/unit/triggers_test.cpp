@@ -268,6 +268,13 @@ TEST_F(TrayMenu, NoneDropsTheWallpaperAndKeepsEverythingElse) {
     EXPECT_TRUE(Item(form, "None").checked);
     EXPECT_TRUE(Item(form, "a").checked);
     EXPECT_EQ(form.state.imagePath, a);
+    // A rescan of the folder rebuilds the menu: the marks stay.
+    form.DiscMonitorChange();
+    EXPECT_TRUE(Item(form, "None").checked);
+    EXPECT_TRUE(Item(form, "a").checked);
+    // The next change takes the mark off.
+    form.HotKey(form.state.hotKeyAtomF8);
+    EXPECT_FALSE(Item(form, "None").checked);
 }
 
 TEST_F(TrayMenu, FullListIsNotYetActiveInEitherLanguage) {
