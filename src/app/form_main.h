@@ -167,7 +167,14 @@ public:
     void EditMinutesChange();
     void EditMinutesExit();
     void RegisterHotKeys();
-    void HotKey(uint16_t id);
+    void UnregisterHotKeys();
+    void HotKeyPressed(uint16_t id);
+    // The hot key dialog, from the tray menu.
+    void ChooseHotKeys();
+    // The menu's name of an action, with its key when it has one.
+    std::string ActionCaption(HotKeyAction action) const;
+    // "Previous wallpaper": the wallpaper shown before this one, again.
+    void ShowPreviousWallpaper();
     // WM_ENDSESSION; `sessionEnds` is its flag: the session really ends;
     // `onlyThisProgram` (ENDSESSION_CLOSEAPP): an installer or the Restart
     // Manager closes this program alone.
@@ -232,6 +239,19 @@ private:
     // are any, and none of `excluded` while others are left.
     std::vector<std::string> TakeFromCycle(size_t count, const std::vector<std::string>& excluded = {});
     void LoadPictureCycle();
+    void LoadWallpaperHistory();
+    void SaveWallpaperHistory();
+    std::string WallpaperHistoryFile() const;
+    // The pictures of the wallpaper of now: one, or each monitor's.
+    std::vector<std::string> CurrentWallpaperPictures() const;
+    // After a change: the wallpaper it replaced joins the history, unless
+    // the change went back to it.
+    void RememberReplacedWallpaper(const std::vector<std::string>& replaced);
+    bool ShowWallpaperOf(const std::vector<std::string>& pictures);
+    void RestoreHotKeys(RegistryKey& key);
+    uint16_t& HotKeyAtom(HotKeyAction action);
+    bool InFrench() const;
+    std::string HotKeysRefusal(const std::vector<HotKey>& keys) const;
     void SavePictureCycle();
     std::string PictureCycleFile() const;
     bool QuickToCompose(const std::string& path);
@@ -261,6 +281,8 @@ private:
     bool folderChangedDuringChange_ = false;
     // The program leaves at an installer's request: nothing more is said.
     bool endedQuietly_ = false;
+    // A change going back through the history, which it does not lengthen.
+    bool steppingBack_ = false;
 };
 
 }  // namespace orvane

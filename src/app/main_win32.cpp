@@ -23,7 +23,7 @@ orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form) {
     orvane::WindowEvents events;
     events.onMinimize = [&form] { form.FormMinimize(); };
     events.onRestore = [&form] { form.FormRestore(); };
-    events.onHotKey = [&form](uint16_t id) { form.HotKey(id); };
+    events.onHotKey = [&form](uint16_t id) { form.HotKeyPressed(id); };
     events.onEndSession = [&form](bool sessionEnds, bool onlyThisProgram) {
         form.EndSession(sessionEnds, onlyThisProgram);
     };
@@ -56,7 +56,8 @@ int RunProgram(HINSTANCE instance) {
     DesktopServicesWin32 desktop;
     HotKeysWin32 hotKeys;
     FolderPickerWin32 folderPicker;
-    PlatformServices services{registry, files, system, desktop, hotKeys, application, application, folderPicker};
+    PlatformServices services{registry, files,       system,       desktop,    hotKeys,
+                              application, application, folderPicker, application};
 
     TFormMain form(services);
     // The texts of the string table compiled into the program.

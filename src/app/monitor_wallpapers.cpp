@@ -92,6 +92,7 @@ std::vector<std::string> TFormMain::PicturesShownOn(const std::vector<MonitorInf
 bool TFormMain::SetMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
                                      const std::vector<std::string>& pictures, bool applyNow) {
     std::vector<Composition> compositions;
+    const std::vector<std::string> replaced = CurrentWallpaperPictures();
     return RunChange(
         [&] {
             const CompositionRequest request = ChangeRequest();
@@ -105,6 +106,7 @@ bool TFormMain::SetMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
             ShowPreviewOf(compositions.front());
             compositions.clear();
             RecordMonitorPictures(monitors, pictures);
+            RememberReplacedWallpaper(replaced);
             FollowNewWallpaper();
         });
 }

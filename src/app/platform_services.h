@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/folder_picker.h"
+#include "platform/hot_key_dialog.h"
 #include "platform/hot_keys.h"
 #include "platform/registry.h"
 #include "platform/system_info.h"
@@ -22,6 +23,7 @@ struct PlatformServices {
     Dialogs& dialogs;
     ApplicationShell& application;
     FolderPicker& folderPicker;
+    HotKeyDialog& hotKeyDialog;
 };
 
 }  // namespace orvane

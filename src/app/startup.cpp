@@ -46,6 +46,8 @@ void TFormMain::FormCreate() {
     state.monitorPictures.clear();
     state.monitorFilesShown = false;
     state.samePictureOnEveryMonitor = false;
+    state.hotKeys = DefaultHotKeys();
+    state.wallpaperHistory = WallpaperHistory();
     state.randomPick = RandomPick(static_cast<uint32_t>(platform.system.ClockTicks()));
 
     helpFile = FolderWithSeparator(platform.system.ExecutablePath()) + "OrvaneBg.chm";
@@ -55,6 +57,7 @@ void TFormMain::FormCreate() {
     ReadStoredSettings();
     RemoveLeftoverWallpaperFiles();
     LoadPictureCycle();
+    LoadWallpaperHistory();
 
     bool tiled = false;
     if (auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false))
@@ -156,6 +159,7 @@ void TFormMain::RestoreStoredValues(RegistryKey& stored) {
     restore("IconBackgroundColor",
             [&] { state.iconBackgroundColor = ColorRef(key->ReadInteger("IconBackgroundColor")); });
     RestoreWallpaperScreen(*key);
+    RestoreHotKeys(*key);
     restore("SamePictureOnEveryMonitor",
             [&] { state.samePictureOnEveryMonitor = key->ReadBool("SamePictureOnEveryMonitor"); });
     for (CheckBox* box : {&CheckBoxDisableThumbnail, &CheckBoxAuto, &CheckBoxShrinkToScreen,

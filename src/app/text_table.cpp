@@ -129,6 +129,24 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "Another program uses the F8 key. The menu of Orvane's icon does the same: \"Change now (F8)\"."},  // 61
     {"Même image sur tous les écrans",
      "Same picture on every monitor"},  // 62
+    {"Papier-peint précédent",
+     "Previous wallpaper"},  // 63
+    {"Touches de raccourci...",
+     "Hot keys..."},  // 64
+    {"Touches de raccourci",
+     "Hot keys"},  // 65
+    {"Changement on/off",
+     "Change on/off"},  // 66
+    {"Change maintenant",
+     "Change now"},  // 67
+    {"Un autre programme utilise la touche %1. Le menu de l'icône d'Orvane fait la même chose : « %2 ».",
+     "Another program uses the %1 key. The menu of Orvane's icon does the same: \"%2\"."},  // 68
+    {"%1 est choisie pour deux actions : gardez-la pour une seule.",
+     "%1 is chosen for two actions: keep it for one only."},  // 69
+    {"%1 seule prendrait cette touche à tous les programmes : ajoutez Ctrl ou Alt.",
+     "%1 alone would take this key from every program: add Ctrl or Alt."},  // 70
+    {"Annuler",
+     "Cancel"},  // 71
 }};
 
 }  // namespace orvane

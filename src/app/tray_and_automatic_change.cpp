@@ -1,7 +1,7 @@
 // The main window, the tray and every trigger of a random change: the tray
 // icon's menu (the pictures around the current one, in columns that fit
 // the screen, then the fixed commands); the timer, the double click, the
-// hot keys F7 and F8; the switch and interval of the automatic change;
+// hot keys; the switch and interval of the automatic change;
 // automatic work held back while the user works in full screen.
 
 #include <utility>
@@ -78,29 +78,11 @@ void TFormMain::EditMinutesExit() {
     settings.Write(EditMinutes.Name(), inForce);
 }
 
-// A key that another program holds does nothing here: the user is told
-// once, at the tray icon, which key it is and that its menu item does the
-// same.
-void TFormMain::RegisterHotKeys() {
-    state.hotKeyAtomF7 = platform.hotKeys.AddGlobalAtom("HotkeyF7");
-    const bool haveF7 = platform.hotKeys.Register(state.hotKeyAtomF7, kVirtualKeyF7);
-    state.hotKeyAtomF8 = platform.hotKeys.AddGlobalAtom("HotkeyF8");
-    const bool haveF8 = platform.hotKeys.Register(state.hotKeyAtomF8, kVirtualKeyF8);
-    if (haveF7 && haveF8) return;
-    std::string notice;
-    if (!haveF7) notice = texts.Text(60);
-    if (!haveF8) notice += (notice.empty() ? "" : "\n") + texts.Text(61);
-    NotifyIcon.ShowBalloon(texts.Text(59), notice);
-}
-
-void TFormMain::HotKey(uint16_t id) {
-    if (id == state.hotKeyAtomF7) ToggleChangeOnTimer();
-    if (id == state.hotKeyAtomF8) ChangeToRandomWallpaper(1);
-}
-
 namespace {
 
 constexpr const char* kNotYetActive = "Cette fonction n'est pas encore active";
+// The items after the pictures, separators included, with one monitor.
+constexpr int kCommandItems = 11;
 
 int IndexOf(const std::vector<std::string>& paths, const std::string& path) {
     for (size_t i = 0; i < paths.size(); ++i)
@@ -119,9 +101,10 @@ void TFormMain::RebuildTrayMenu() {
     PopupMenuTray.Clear();
     const auto [cellWidth, cellHeight] = platform.system.TrayMenuCellSize();
     const int current = IndexOf(state.imagePaths, state.imagePath);
+    const bool severalMonitors = platform.system.Monitors().size() > 1;
     const TrayMenuLayout layout =
         LayOutTrayMenu(platform.system.ScreenWidth(), platform.system.ScreenHeight(), cellWidth, cellHeight,
-                       static_cast<int>(state.imagePaths.size()), current);
+                       static_cast<int>(state.imagePaths.size()), current, kCommandItems + (severalMonitors ? 1 : 0));
 
     for (int n = layout.first; n <= layout.last; ++n) {
         MenuItem item;
@@ -149,13 +132,19 @@ void TFormMain::RebuildTrayMenu() {
                        }});
     PopupMenuTray.Add({.caption = texts.Text(57),
                        .onClick = [this](MenuItem&) { platform.dialogs.ShowMessage(kNotYetActive); }});
-    PopupMenuTray.Add({.caption = texts.Text(56), .onClick = [this](MenuItem&) { ToggleChangeOnTimer(); }});
-    PopupMenuTray.Add({.caption = texts.Text(58), .onClick = [this](MenuItem&) { ChangeToRandomWallpaper(1); }});
-    if (platform.system.Monitors().size() > 1)
+    PopupMenuTray.Add({.caption = ActionCaption(kActionChangeOnOff),
+                       .onClick = [this](MenuItem&) { ToggleChangeOnTimer(); }});
+    PopupMenuTray.Add({.caption = ActionCaption(kActionChangeNow),
+                       .onClick = [this](MenuItem&) { ChangeToRandomWallpaper(1); }});
+    PopupMenuTray.Add({.caption = ActionCaption(kActionPrevious),
+                       .enabled = !state.wallpaperHistory.Empty(),
+                       .onClick = [this](MenuItem&) { ShowPreviousWallpaper(); }});
+    if (severalMonitors)
         PopupMenuTray.Add({.caption = texts.Text(62),
                            .checked = state.samePictureOnEveryMonitor,
                            .onClick = [this](MenuItem&) { ToggleSamePictureOnEveryMonitor(); }});
     PopupMenuTray.Add({.caption = "-", .onClick = {}});
+    PopupMenuTray.Add({.caption = texts.Text(64), .onClick = [this](MenuItem&) { ChooseHotKeys(); }});
     PopupMenuTray.Add({.caption = texts.Text(45), .isDefault = true, .onClick = [this](MenuItem&) { FormRestore(); }});
     PopupMenuTray.Add({.caption = texts.Text(46), .onClick = [this](MenuItem&) { PopupMenuTrayHelp(); }});
     PopupMenuTray.Add({.caption = texts.Text(47), .onClick = [this](MenuItem&) { ButtonQuitClick(); }});

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/hot_key_actions.h"
 #include "compose/random_pick.h"
 #include "collection/picture_cycle.h"
+#include "collection/wallpaper_history.h"
 #include "collection/scan_entry.h"
 #include "desktop/monitor_pictures.h"
 #include "platform/codecs/bitmap.h"
@@ -42,6 +44,9 @@ struct UnitState {
     std::string lastAutomaticError;
     uint16_t hotKeyAtomF7 = 0;
     uint16_t hotKeyAtomF8 = 0;
+    uint16_t hotKeyAtomPrevious = 0;
+    // The keys the user chose for the actions, none for an action without.
+    HotKeySet hotKeys = DefaultHotKeys();
 
     // The picture collection: the entries found by one load, then the
     // sorted paths and their captions, parallel by index.
@@ -56,6 +61,9 @@ struct UnitState {
     // The order the random changes take the collection in, kept beside the
     // wallpaper file across starts.
     PictureCycle pictureCycle;
+    // The wallpapers shown before, for "Previous wallpaper"; kept with the
+    // cycle.
+    WallpaperHistory wallpaperHistory;
 };
 
 }  // namespace orvane

@@ -76,6 +76,7 @@ bool TFormMain::RunChange(const std::function<void()>& compose, const std::funct
 bool TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
     std::optional<Composition> composition;
     CompositionRequest request;
+    const std::vector<std::string> replaced = CurrentWallpaperPictures();
     return RunChange(
         [&] {
             state.imagePath = path;
@@ -92,6 +93,7 @@ bool TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
             ForgetMonitorPictures();
             RegisterWallpaper();
             if (applyNow) RefreshDesktopWallpaper();
+            RememberReplacedWallpaper(replaced);
             FollowNewWallpaper();
         });
 }

@@ -80,8 +80,7 @@ void TFormMain::CheckBoxChangeAtStartupClick() {
 // at-startup option is on, removed when it is off. A failure is reported
 // and the program ends all the same.
 void TFormMain::FormDestroy() {
-    platform.hotKeys.Unregister(state.hotKeyAtomF7);
-    platform.hotKeys.Unregister(state.hotKeyAtomF8);
+    UnregisterHotKeys();
     state.imageCaptions.clear();
     state.imagePaths.clear();
     state.imageOnlineOnly.clear();

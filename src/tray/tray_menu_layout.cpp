@@ -13,11 +13,11 @@ bool TrayMenuLayout::StartsColumn(int index) const {
 }
 
 TrayMenuLayout LayOutTrayMenu(int screenWidth, int screenHeight, int cellWidth, int cellHeight, int pictureCount,
-                              int current) {
+                              int current, int fixedItems) {
     TrayMenuLayout layout;
     layout.columns = screenWidth / std::max(cellWidth, 1);
     layout.rows = screenHeight / std::max(cellHeight, 1);
-    const int g = layout.columns * layout.rows - kFixedTrayItems;
+    const int g = layout.columns * layout.rows - fixedItems;
     layout.capacity = g;
     const int last = pictureCount - 1;
     const double halfG = g / 2.0;

@@ -2,7 +2,7 @@
 
 namespace orvane {
 
-// Items the tray menu always ends with.
+// Items the tray menu ends with, unless told otherwise.
 inline constexpr int kFixedTrayItems = 9;
 
 // Which pictures the tray menu lists: indexes first to last (none when
@@ -17,9 +17,10 @@ struct TrayMenuLayout {
     bool StartsColumn(int index) const;
 };
 
-// The menu fills the screen in cells of the measured item size; a long
-// list is shown around the current picture (current < 0: none).
+// The menu fills the screen in cells of the measured item size, the fixed
+// items taking `fixedItems` of them; a long list is shown around the
+// current picture (current < 0: none).
 TrayMenuLayout LayOutTrayMenu(int screenWidth, int screenHeight, int cellWidth, int cellHeight, int pictureCount,
-                              int current);
+                              int current, int fixedItems = kFixedTrayItems);
 
 }  // namespace orvane

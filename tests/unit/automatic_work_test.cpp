@@ -70,7 +70,7 @@ TEST_F(AutomaticWork, TheLabelsGoBackToTheSystemOnceThenFollowTheNextChange) {
     form.TimerSetTransparency.Tick();
     EXPECT_FALSE(form.TimerSetTransparency.Enabled());
     EXPECT_EQ(desktop.calls, (std::vector<std::string>{"system-colors"}));
-    form.HotKey(form.state.hotKeyAtomF8);
+    form.HotKeyPressed(form.state.hotKeyAtomF8);
     EXPECT_TRUE(form.TimerSetTransparency.Enabled());
     desktop.calls.clear();
     form.TimerSetTransparency.Tick();
@@ -88,7 +88,7 @@ TEST_F(AutomaticWork, TimerChangesWaitForFullScreenWorkThenMakeOne) {
     form.TimerFullScreenEnded.Tick();
     EXPECT_TRUE(form.state.imagePath.empty());
 
-    form.HotKey(form.state.hotKeyAtomF8);
+    form.HotKeyPressed(form.state.hotKeyAtomF8);
     EXPECT_FALSE(form.state.imagePath.empty());
     form.state.imagePath.clear();
     form.NotifyIcon.OnDblClick();
@@ -167,7 +167,7 @@ TEST_F(AutomaticWork, AnAutomaticChangesErrorIsShownOnceAtATime) {
     EXPECT_EQ(dialogs.errors.size(), 1u);
 
     // The user's own F8 still says it.
-    EXPECT_THROW(form.HotKey(form.state.hotKeyAtomF8), Error);
+    EXPECT_THROW(form.HotKeyPressed(form.state.hotKeyAtomF8), Error);
 
     // A change that succeeds (into another folder) ends the silence: the
     // same failure is told again.

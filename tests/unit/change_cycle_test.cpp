@@ -19,7 +19,7 @@ protected:
     std::vector<std::string> Changes(TFormMain& form, int count) {
         std::vector<std::string> shown;
         for (int i = 0; i < count; ++i) {
-            form.HotKey(form.state.hotKeyAtomF8);
+            form.HotKeyPressed(form.state.hotKeyAtomF8);
             shown.push_back(form.state.imagePath);
         }
         return shown;
@@ -82,7 +82,7 @@ TEST_F(ChangeCycle, TwoMonitorsTakeTheirPicturesFromIt) {
     TFormMain& form = Start();
     std::vector<std::string> shown;
     for (int i = 0; i < 3; ++i) {
-        form.HotKey(form.state.hotKeyAtomF8);
+        form.HotKeyPressed(form.state.hotKeyAtomF8);
         ASSERT_EQ(form.state.monitorPictures.size(), 2u);
         for (const MonitorPicture& entry : form.state.monitorPictures) shown.push_back(entry.picture);
     }

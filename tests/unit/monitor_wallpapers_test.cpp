@@ -123,7 +123,7 @@ class MonitorLayouts : public SeveralMonitors, public ::testing::WithParamInterf
 
 TEST_P(MonitorLayouts, TheSpanShowsEachMonitorADifferentPictureComposedForItsOwnSize) {
     TFormMain& form = StartOn(GetParam().monitors);
-    form.HotKey(form.state.hotKeyAtomF8);
+    form.HotKeyPressed(form.state.hotKeyAtomF8);
 
     ExpectSpanShown(form);
     const std::vector<std::string> shown = ShownPictures();
@@ -135,7 +135,7 @@ TEST_P(MonitorLayouts, TheSpanShowsEachMonitorADifferentPictureComposedForItsOwn
 TEST_P(MonitorLayouts, EachMonitorGetsItsOwnFileOfExactlyItsSizeThroughThePerMonitorObject) {
     TFormMain& form = StartOn(GetParam().monitors);
     OfferMonitorWallpapers();
-    form.HotKey(form.state.hotKeyAtomF8);
+    form.HotKeyPressed(form.state.hotKeyAtomF8);
 
     const std::vector<std::string> shown = ShownPictures();
     ASSERT_EQ(shown.size(), system.monitors.size());
@@ -175,7 +175,7 @@ TEST_P(MonitorWallpaperFallback, ShowsTheSpanFileWhenAStepIsRefused) {
     if (fallback.available) OfferMonitorWallpapers();
     if (!fallback.knowsEveryMonitor) desktop.monitorWallpaperIds.pop_back();
     desktop.monitorWallpapersFailAt = fallback.failsAt;
-    form.HotKey(form.state.hotKeyAtomF8);
+    form.HotKeyPressed(form.state.hotKeyAtomF8);
 
     std::vector<std::string> expected;
     for (std::string call : fallback.callsBeforeSpan) {
@@ -212,7 +212,7 @@ TEST_F(SeveralMonitors, TheObjectIsGivenEachMonitorsIdAsItSpellsIt) {
     std::string upper = IdOf(2);
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     desktop.monitorWallpaperIds = {upper, IdOf(1)};
-    form.HotKey(form.state.hotKeyAtomF8);
+    form.HotKeyPressed(form.state.hotKeyAtomF8);
     EXPECT_EQ(Without(desktop.calls, "labels:"),
               (std::vector<std::string>{"mw:open", "mw:ids", "mw:wallpaper:" + IdOf(1) + ":" + MonitorFile(0),
                                         "mw:wallpaper:" + upper + ":" + MonitorFile(1), "mw:position:center"}));
@@ -231,7 +231,7 @@ TEST_F(SeveralMonitors, TheEndOfTheSessionPreparesTheSpanWithoutShowingIt) {
 
 TEST_F(SeveralMonitors, ThePrimarysPictureGivesThePreviewTheLabelsAndTheMenuMark) {
     TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
-    form.HotKey(form.state.hotKeyAtomF8);
+    form.HotKeyPressed(form.state.hotKeyAtomF8);
     const std::string primary = ShownPictures().front();
     const size_t index = size_t(std::find(pictures.begin(), pictures.end(), primary) - pictures.begin());
     ASSERT_LT(index, pictures.size());
@@ -255,7 +255,7 @@ TEST_F(SeveralMonitors, TheSamePictureOnEveryMonitorIsATrayItemInBothLanguages) 
                                    [](const auto& i) { return i->caption == "Même image sur tous les écrans"; });
     ASSERT_NE(item, items.end());
     EXPECT_FALSE((*item)->checked);
-    form.HotKey(form.state.hotKeyAtomF8);
+    form.HotKeyPressed(form.state.hotKeyAtomF8);
     const std::string primary = form.state.imagePath;
 
     form.PopupMenuTray.Choose(size_t(item - items.begin()));
@@ -263,7 +263,7 @@ TEST_F(SeveralMonitors, TheSamePictureOnEveryMonitorIsATrayItemInBothLanguages) 
     EXPECT_EQ(registry.GetDword(kUser, kKey, "SamePictureOnEveryMonitor"), 1u);
     ExpectSpanShown(form);
     for (int change = 0; change < 5; ++change) {
-        form.HotKey(form.state.hotKeyAtomF8);
+        form.HotKeyPressed(form.state.hotKeyAtomF8);
         const std::vector<std::string> shown = ShownPictures();
         EXPECT_EQ(shown[0], shown[1]);
     }
@@ -277,14 +277,14 @@ TEST_F(SeveralMonitors, TheSamePictureItemIsOnlyOfferedWithSeveralMonitors) {
 TEST_F(SeveralMonitors, TheSamePictureSettingIsKeptAcrossStarts) {
     registry.PutDword(kUser, kKey, "SamePictureOnEveryMonitor", 1);
     TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
-    form.HotKey(form.state.hotKeyAtomF8);
+    form.HotKeyPressed(form.state.hotKeyAtomF8);
     const std::vector<std::string> shown = ShownPictures();
     EXPECT_EQ(shown[0], shown[1]);
 }
 
 TEST_F(SeveralMonitors, APictureChosenInTheMenuGoesToTheMonitorWhereTheMenuWasOpened) {
     TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 480, 800, -480, -100)});
-    form.HotKey(form.state.hotKeyAtomF8);
+    form.HotKeyPressed(form.state.hotKeyAtomF8);
     const std::vector<std::string> before = ShownPictures();
     const auto unused = std::find_if(pictures.begin(), pictures.end(), [&](const std::string& p) {
         return std::find(before.begin(), before.end(), p) == before.end();
@@ -307,7 +307,7 @@ TEST_F(SeveralMonitors, APictureChosenInTheMenuGoesToTheMonitorWhereTheMenuWasOp
 TEST_F(SeveralMonitors, WithOneMonitorNothingOfThemIsUsed) {
     TFormMain& form = StartOn({Monitor(1, 1024, 768, 0, 0)});
     OfferMonitorWallpapers();
-    form.HotKey(form.state.hotKeyAtomF8);
+    form.HotKeyPressed(form.state.hotKeyAtomF8);
     EXPECT_EQ(std::count_if(desktop.calls.begin(), desktop.calls.end(),
                             [](const std::string& call) { return call.rfind("mw:", 0) == 0; }),
               0);
@@ -320,7 +320,7 @@ class MonitorChanges : public SeveralMonitors {
 protected:
     TFormMain& StartWithWallpaperOn(std::vector<MonitorInfo> monitors) {
         TFormMain& form = StartOn(std::move(monitors));
-        form.HotKey(form.state.hotKeyAtomF8);
+        form.HotKeyPressed(form.state.hotKeyAtomF8);
         desktop.calls.clear();
         return form;
     }
@@ -413,7 +413,7 @@ TEST_F(MonitorChanges, ALaterStartFollowsTheMonitorsAsTheyAreThen) {
 TEST_F(MonitorChanges, AResumeShowsTheMonitorsFilesAgainWithoutComposing) {
     TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
     OfferMonitorWallpapers();
-    form.HotKey(form.state.hotKeyAtomF8);
+    form.HotKeyPressed(form.state.hotKeyAtomF8);
     desktop.calls.clear();
     form.ShowWallpaperAgain();
     // Asked first which files the monitors show (whether they are still

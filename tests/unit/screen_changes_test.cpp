@@ -252,7 +252,7 @@ TEST_F(ScreenChange, WaitsAnotherPeriodWhenAChangeRunsAsTheScreenSettles) {
         form.DisplayChange();
         form.TimerScreenSettled.Tick();
     };
-    form.HotKey(form.state.hotKeyAtomF8);
+    form.HotKeyPressed(form.state.hotKeyAtomF8);
     EXPECT_EQ(Applies(), 1);
     EXPECT_TRUE(form.TimerScreenSettled.Enabled());
 

@@ -18,12 +18,12 @@ protected:
 
 TEST_F(Triggers, F7SwitchesTheAutomaticChangeOffAndOnWithTheGreyedIcon) {
     TFormMain& form = Start();
-    form.HotKey(form.state.hotKeyAtomF7);
+    form.HotKeyPressed(form.state.hotKeyAtomF7);
     EXPECT_FALSE(form.CheckBoxChangeOnTimer.Checked());
     EXPECT_FALSE(form.TimerChangeWallPaper.Enabled());
     EXPECT_EQ(form.NotifyIcon.Images(), &form.ImageListTrayGreyed);
     EXPECT_EQ(registry.GetDword(kUser, kKey, "CheckBoxChangeOnTimer"), 0u);
-    form.HotKey(form.state.hotKeyAtomF7);
+    form.HotKeyPressed(form.state.hotKeyAtomF7);
     EXPECT_TRUE(form.TimerChangeWallPaper.Enabled());
     EXPECT_EQ(form.NotifyIcon.Images(), &form.ImageListTray);
     EXPECT_EQ(registry.GetDword(kUser, kKey, "CheckBoxChangeOnTimer"), 1u);
@@ -34,7 +34,7 @@ TEST_F(Triggers, F8ChangesEvenWhileTheAutomaticChangeIsOffButADoubleClickDoesNot
     form.ToggleChangeOnTimer();
     form.NotifyIcon.OnDblClick();
     EXPECT_TRUE(form.state.imagePath.empty());
-    form.HotKey(form.state.hotKeyAtomF8);
+    form.HotKeyPressed(form.state.hotKeyAtomF8);
     EXPECT_EQ(form.state.imagePath, picture);
 }
 
@@ -231,15 +231,18 @@ protected:
     }
 };
 
-TEST_F(TrayMenu, ListsThePicturesThenTheNineFixedItems) {
+TEST_F(TrayMenu, ListsThePicturesThenTheCommands) {
     WritePicture("a.bmp", 300, 300, 0);
     WritePicture("b.bmp", 300, 300, 0);
     TFormMain& form = Start();
     std::vector<std::string> captions;
     for (const auto& item : form.PopupMenuTray.Items()) captions.push_back(item->caption);
     EXPECT_EQ(captions, (std::vector<std::string>{"a", "b", "-", "None", "Full list...", "Change on/off (F7)",
-                                                  "Change now (F8)", "-", "Setup...", "Help", "Quit"}));
+                                                  "Change now (F8)", "Previous wallpaper", "-", "Hot keys...",
+                                                  "Setup...", "Help", "Quit"}));
     EXPECT_TRUE(Item(form, "Setup...").isDefault);
+    // Nothing to go back to yet.
+    EXPECT_FALSE(Item(form, "Previous wallpaper").enabled);
     EXPECT_TRUE(Item(form, "a").radio);
     EXPECT_FALSE(Item(form, "a").checked);
 }
@@ -273,7 +276,7 @@ TEST_F(TrayMenu, NoneDropsTheWallpaperAndKeepsEverythingElse) {
     EXPECT_TRUE(Item(form, "None").checked);
     EXPECT_TRUE(Item(form, "a").checked);
     // The next change takes the mark off.
-    form.HotKey(form.state.hotKeyAtomF8);
+    form.HotKeyPressed(form.state.hotKeyAtomF8);
     EXPECT_FALSE(Item(form, "None").checked);
 }
 
@@ -325,8 +328,8 @@ TEST_F(Triggers, F7TwiceStartsAFullNewPeriodAndAZeroIntervalNeverRuns) {
     TFormMain& form = Start();
     RecordingTimerPeer peer;
     form.TimerChangeWallPaper.AttachPeer(&peer);
-    form.HotKey(form.state.hotKeyAtomF7);
-    form.HotKey(form.state.hotKeyAtomF7);
+    form.HotKeyPressed(form.state.hotKeyAtomF7);
+    form.HotKeyPressed(form.state.hotKeyAtomF7);
     form.EditMinutes.UserEdited("0");
     form.TimerChangeWallPaper.Tick();
     form.TimerChangeWallPaper.AttachPeer(nullptr);

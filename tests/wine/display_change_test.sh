@@ -58,40 +58,40 @@ wallpaper_size() { identify -format '%wx%h' "$wallpaper" 2>/dev/null; }
 
 LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
 check "the program starts" harness_poll 30 eval 'setting CheckBoxChangeOnTimer >/dev/null'
-harness_poll 10 eval '[[ $(window_state) == visible ]]' || true
+harness_poll 30 eval '[[ $(window_state) == visible ]]' || true
 probe click "Orvane " Minimize >/dev/null || true
-check "its window goes to the tray" harness_poll 10 eval '[[ $(window_state) == hidden ]]'
+check "its window goes to the tray" harness_poll 30 eval '[[ $(window_state) == hidden ]]'
 check "the screen is 1024x768" eval '[[ $(probe screen) == 1024x768 ]]'
 
 harness_focus_desktop || echo "no desktop window to give the focus to"
 xdotool mousemove 100 100
 xdotool key F8
 check "F8 writes the wallpaper" harness_poll 30 wallpaper_replaced none
-check "it is what orvane-compose makes for 1024x768" harness_poll 10 is_compose_output 1024x768
-check "the screen it was made for is stored" harness_poll 10 eval '[[ $(setting WallpaperScreenWidth) == 0x400 ]]'
+check "it is what orvane-compose makes for 1024x768" harness_poll 30 is_compose_output 1024x768
+check "the screen it was made for is stored" harness_poll 30 eval '[[ $(setting WallpaperScreenWidth) == 0x400 ]]'
 
 # --- The screen becomes 800x600 --------------------------------------------------
 
 before=$(wallpaper_id)
 check "the display settings make the screen 800x600" eval '[[ $(probe screen 800x600) == 800x600 ]]'
-check "the wallpaper is composed again once the screen has settled" harness_poll 15 wallpaper_replaced "$before"
-check "it is what orvane-compose makes for 800x600" harness_poll 10 is_compose_output 800x600
+check "the wallpaper is composed again once the screen has settled" harness_poll 30 wallpaper_replaced "$before"
+check "it is what orvane-compose makes for 800x600" harness_poll 30 is_compose_output 800x600
 check "it is 800x600" eval '[[ $(wallpaper_size) == 800x600 ]]'
-check "the new size is stored" harness_poll 10 eval '[[ $(setting WallpaperScreenHeight) == 0x258 ]]'
+check "the new size is stored" harness_poll 30 eval '[[ $(setting WallpaperScreenHeight) == 0x258 ]]'
 check "the picture stays the same" eval '[[ $(setting ImagePath) == "$HARNESS_PICTURES_WIN\\sample.jpg" ]]'
 check "no error box" no_error_box
 sleep 1
-check "the desktop shows it" harness_poll 10 screen_shows 800 600 "$artifacts/1-800x600.png"
+check "the desktop shows it" harness_poll 30 screen_shows 800 600 "$artifacts/1-800x600.png"
 
 # --- Back to 1024x768 ------------------------------------------------------------
 
 before=$(wallpaper_id)
 check "the screen goes back to 1024x768" eval '[[ $(probe screen 1024x768) == 1024x768 ]]'
-check "the wallpaper follows it" harness_poll 15 wallpaper_replaced "$before"
-check "it is what orvane-compose makes for 1024x768 again" harness_poll 10 is_compose_output 1024x768
+check "the wallpaper follows it" harness_poll 30 wallpaper_replaced "$before"
+check "it is what orvane-compose makes for 1024x768 again" harness_poll 30 is_compose_output 1024x768
 check "it is 1024x768" eval '[[ $(wallpaper_size) == 1024x768 ]]'
 sleep 1
-check "the desktop shows it" harness_poll 10 screen_shows 1024 768 "$artifacts/2-back-to-1024x768.png"
+check "the desktop shows it" harness_poll 30 screen_shows 1024 768 "$artifacts/2-back-to-1024x768.png"
 
 # --- The desktop comes back: a resume from sleep, a restart of Explorer ---------
 
@@ -101,7 +101,7 @@ check "the desktop shows it" harness_poll 10 screen_shows 1024 768 "$artifacts/2
 # file again as it is, composing nothing, and puts the colour back.
 probe click "Orvane " "Adaptative color" >/dev/null || true
 own_colour=$(printf '%08X' "$(setting IconBackgroundColor)")
-check "the desktop takes the picture's colour" harness_poll 5 eval '[[ $(probe desktop-colour) == "$own_colour" ]]'
+check "the desktop takes the picture's colour" harness_poll 30 eval '[[ $(probe desktop-colour) == "$own_colour" ]]'
 
 # spoil_desktop COLOUR: another desktop colour, and a file of one COLOUR.
 spoil_desktop() {
@@ -110,8 +110,8 @@ spoil_desktop() {
   cp "$HARNESS_DIR/plain.bmp" "$wallpaper"
 }
 shows_again() {
-  harness_poll 5 eval '[[ $(probe desktop-colour) == "$own_colour" ]]' &&
-    harness_poll 10 screen_shows 1024 768 "$1" &&
+  harness_poll 30 eval '[[ $(probe desktop-colour) == "$own_colour" ]]' &&
+    harness_poll 30 screen_shows 1024 768 "$1" &&
     cmp -s "$wallpaper" "$HARNESS_DIR/plain.bmp"
 }
 

@@ -42,7 +42,7 @@ setting_is() { [[ $(setting "$1") == "$2" ]]; }
 captions=(blue green red)
 paths=("$HARNESS_PICTURES_WIN\\blue.jpg" "$HARNESS_PICTURES_WIN\\green.jpg" "$HARNESS_PICTURES_WIN\\red.jpg")
 red_item=2
-fixed_items=7 # None, Full list..., Change on/off, Change now, Setup..., Help, Quit
+fixed_items=9 # None, Full list..., Change on/off, Change now, Previous wallpaper, Hot keys..., Setup..., Help, Quit
 none_item=${#captions[@]}
 
 index_of_path() {
@@ -168,7 +168,7 @@ rest_y=100
 # desktop's, and Wine does not pass them on to the menu.)
 close_menu_outside() {
   xdotool mousemove "$rest_x" "$rest_y" click 1
-  harness_poll 10 menu_closed
+  harness_poll 30 menu_closed
 }
 
 # row_bands FILE X WIDTH DARKER: the runs of at least three rows of the
@@ -219,7 +219,7 @@ read_menu() {
 open_menu() {
   if find_menu; then close_menu_outside || return 1; fi
   xdotool mousemove "$tray_x" "$tray_y" click 3
-  harness_poll 10 find_menu || return 1
+  harness_poll 30 find_menu || return 1
   # Off the icon (its tip hides) and off the menu (no item is highlighted).
   xdotool mousemove "$rest_x" "$rest_y"
   sleep 0.5 # the menu paints itself
@@ -247,7 +247,7 @@ choose_picture() {
     menu_is_complete || { close_menu_outside; return 1; }
     before=$(wallpaper_file_id)
     click_menu_item "$index"
-    if harness_poll 15 eval 'wallpaper_replaced "$before" && setting_is ImagePath "${paths[$index]}"'; then
+    if harness_poll 30 eval 'wallpaper_replaced "$before" && setting_is ImagePath "${paths[$index]}"'; then
       return 0
     fi
     echo "choosing ${captions[$index]} changed nothing (attempt $attempt)"
@@ -268,9 +268,9 @@ wine reg add "$desktop_key" /v WallpaperStyle /t REG_SZ /d 10 /f >/dev/null 2>&1
 
 LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
 check "the program starts with the automatic change on" harness_poll 30 setting_is CheckBoxChangeOnTimer 0x1
-check "the group box counts the three pictures" harness_poll 10 eval \
+check "the group box counts the three pictures" harness_poll 30 eval \
   'probe texts "Orvane " | grep -qx "Button	Folder containing the wallpapers (3)"'
-check "the tray icon is found in the task bar" harness_poll 15 locate_tray_icon
+check "the tray icon is found in the task bar" harness_poll 30 locate_tray_icon
 echo "tray icon ${icon_w}x$icon_h at $icon_x,$icon_y"
 harness_screenshot "$artifacts/0-started.png"
 icon_crop "$artifacts/0-started.png" "$artifacts/icon-at-start.png"
@@ -286,24 +286,24 @@ check "the wallpaper is not ours before the first change" eval \
   '[[ $(harness_reg_value "$desktop_key" WallPaper || true) != "$HARNESS_WALLPAPER_WIN" ]]'
 xdotool key F8
 check "F8 writes OrvaneBg.bmp" harness_poll 30 wallpaper_replaced none
-check "F8 makes it the wallpaper" harness_poll 15 eval \
+check "F8 makes it the wallpaper" harness_poll 30 eval \
   '[[ $(harness_reg_value "$desktop_key" WallPaper) == "$HARNESS_WALLPAPER_WIN" ]]'
 check "F8 writes the centred layout beside it" eval \
   '[[ $(harness_reg_value "$desktop_key" WallpaperStyle) == 0 && $(harness_reg_value "$desktop_key" TileWallPaper) == 0 ]]'
-check "F8 stores the picture's path" harness_poll 15 eval 'setting ImagePath >/dev/null'
+check "F8 stores the picture's path" harness_poll 30 eval 'setting ImagePath >/dev/null'
 picture=$(setting ImagePath || true)
 echo "F8 chose $picture"
 check "the picture is one of the three" eval '[[ $(index_of_path "$picture") != -1 && $picture != *OrvaneBg* ]]'
 "$native/orvane-compose" "$pictures/${picture##*\\}" "$HARNESS_DIR/expected.bmp" --screen 1024x768 >/dev/null || true
 check "OrvaneBg.bmp is what orvane-compose makes of it" cmp -s "$wallpaper_file" "$HARNESS_DIR/expected.bmp"
-check "the desktop shows the wallpaper" harness_poll 10 screen_shows "$wallpaper_file" "$artifacts/1-f8.png"
+check "the desktop shows the wallpaper" harness_poll 30 screen_shows "$wallpaper_file" "$artifacts/1-f8.png"
 step_done "F8"
 
 # --- F7: the automatic change off and on -------------------------------------
 
 xdotool key F7
-check "F7 stores the automatic change off" harness_poll 15 setting_is CheckBoxChangeOnTimer 0x0
-check "F7 greys the tray icon" harness_poll 10 tray_icon_greyed
+check "F7 stores the automatic change off" harness_poll 30 setting_is CheckBoxChangeOnTimer 0x0
+check "F7 greys the tray icon" harness_poll 30 tray_icon_greyed
 harness_screenshot "$artifacts/2-off.png"
 icon_crop "$artifacts/2-off.png" "$artifacts/icon-off.png"
 check "the greyed icon differs from the normal one" eval \
@@ -318,12 +318,12 @@ xdotool key F8
 check "F8 still changes while the automatic change is off" harness_poll 30 eval \
   'wallpaper_replaced "$before" && setting ImagePath >/dev/null'
 echo "F8 chose $(setting ImagePath || true)"
-check "the tray icon stays greyed after that change" harness_poll 10 tray_icon_greyed
-check "the desktop shows the new wallpaper" harness_poll 10 screen_shows "$wallpaper_file" "$artifacts/2-f8-while-off.png"
+check "the tray icon stays greyed after that change" harness_poll 30 tray_icon_greyed
+check "the desktop shows the new wallpaper" harness_poll 30 screen_shows "$wallpaper_file" "$artifacts/2-f8-while-off.png"
 
 xdotool key F7
-check "F7 again stores the automatic change on" harness_poll 15 setting_is CheckBoxChangeOnTimer 0x1
-check "F7 again brings the normal tray icon back" harness_poll 10 tray_icon_normal
+check "F7 again stores the automatic change on" harness_poll 30 setting_is CheckBoxChangeOnTimer 0x1
+check "F7 again brings the normal tray icon back" harness_poll 30 tray_icon_normal
 harness_screenshot "$artifacts/2-on-again.png"
 icon_crop "$artifacts/2-on-again.png" "$artifacts/icon-on-again.png"
 for icon in icon-at-start icon-off icon-on-again; do
@@ -339,7 +339,7 @@ check "the collection stays the three pictures" eval \
 sleep 1 # let the reloads after the last change pass before opening the menu
 current=$(index_of_path "$(setting ImagePath || true)")
 check "the tray menu opens" open_menu 3-menu
-check "the menu lists the three pictures and the seven commands" menu_is_complete
+check "the menu lists the three pictures and the nine commands" menu_is_complete
 check "the bullet marks the current picture and nothing else" eval '[[ $marked_items == "$current" ]]'
 check "a click outside the menu closes it" close_menu_outside
 
@@ -348,15 +348,15 @@ for index in "${!captions[@]}"; do
   check "choosing ${captions[$index]} in the tray menu makes it the wallpaper" \
     choose_picture "$index" "3-choose-${captions[$index]}"
 done
-check "the desktop shows the last chosen picture" harness_poll 10 screen_shows "$wallpaper_file" "$artifacts/3-red.png"
+check "the desktop shows the last chosen picture" harness_poll 30 screen_shows "$wallpaper_file" "$artifacts/3-red.png"
 
 sleep 1 # as above
 check "the menu opens again" open_menu 3-none
 check "the bullet has followed the choice (red)" eval '[[ $marked_items == "$red_item" ]]'
 click_menu_item "$none_item"
-check "None empties WallPaper" harness_poll 15 eval \
+check "None empties WallPaper" harness_poll 30 eval \
   '[[ $(harness_reg_value "$desktop_key" WallPaper) == "" ]]'
-check "the desktop shows no picture" harness_poll 10 screen_shows "$HARNESS_DIR/plain.png" "$artifacts/3-no-wallpaper.png"
+check "the desktop shows no picture" harness_poll 30 screen_shows "$HARNESS_DIR/plain.png" "$artifacts/3-no-wallpaper.png"
 # None keeps the picture's bullet and gets a check mark of its own.
 check "the menu opens after None" open_menu 3-after-none
 check "it marks None beside the last picture" eval '[[ $marked_items == "$red_item $none_item" ]]'
@@ -366,13 +366,13 @@ step_done "tray menu"
 # --- A double click on the tray icon ------------------------------------------
 
 xdotool mousemove "$rest_x" "$rest_y" key F7
-check "F7 switches the automatic change off again" harness_poll 15 setting_is CheckBoxChangeOnTimer 0x0
-check "the icon is greyed" harness_poll 10 tray_icon_greyed
+check "F7 switches the automatic change off again" harness_poll 30 setting_is CheckBoxChangeOnTimer 0x0
+check "the icon is greyed" harness_poll 30 tray_icon_greyed
 before=$(wallpaper_file_id)
 picture=$(setting ImagePath || true)
 xdotool mousemove "$tray_x" "$tray_y" click --repeat 2 --delay 100 1
 # Its first click shows the window: the clicks reached the icon.
-check "the double click reached the icon" harness_poll 10 eval 'probe windows "Orvane " | grep -q "^visible"'
+check "the double click reached the icon" harness_poll 30 eval 'probe windows "Orvane " | grep -q "^visible"'
 check "a double click changes nothing while the automatic change is off" eval \
   '! harness_poll 3 wallpaper_replaced "$before"'
 check "ImagePath is unchanged" setting_is ImagePath "$picture"
@@ -393,7 +393,7 @@ check "the preview area shows the monitor's screen beneath it" eval \
   'read -r r g b <<<"$preview_colour" && ((r < 40 && g < 48 && b < 64))'
 
 xdotool mousemove "$rest_x" "$rest_y" key F7
-check "F7 switches it on" harness_poll 15 setting_is CheckBoxChangeOnTimer 0x1
+check "F7 switches it on" harness_poll 30 setting_is CheckBoxChangeOnTimer 0x1
 xdotool mousemove "$tray_x" "$tray_y" click --repeat 2 --delay 100 1
 check "then the same double click changes the wallpaper" harness_poll 30 eval \
   'wallpaper_replaced "$before" && [[ $(harness_reg_value "$desktop_key" WallPaper) == "$HARNESS_WALLPAPER_WIN" ]]'

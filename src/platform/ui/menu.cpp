@@ -20,7 +20,7 @@ void PopupMenu::Choose(size_t index) {
     if (index >= items_.size()) return;
     const std::shared_ptr<MenuItem> chosen = items_[index];
     const std::vector<std::shared_ptr<MenuItem>> keptAlive = items_;
-    if (chosen->onClick) chosen->onClick(*chosen);
+    if (chosen->enabled && chosen->onClick) chosen->onClick(*chosen);
 }
 
 }  // namespace orvane

@@ -13,6 +13,7 @@ struct MenuItem {
     bool radio = false;       // a checked radio item clears the other radio items
     bool barBreak = false;    // starts a new column with a bar between the columns
     bool isDefault = false;   // drawn bold
+    bool enabled = true;      // greyed and not chosen when false
     int tag = 0;
     std::function<void(MenuItem&)> onClick;
 };

@@ -20,10 +20,11 @@ uint16_t HotKeysWin32::AddGlobalAtom(const std::string& name) {
 // MOD_NOREPEAT (Windows 7 and later): a held key sends one WM_HOTKEY, not
 // a queue of changes. A system that refuses the flag itself gets the key
 // without it; a key another program holds stays refused.
-bool HotKeysWin32::Register(uint16_t id, unsigned virtualKey) {
-    if (RegisterHotKey(window_, id, MOD_NOREPEAT, virtualKey)) return true;
+bool HotKeysWin32::Register(uint16_t id, HotKey key) {
+    if (key.IsNone()) return true;
+    if (RegisterHotKey(window_, id, key.modifiers | MOD_NOREPEAT, key.virtualKey)) return true;
     if (GetLastError() == ERROR_HOTKEY_ALREADY_REGISTERED) return false;
-    return RegisterHotKey(window_, id, 0, virtualKey) != FALSE;
+    return RegisterHotKey(window_, id, key.modifiers, key.virtualKey) != FALSE;
 }
 
 void HotKeysWin32::Unregister(uint16_t id) { UnregisterHotKey(window_, id); }

@@ -21,7 +21,7 @@ public:
     void SetWindow(HWND__* window) { window_ = window; }
 
     uint16_t AddGlobalAtom(const std::string& name) override;
-    bool Register(uint16_t id, unsigned virtualKey) override;
+    bool Register(uint16_t id, HotKey key) override;
     void Unregister(uint16_t id) override;
 
 private:

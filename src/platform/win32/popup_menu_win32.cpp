@@ -25,7 +25,7 @@ UINT ItemType(const MenuItem& item) {
 }
 
 UINT ItemState(const MenuItem& item) {
-    UINT state = MFS_ENABLED;
+    UINT state = item.enabled ? MFS_ENABLED : MFS_DISABLED;
     if (item.checked) state |= MFS_CHECKED;
     if (item.isDefault) state |= MFS_DEFAULT;
     return state;

@@ -7,6 +7,7 @@
 #include "platform/error.h"
 #include "platform/win32/control_window.h"
 #include "platform/win32/dpi_scaling.h"
+#include "platform/win32/hot_key_dialog_win32.h"
 #include "platform/win32/question_box.h"
 #include "platform/win32/utf.h"
 
@@ -16,7 +17,8 @@ Win32Application::Win32Application(HINSTANCE instance, std::string title)
     : instance_(instance), title_(std::move(title)), help_(instance) {
     EnablePerMonitorDpiAwareness();
     // Classes that version 5 of the common controls knows as well as 6.
-    INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_TAB_CLASSES};
+    INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
+                                 ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_HOTKEY_CLASS};
     InitCommonControlsEx(&classes);
 }
 
@@ -105,6 +107,17 @@ bool Win32Application::Confirm(const std::string& text) {
     const bool yes = AskYesNo(MainWindowHandle(), WideFromUtf8(title_), WideFromUtf8(text));
     --openBoxes_;
     return yes;
+}
+
+// Owned and placed like the message boxes; counted as one of them while it
+// is open.
+std::optional<std::vector<HotKey>> Win32Application::EditHotKeys(const HotKeyDialogContent& content) {
+    struct OpenBox {
+        int& count;
+        explicit OpenBox(int& boxes) : count(++boxes) {}
+        ~OpenBox() { --count; }
+    } open(openBoxes_);
+    return ShowHotKeyDialog(instance_, VisibleMainWindow(), WideFromUtf8(title_), content, help_);
 }
 
 HWND Win32Application::VisibleMainWindow() const { return window_ && window_->Visible() ? window_->Handle() : nullptr; }

@@ -5,11 +5,13 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/hot_key_dialog.h"
 #include "platform/ui/form.h"
 #include "platform/ui/timer.h"
 #include "platform/win32/error_reporter.h"
@@ -22,7 +24,7 @@ namespace orvane {
 // The application object on Windows: the main window, the main loop with
 // its general error handler, the message boxes titled with the program's
 // title, sounds, help and the shell.
-class Win32Application final : public ApplicationShell, public Dialogs, public ErrorReporter {
+class Win32Application final : public ApplicationShell, public Dialogs, public HotKeyDialog, public ErrorReporter {
 public:
     // Makes the process per-monitor DPI aware and loads the common controls.
     Win32Application(HINSTANCE instance, std::string title);
@@ -58,6 +60,7 @@ public:
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
     bool Confirm(const std::string& text) override;
+    std::optional<std::vector<HotKey>> EditHotKeys(const HotKeyDialogContent& content) override;
     bool BoxOpen() const override { return openBoxes_ > 0; }
 
 private:

@@ -128,6 +128,13 @@ bool FakeFileSystem::ListFolder(const std::string& folder, const std::function<v
 
 bool FakeFileSystem::DirectoryExists(const std::string& path) { return ResolvedFolder(path) != nullptr; }
 
+void FakeFileSystem::Delete(const std::string& path) {
+    std::string key;
+    if (!Resolve(path, &key)) return;
+    nodes_.erase(key);
+    for (auto& [ignored, node] : nodes_) std::erase(node.children, key);
+}
+
 bool FakeFileSystem::FileExists(const std::string& path) {
     const Node* node = Resolve(path);
     return node && node->kind == Kind::File;

@@ -38,6 +38,8 @@ public:
     // As set by SetFileSize, else the size of the real file of that name.
     std::optional<uint64_t> FileSize(const std::string& path) override;
     void SetFileSize(const std::string& path, uint64_t size) { fileSizes_[path] = size; }
+    // The file is gone from its folder (the real file stays where it is).
+    void Delete(const std::string& path);
 
     // The folders listed so far, as they were asked for.
     const std::vector<std::string>& ListedFolders() const { return listed_; }

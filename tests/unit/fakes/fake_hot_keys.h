@@ -16,11 +16,13 @@ namespace orvane {
 // "another program"; a key already registered here is refused too, under
 // any id, as the system does. `calls` logs
 // "register:<id>:<key>" (with ":refused" when refused) and
-// "unregister:<id>", numbers in decimal.
+// "unregister:<id>", numbers in decimal; a key with modifiers is written
+// "<modifiers>+<key>".
 class FakeHotKeys : public HotKeys {
 public:
-    std::set<unsigned> refusedKeys;
-    std::map<uint16_t, unsigned> registered;  // id -> virtual key
+    std::set<unsigned> refusedKeys;          // virtual keys without modifiers
+    std::vector<HotKey> refusedCombinations;  // keys with their modifiers
+    std::map<uint16_t, HotKey> registered;   // id -> key
     std::vector<std::string> atoms;           // names, by atom - 0xC000
     std::vector<std::string> calls;
 
@@ -31,12 +33,14 @@ public:
         return uint16_t(kFirstAtom + (found - atoms.begin()));
     }
 
-    bool Register(uint16_t id, unsigned virtualKey) override {
-        const bool refused = refusedKeys.count(virtualKey) != 0 || IsRegistered(virtualKey);
-        calls.push_back("register:" + std::to_string(id) + ":" + std::to_string(virtualKey) +
-                        (refused ? ":refused" : ""));
+    bool Register(uint16_t id, HotKey key) override {
+        const bool refused = (key.modifiers == 0 && refusedKeys.count(key.virtualKey) != 0) ||
+                             std::find(refusedCombinations.begin(), refusedCombinations.end(), key) !=
+                                 refusedCombinations.end() ||
+                             IsRegistered(key);
+        calls.push_back("register:" + std::to_string(id) + ":" + Written(key) + (refused ? ":refused" : ""));
         if (refused) return false;
-        registered[id] = virtualKey;
+        registered[id] = key;
         return true;
     }
 
@@ -45,13 +49,18 @@ public:
         registered.erase(id);
     }
 
-    bool IsRegistered(unsigned virtualKey) const {
+    bool IsRegistered(HotKey key) const {
         return std::any_of(registered.begin(), registered.end(),
-                           [&](const auto& entry) { return entry.second == virtualKey; });
+                           [&](const auto& entry) { return entry.second == key; });
     }
+    bool IsRegistered(unsigned virtualKey) const { return IsRegistered(HotKey{0, virtualKey}); }
 
 private:
     static constexpr uint16_t kFirstAtom = 0xC000;
+
+    static std::string Written(HotKey key) {
+        return (key.modifiers ? std::to_string(key.modifiers) + "+" : "") + std::to_string(key.virtualKey);
+    }
 
     static std::string Folded(std::string text) {
         for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));

@@ -20,7 +20,9 @@ struct FakePlatform {
     FakeDialogs dialogs;
     FakeApplication application;
     FakeFolderPicker folderPicker;
-    PlatformServices services{registry, files, system, desktop, hotKeys, dialogs, application, folderPicker};
+    FakeHotKeyDialog hotKeyDialog;
+    PlatformServices services{registry, files,        system,      desktop,     hotKeys,
+                              dialogs,  application, folderPicker, hotKeyDialog};
 };
 
 }  // namespace orvane

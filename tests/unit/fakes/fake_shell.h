@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/folder_picker.h"
+#include "platform/hot_key_dialog.h"
 
 namespace orvane {
 
@@ -85,6 +86,31 @@ public:
     }
     std::optional<std::string> answer;
     std::vector<std::string> asked;
+};
+
+// The hot key dialog: records what it was shown, and answers with
+// `answers` in turn (each checked as OK would check it; a refused answer
+// is recorded in `refusals` and the next one taken), or cancels when they
+// run out. `whileOpen` runs while it is open.
+class FakeHotKeyDialog : public HotKeyDialog {
+public:
+    std::optional<std::vector<HotKey>> EditHotKeys(const HotKeyDialogContent& content) override {
+        shown.push_back(content);
+        if (whileOpen) whileOpen();
+        while (!answers.empty()) {
+            std::vector<HotKey> answer = answers.front();
+            answers.erase(answers.begin());
+            const std::string refusal = content.check ? content.check(answer) : std::string();
+            if (refusal.empty()) return answer;
+            refusals.push_back(refusal);
+        }
+        return std::nullopt;
+    }
+
+    std::vector<std::vector<HotKey>> answers;
+    std::vector<HotKeyDialogContent> shown;
+    std::vector<std::string> refusals;
+    std::function<void()> whileOpen;
 };
 
 }  // namespace orvane

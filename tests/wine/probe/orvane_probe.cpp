@@ -41,6 +41,11 @@
 //                                           prints "<bits> <width>x<height> <monitor count>"; Wine sends
 //                                           it after ChangeDisplaySettings, not after a change made in
 //                                           the X server (xrandr)
+//   orvane-probe DESKTOP hotkeys PREFIX     "0x<code>" of each hot key control of the first such window,
+//                                           as HKM_GETHOTKEY gives it (virtual key in the low byte)
+//   orvane-probe - keylog FILE SECONDS      a window titled "Orvane probe key log" that takes the focus and
+//                                           appends the virtual key of each key press it receives to FILE
+//                                           ("0x77"), for SECONDS; run it inside the program's desktop
 // DESKTOP names the desktop the program runs on (a Wine virtual desktop's
 // name); windows are only seen from a thread on the same desktop. Exit
 // status 1 when nothing matches.
@@ -341,6 +346,58 @@ int ListMonitorWallpapers() {
     return 0;
 }
 
+int ListHotKeyCodes(const std::wstring& prefix) {
+    const std::vector<HWND> windows = TopLevelWindows(prefix);
+    if (windows.empty()) return 1;
+    int found = 0;
+    for (HWND child : Children(windows.front())) {
+        if (_wcsicmp(ClassOf(child).c_str(), HOTKEY_CLASSW) != 0) continue;
+        DWORD_PTR code = 0;
+        SendMessageTimeoutW(child, HKM_GETHOTKEY, 0, 0, SMTO_ABORTIFHUNG, 2000, &code);
+        std::printf("0x%04lX\n", static_cast<unsigned long>(code & 0xFFFF));
+        ++found;
+    }
+    return found ? 0 : 1;
+}
+
+FILE* keyLog = nullptr;
+
+LRESULT CALLBACK KeyLogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        std::fprintf(keyLog, "0x%02X\n", static_cast<unsigned>(wParam));
+        std::fflush(keyLog);
+        return 0;
+    case WM_TIMER: PostQuitMessage(0); return 0;
+    default: return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+int LogKeys(const std::wstring& file, const std::wstring& seconds) {
+    keyLog = _wfopen(file.c_str(), L"ab");  // lines end in \n alone
+    if (!keyLog) return 2;
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = &KeyLogProcedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = L"OrvaneProbeKeyLog";
+    if (!RegisterClassW(&windowClass)) return 2;
+    const HWND window = CreateWindowW(L"OrvaneProbeKeyLog", L"Orvane probe key log", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                      600, 100, 300, 200, nullptr, nullptr, windowClass.hInstance, nullptr);
+    if (!window) return 2;
+    SetForegroundWindow(window);
+    SetFocus(window);
+    SetTimer(window, 1, UINT(std::wcstoul(seconds.c_str(), nullptr, 10) * 1000), nullptr);
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    std::fclose(keyLog);
+    return 0;
+}
+
 }  // namespace
 
 int main() {
@@ -375,6 +432,8 @@ int main() {
     if (args.size() == 3 && args[0] == L"hold-mutex") return HoldMutex(args[1], args[2]);
     if (args.size() == 2 && args[0] == L"process") return DescribeProcess(args[1]);
     if (args.size() == 4 && args[0] == L"settext") return SetText(args[1], args[2], args[3]);
+    if (args.size() == 2 && args[0] == L"hotkeys") return ListHotKeyCodes(args[1]);
+    if (args.size() == 3 && args[0] == L"keylog") return LogKeys(args[1], args[2]);
     std::fprintf(stderr,
                  "usage: orvane-probe DESKTOP windows|texts PREFIX | DESKTOP click|help PREFIX TEXT | DESKTOP labels\n"
                  "       orvane-probe DESKTOP screen [WxH] | DESKTOP resume PREFIX | DESKTOP taskbar-created\n"

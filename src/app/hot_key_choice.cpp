@@ -1,0 +1,130 @@
+// The main window and its hot keys: the keys the user chose for "Change
+// on/off", "Change now" and "Previous wallpaper" (F7, F8 and none unless
+// chosen otherwise), registered system-wide, named in the tray menu, and
+// chosen again in the hot key dialog.
+
+#include "app/form_main.h"
+#include "platform/error.h"
+#include "tray/hot_key_names.h"
+
+namespace orvane {
+namespace {
+
+// Text numbers of the actions' names.
+constexpr std::array<int, kHotKeyActionCount> kActionTexts{66, 67, 63};
+
+// The help pop-up topic of the hot key dialog.
+constexpr int kHotKeysHelpContext = 2;
+
+std::string Substituted(std::string text, const std::string& first, const std::string& second = {}) {
+    for (const auto& [marker, value] : {std::pair<std::string, std::string>{"%1", first}, {"%2", second}})
+        if (const size_t at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), value);
+    return text;
+}
+
+}  // namespace
+
+bool TFormMain::InFrench() const { return texts.LanguageBase() == 0; }
+
+std::string TFormMain::ActionCaption(HotKeyAction action) const {
+    const std::string name = texts.Text(kActionTexts[action]);
+    const std::string key = HotKeyName(state.hotKeys[action], InFrench());
+    return key.empty() ? name : name + " (" + key + ")";
+}
+
+uint16_t& TFormMain::HotKeyAtom(HotKeyAction action) {
+    switch (action) {
+    case kActionChangeOnOff: return state.hotKeyAtomF7;
+    case kActionChangeNow: return state.hotKeyAtomF8;
+    default: return state.hotKeyAtomPrevious;
+    }
+}
+
+// A value that is no key gives the action its usual key back.
+void TFormMain::RestoreHotKeys(RegistryKey& key) {
+    for (size_t i = 0; i < kHotKeyActionCount; ++i) {
+        const char* name = kHotKeyActions[i].settingName;
+        try {
+            if (!key.ValueExists(name)) continue;
+            const std::optional<HotKey> stored = HotKeyFromStored(key.ReadInteger(name));
+            state.hotKeys[i] = stored.value_or(kHotKeyActions[i].defaultKey);
+        } catch (const Error& error) {
+            platform.dialogs.ShowError(error.what());
+        }
+    }
+}
+
+// A key that another program holds does nothing here: the user is told
+// once, at the tray icon, which key it is and which menu item does the
+// same.
+void TFormMain::RegisterHotKeys() {
+    std::string notice;
+    for (size_t i = 0; i < kHotKeyActionCount; ++i) {
+        const auto action = HotKeyAction(i);
+        uint16_t& atom = HotKeyAtom(action);
+        if (atom == 0) atom = platform.hotKeys.AddGlobalAtom(kHotKeyActions[i].atomName);
+        const HotKey key = state.hotKeys[i];
+        if (key.IsNone() || platform.hotKeys.Register(atom, key)) continue;
+        if (!notice.empty()) notice += "\n";
+        notice += Substituted(texts.Text(68), HotKeyName(key, InFrench()), ActionCaption(action));
+    }
+    if (!notice.empty()) NotifyIcon.ShowBalloon(texts.Text(59), notice);
+}
+
+void TFormMain::UnregisterHotKeys() {
+    for (size_t i = 0; i < kHotKeyActionCount; ++i)
+        if (!state.hotKeys[i].IsNone()) platform.hotKeys.Unregister(HotKeyAtom(HotKeyAction(i)));
+}
+
+void TFormMain::HotKeyPressed(uint16_t id) {
+    if (id == 0) return;
+    if (id == state.hotKeyAtomF7) ToggleChangeOnTimer();
+    if (id == state.hotKeyAtomF8) ChangeToRandomWallpaper(1);
+    if (id == state.hotKeyAtomPrevious) ShowPreviousWallpaper();
+}
+
+// The keys are let go while the dialog is open, so that pressing one of
+// them in its hot key controls types it rather than running its action.
+void TFormMain::ChooseHotKeys() {
+    HotKeyDialogContent content{.title = texts.Text(65),
+                                .labels = {},
+                                .keys = {state.hotKeys.begin(), state.hotKeys.end()},
+                                .okCaption = "OK",
+                                .cancelCaption = texts.Text(71),
+                                .helpCaption = texts.Text(46),
+                                .helpFile = helpFile,
+                                .helpContext = kHotKeysHelpContext,
+                                .check = [this](const std::vector<HotKey>& keys) { return HotKeysRefusal(keys); }};
+    for (const int text : kActionTexts) content.labels.push_back(texts.Text(text));
+
+    UnregisterHotKeys();
+    std::optional<std::vector<HotKey>> chosen;
+    try {
+        chosen = platform.hotKeyDialog.EditHotKeys(content);
+    } catch (...) {
+        RegisterHotKeys();
+        throw;
+    }
+    if (chosen && chosen->size() == kHotKeyActionCount) {
+        for (size_t i = 0; i < kHotKeyActionCount; ++i) {
+            state.hotKeys[i] = (*chosen)[i];
+            settings.Write(kHotKeyActions[i].settingName, StoredHotKey(state.hotKeys[i]));
+        }
+    }
+    RegisterHotKeys();
+    RebuildTrayMenu();
+}
+
+// One key for two actions, or a typing key taken from every program, is
+// refused with the reason.
+std::string TFormMain::HotKeysRefusal(const std::vector<HotKey>& keys) const {
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].IsNone()) continue;
+        if (TakesTypingKey(keys[i])) return Substituted(texts.Text(70), HotKeyName(keys[i], InFrench()));
+        for (size_t j = i + 1; j < keys.size(); ++j)
+            if (keys[j] == keys[i]) return Substituted(texts.Text(69), HotKeyName(keys[i], InFrench()));
+    }
+    return {};
+}
+
+}  // namespace orvane

@@ -1,0 +1,138 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "main_window_fixture.h"
+
+namespace orvane {
+namespace {
+
+constexpr HotKey kCtrlAltF8{kModifierControl | kModifierAlt, kVirtualKeyF8};
+constexpr HotKey kCtrlAltLeft{kModifierControl | kModifierAlt, 0x25};
+constexpr HotKey kF7{0, kVirtualKeyF7};
+constexpr HotKey kF8{0, kVirtualKeyF8};
+
+// The hot key dialog, opened from the tray menu.
+class HotKeyChoice : public MainWindowTest {
+protected:
+    void ChooseHotKeys(TFormMain& form) {
+        const auto& items = form.PopupMenuTray.Items();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i]->caption == "Hot keys..." || items[i]->caption == "Touches de raccourci...")
+                return form.PopupMenuTray.Choose(i);
+        throw std::runtime_error("no Hot keys... item");
+    }
+    std::vector<std::string> Captions(TFormMain& form) {
+        std::vector<std::string> captions;
+        for (const auto& item : form.PopupMenuTray.Items()) captions.push_back(item->caption);
+        return captions;
+    }
+    static bool Has(const std::vector<std::string>& all, const std::string& one) {
+        return std::find(all.begin(), all.end(), one) != all.end();
+    }
+};
+
+TEST_F(HotKeyChoice, ShowsTheActionsWithTheirKeysInTheLanguage) {
+    system.userDefaultLanguage = 0x040C;
+    TFormMain& form = Start();
+    ChooseHotKeys(form);
+    ASSERT_EQ(hotKeyDialog.shown.size(), 1u);
+    const HotKeyDialogContent& shown = hotKeyDialog.shown.front();
+    EXPECT_EQ(shown.title, "Touches de raccourci");
+    EXPECT_EQ(shown.labels,
+              (std::vector<std::string>{"Changement on/off", "Change maintenant", "Papier-peint précédent"}));
+    EXPECT_EQ(shown.keys, (std::vector<HotKey>{kF7, kF8, HotKey{}}));
+    EXPECT_EQ(shown.cancelCaption, "Annuler");
+    EXPECT_EQ(shown.helpCaption, "Aide");
+    EXPECT_NE(shown.helpContext, 0);
+    EXPECT_EQ(shown.helpFile, form.helpFile);
+}
+
+TEST_F(HotKeyChoice, KeysChosenAreStoredRegisteredAtOnceAndNamedInTheMenu) {
+    TFormMain& form = Start();
+    hotKeyDialog.answers = {{kF7, kCtrlAltF8, kCtrlAltLeft}};
+    ChooseHotKeys(form);
+    EXPECT_EQ(registry.GetDword(kUser, kKey, "HotKeyChangeOnOff"), 0x76u);
+    EXPECT_EQ(registry.GetDword(kUser, kKey, "HotKeyChangeNow"), 0x377u);
+    EXPECT_EQ(registry.GetDword(kUser, kKey, "HotKeyPrevious"), 0x325u);
+    EXPECT_TRUE(hotKeys.IsRegistered(kCtrlAltF8));
+    EXPECT_TRUE(hotKeys.IsRegistered(kCtrlAltLeft));
+    EXPECT_FALSE(hotKeys.IsRegistered(kF8));  // plain F8 is free again
+    const auto captions = Captions(form);
+    EXPECT_TRUE(Has(captions, "Change now (Ctrl+Alt+F8)"));
+    EXPECT_TRUE(Has(captions, "Previous wallpaper (Ctrl+Alt+Left)"));
+    EXPECT_TRUE(Has(captions, "Change on/off (F7)"));
+
+    // The new key does what F8 did.
+    const std::string a = WritePicture("a.bmp", 64, 48, MakeColor(1, 2, 3));
+    form.DiscMonitorChange();
+    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    EXPECT_EQ(form.state.imagePath, a);
+
+    // And they are the keys of the next start.
+    window.reset();
+    hotKeys.calls.clear();
+    Start();
+    EXPECT_TRUE(hotKeys.IsRegistered(kCtrlAltF8));
+    EXPECT_TRUE(hotKeys.IsRegistered(kCtrlAltLeft));
+}
+
+TEST_F(HotKeyChoice, KeysAreLetGoWhileTheDialogIsOpenAndCancelKeepsThem) {
+    TFormMain& form = Start();
+    std::vector<size_t> registeredWhileOpen;
+    hotKeyDialog.whileOpen = [&] { registeredWhileOpen.push_back(hotKeys.registered.size()); };
+    ChooseHotKeys(form);  // no answer: cancelled
+    EXPECT_EQ(registeredWhileOpen, std::vector<size_t>{0});
+    EXPECT_TRUE(hotKeys.IsRegistered(kF7));
+    EXPECT_TRUE(hotKeys.IsRegistered(kF8));
+    EXPECT_FALSE(registry.Has(kUser, kKey, "HotKeyChangeNow"));
+}
+
+TEST_F(HotKeyChoice, AnActionMayHaveNoKey) {
+    TFormMain& form = Start();
+    hotKeyDialog.answers = {{HotKey{}, kF8, HotKey{}}};
+    ChooseHotKeys(form);
+    EXPECT_FALSE(hotKeys.IsRegistered(kF7));
+    EXPECT_EQ(registry.GetDword(kUser, kKey, "HotKeyChangeOnOff"), 0u);
+    EXPECT_TRUE(Has(Captions(form), "Change on/off"));
+    window.reset();
+    Start();
+    EXPECT_FALSE(hotKeys.IsRegistered(kF7));
+    EXPECT_TRUE(hotKeys.IsRegistered(kF8));
+}
+
+TEST_F(HotKeyChoice, OneKeyForTwoActionsOrATypingKeyAloneIsRefusedWithTheReason) {
+    TFormMain& form = Start();
+    hotKeyDialog.answers = {{kCtrlAltF8, kCtrlAltF8, HotKey{}},
+                            {kF7, HotKey{kModifierShift, 'P'}, HotKey{}},
+                            {kF7, kF8, HotKey{kModifierControl, 'P'}}};
+    ChooseHotKeys(form);
+    EXPECT_EQ(hotKeyDialog.refusals,
+              (std::vector<std::string>{"Ctrl+Alt+F8 is chosen for two actions: keep it for one only.",
+                                        "Shift+P alone would take this key from every program: add Ctrl or Alt."}));
+    EXPECT_EQ(registry.GetDword(kUser, kKey, "HotKeyPrevious"), 0x250u);
+}
+
+TEST_F(HotKeyChoice, AKeyAnotherProgramHoldsIsToldNamingTheKeyChosen) {
+    hotKeys.refusedCombinations = {kCtrlAltF8};
+    TFormMain& form = Start();
+    EXPECT_EQ(form.NotifyIcon.BalloonText(), "");
+    hotKeyDialog.answers = {{kF7, kCtrlAltF8, HotKey{}}};
+    ChooseHotKeys(form);
+    EXPECT_EQ(form.NotifyIcon.BalloonTitle(), "Hot key unavailable");
+    EXPECT_EQ(form.NotifyIcon.BalloonText(), "Another program uses the Ctrl+Alt+F8 key. The menu of Orvane's icon "
+                                             "does the same: \"Change now (Ctrl+Alt+F8)\".");
+    // Kept as chosen: the key may be free at the next start.
+    EXPECT_EQ(registry.GetDword(kUser, kKey, "HotKeyChangeNow"), 0x377u);
+}
+
+TEST_F(HotKeyChoice, AStoredValueThatIsNoKeyGivesTheUsualKey) {
+    registry.PutDword(kUser, kKey, "HotKeyChangeNow", 0xFFFF);
+    registry.PutString(kUser, kKey, "HotKeyPrevious", "Ctrl+P");
+    TFormMain& form = Start();
+    EXPECT_TRUE(hotKeys.IsRegistered(kF8));
+    EXPECT_EQ(form.ActionCaption(kActionPrevious), "Previous wallpaper");
+}
+
+}  // namespace
+}  // namespace orvane
