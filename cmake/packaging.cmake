@@ -17,14 +17,20 @@ find_program(ORVANE_OBJCOPY NAMES x86_64-w64-mingw32-objcopy REQUIRED)
 set(orvane_release_dir ${CMAKE_CURRENT_BINARY_DIR}/release)
 set(orvane_release_program ${orvane_release_dir}/orvane.exe)
 set(orvane_release_debug ${orvane_release_dir}/orvane.exe.debug)
+# Signed after stripping, when a certificate is given: see signing.cmake.
+include(${CMAKE_CURRENT_LIST_DIR}/signing.cmake)
 add_custom_command(
   OUTPUT ${orvane_release_program} ${orvane_release_debug}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${orvane_release_dir}
   COMMAND ${ORVANE_OBJCOPY} --only-keep-debug $<TARGET_FILE:orvane> ${orvane_release_debug}
   COMMAND ${ORVANE_OBJCOPY} --strip-all --add-gnu-debuglink=${orvane_release_debug} $<TARGET_FILE:orvane>
           ${orvane_release_program}
-  DEPENDS orvane
+  ${orvane_sign_release_program}
+  DEPENDS orvane ${orvane_sign_depends}
   COMMENT "Stripping orvane.exe, its debug information kept in orvane.exe.debug" VERBATIM)
+# One target makes it, before the zip and the installer take it: two makes
+# of it at once would strip and sign the same file together.
+add_custom_target(orvane-release-program DEPENDS ${orvane_release_program} ${orvane_release_debug})
 
 # Names in the zip are those beside each other in the release folder.
 set(orvane_package_files orvane.exe)
@@ -57,6 +63,7 @@ add_custom_command(
   DEPENDS ${orvane_package_depends}
   COMMENT "Packing orvane-${PROJECT_VERSION}.zip" VERBATIM)
 add_custom_target(orvane-zip ALL DEPENDS ${orvane_zip})
+add_dependencies(orvane-zip orvane-release-program)
 
 find_program(ORVANE_MAKENSIS makensis)
 if(NOT ORVANE_MAKENSIS)
@@ -68,7 +75,8 @@ set(orvane_installer_script ${CMAKE_CURRENT_SOURCE_DIR}/installer/orvane.nsi)
 # -WX: a warning, such as a text missing in one of the languages, fails the build.
 add_custom_command(
   OUTPUT ${orvane_installer}
-  COMMAND ${ORVANE_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8
+  COMMAND ${orvane_sign_environment} ${ORVANE_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8
+          ${orvane_installer_sign_option}
           -DVERSION=${PROJECT_VERSION}
           -DPROGRAM=${orvane_release_program}
           ${orvane_installer_help_option}
@@ -76,5 +84,7 @@ add_custom_command(
           -DOUTFILE=${orvane_installer}
           ${orvane_installer_script}
   DEPENDS ${orvane_package_depends} ${orvane_installer_script} ${CMAKE_CURRENT_SOURCE_DIR}/installer/strings.nsh
+          ${orvane_sign_depends}
   COMMENT "Building the installer orvane-setup-${PROJECT_VERSION}.exe" VERBATIM)
 add_custom_target(orvane-installer ALL DEPENDS ${orvane_installer})
+add_dependencies(orvane-installer orvane-release-program)

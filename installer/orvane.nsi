@@ -14,6 +14,13 @@ Target amd64-unicode
   !error "VERSION, PROGRAM and OUTFILE must be defined (-DVERSION=... -DPROGRAM=... -DOUTFILE=...)"
 !endif
 
+; -DSIGN=sign-release.sh (the build passes it when given a certificate): the
+; uninstaller is signed before it is packed, and the installer once written.
+!ifdef SIGN
+  !uninstfinalize '"${SIGN}" "%1"' = 0
+  !finalize '"${SIGN}" "%1"' = 0
+!endif
+
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane"
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
 !define SETTINGS_KEY "Software\Brenhault\Orvane"

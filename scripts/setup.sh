@@ -17,6 +17,7 @@ packages=(
   librsvg2-bin  # rsvg-convert, which renders the pictures' SVG drawings
   fp-utils  # chmcmd, which compiles the help
   mate-backgrounds  # real PNG and JPEG wallpapers the Wine tests change to
+  osslsigncode openssl  # Authenticode signatures, and the throwaway certificate that tests them
 )
 
 missing=()

@@ -283,6 +283,8 @@ private:
     bool endedQuietly_ = false;
     // A change going back through the history, which it does not lengthen.
     bool steppingBack_ = false;
+    // The hot key dialog is open.
+    bool choosingHotKeys_ = false;
 };
 
 }  // namespace orvane

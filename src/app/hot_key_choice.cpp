@@ -85,7 +85,15 @@ void TFormMain::HotKeyPressed(uint16_t id) {
 
 // The keys are let go while the dialog is open, so that pressing one of
 // them in its hot key controls types it rather than running its action.
+// The tray menu still opens meanwhile: a second choice of the item leaves
+// the open dialog as it is.
 void TFormMain::ChooseHotKeys() {
+    if (choosingHotKeys_) return;
+    choosingHotKeys_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{choosingHotKeys_};
     HotKeyDialogContent content{.title = texts.Text(65),
                                 .labels = {},
                                 .keys = {state.hotKeys.begin(), state.hotKeys.end()},

@@ -88,6 +88,17 @@ TEST_F(HotKeyChoice, KeysAreLetGoWhileTheDialogIsOpenAndCancelKeepsThem) {
     EXPECT_FALSE(registry.Has(kUser, kKey, "HotKeyChangeNow"));
 }
 
+TEST_F(HotKeyChoice, ChosenAgainWhileOpenLeavesTheOpenDialogAlone) {
+    TFormMain& form = Start();
+    hotKeyDialog.whileOpen = [&] { ChooseHotKeys(form); };
+    ChooseHotKeys(form);
+    EXPECT_EQ(hotKeyDialog.shown.size(), 1u);
+    EXPECT_TRUE(hotKeys.IsRegistered(kF8));
+    hotKeyDialog.whileOpen = {};
+    ChooseHotKeys(form);  // and it opens again once closed
+    EXPECT_EQ(hotKeyDialog.shown.size(), 2u);
+}
+
 TEST_F(HotKeyChoice, AnActionMayHaveNoKey) {
     TFormMain& form = Start();
     hotKeyDialog.answers = {{HotKey{}, kF8, HotKey{}}};
