@@ -31,12 +31,21 @@ orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form) {
     events.onResume = [&form] { form.ShowWallpaperAgain(); };
     events.onDestroy = [&form] { form.FormDestroy(); };
     events.onContextHelp = [&form](orvane::Control& control) { form.ContextHelp(control); };
-    // A later start of the program asks for the options window.
+    // A later start of the program asks for the options window; an
+    // installer asks the program to leave, as Windows does of a program
+    // that an installer closes.
     events.onMessage = [&form](UINT message, WPARAM, LPARAM, LRESULT& result) {
-        if (message != orvane::ShowMainWindowMessage()) return false;
-        form.FormRestore();
-        result = 0;
-        return true;
+        if (message == orvane::ShowMainWindowMessage()) {
+            form.FormRestore();
+            result = 0;
+            return true;
+        }
+        if (message == orvane::QuitRequestMessage()) {
+            form.EndSession(true, true);
+            result = 1;
+            return true;
+        }
+        return false;
     };
     return events;
 }

@@ -79,6 +79,12 @@ UINT ShowMainWindowMessage() {
 
 void AcceptShowMainWindowMessage(HWND mainWindow) {
     ChangeWindowMessageFilterEx(mainWindow, ShowMainWindowMessage(), MSGFLT_ALLOW, nullptr);
+    ChangeWindowMessageFilterEx(mainWindow, QuitRequestMessage(), MSGFLT_ALLOW, nullptr);
+}
+
+UINT QuitRequestMessage() {
+    static const UINT message = RegisterWindowMessageW(L"OrvaneQuitRequest");
+    return message;
 }
 
 }  // namespace orvane

@@ -36,4 +36,9 @@ private:
 UINT ShowMainWindowMessage();
 void AcceptShowMainWindowMessage(HWND mainWindow);
 
+// The message an installer or uninstaller sends to the main window of the
+// session it runs in to have the program leave as at the end of the
+// session: without a word, the start-up entry as the option says.
+UINT QuitRequestMessage();
+
 }  // namespace orvane
