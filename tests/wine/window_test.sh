@@ -13,6 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 
 windows=$(cd "$2" && pwd)
+harness_standard_user
 harness_setup
 artifacts=$HARNESS_ARTIFACTS/window
 rm -rf "$artifacts"
