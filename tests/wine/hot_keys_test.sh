@@ -312,7 +312,7 @@ if [[ ! -e /usr/share/i18n/locales/fr_FR && $(id -u) == 0 ]]; then
 fi
 localedef -i fr_FR -f UTF-8 "$locales/fr_FR.UTF-8" >&2 || true
 LOCPATH=$locales LANG=fr_FR.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
-check "the program starts in French" harness_poll 30 eval 'probe windows "Orvane " >/dev/null'
+check "the program starts in French" harness_poll 30 eval 'probe windows "Orvane " >/dev/null 2>&1'
 dialog_title='Touches de raccourci'
 sleep 2 # the tray icon is back
 check "\"Touches de raccourci...\" opens the French dialog" open_dialog 5-french

@@ -438,6 +438,7 @@ int main() {
                  "usage: orvane-probe DESKTOP windows|texts PREFIX | DESKTOP click|help PREFIX TEXT | DESKTOP labels\n"
                  "       orvane-probe DESKTOP screen [WxH] | DESKTOP resume PREFIX | DESKTOP taskbar-created\n"
                  "       orvane-probe DESKTOP desktop-colour [BBGGRR] | DESKTOP monitors\n"
-                 "       orvane-probe DESKTOP monitor-wallpapers | DESKTOP display-changed\n");
+                 "       orvane-probe DESKTOP monitor-wallpapers | DESKTOP display-changed\n"
+                 "       orvane-probe DESKTOP hotkeys PREFIX | - keylog FILE SECONDS\n");
     return 2;
 }
