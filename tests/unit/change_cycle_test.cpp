@@ -2,31 +2,16 @@
 #include <string>
 #include <vector>
 
-#include "main_window_fixture.h"
+#include "six_pictures_fixture.h"
 
 namespace orvane {
 namespace {
 
 // The random changes take the collection as a shuffled cycle, kept beside
 // the wallpaper file across starts.
-class ChangeCycle : public MainWindowTest {
+class ChangeCycle : public SixPicturesTest {
 protected:
-    void SetUp() override {
-        for (int i = 0; i < 6; ++i)
-            pictures.push_back(WritePicture(std::string(1, char('a' + i)) + ".bmp", 64, 48,
-                                            MakeColor(uint8_t(30 * i), 90, 200)));
-    }
-    std::vector<std::string> Changes(TFormMain& form, int count) {
-        std::vector<std::string> shown;
-        for (int i = 0; i < count; ++i) {
-            form.HotKeyPressed(form.state.hotKeyAtomF8);
-            shown.push_back(form.state.imagePath);
-        }
-        return shown;
-    }
     std::string CycleFile() const { return system.localAppDataFolder + "\\Orvane\\PictureCycle.txt"; }
-    static std::set<std::string> Distinct(const std::vector<std::string>& shown) { return {shown.begin(), shown.end()}; }
-    std::vector<std::string> pictures;
 };
 
 TEST_F(ChangeCycle, SixChangesOverSixPicturesShowEachOnce) {

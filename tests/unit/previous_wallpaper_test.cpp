@@ -3,28 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "main_window_fixture.h"
+#include "six_pictures_fixture.h"
 
 namespace orvane {
 namespace {
 
 // "Previous wallpaper" steps back through the wallpapers shown before,
 // kept with the cycle across starts.
-class PreviousWallpaper : public MainWindowTest {
+class PreviousWallpaper : public SixPicturesTest {
 protected:
-    void SetUp() override {
-        for (int i = 0; i < 6; ++i)
-            pictures.push_back(WritePicture(std::string(1, char('a' + i)) + ".bmp", 64, 48,
-                                            MakeColor(uint8_t(30 * i), 90, 200)));
-    }
-    std::vector<std::string> Changes(TFormMain& form, int count) {
-        std::vector<std::string> shown;
-        for (int i = 0; i < count; ++i) {
-            form.HotKeyPressed(form.state.hotKeyAtomF8);
-            shown.push_back(form.state.imagePath);
-        }
-        return shown;
-    }
     MenuItem& PreviousItem(TFormMain& form) {
         for (const auto& item : form.PopupMenuTray.Items())
             if (item->caption == "Previous wallpaper") return *item;
@@ -36,7 +23,6 @@ protected:
             if (items[i]->caption == "Previous wallpaper") return form.PopupMenuTray.Choose(i);
     }
     std::vector<uint8_t> WallpaperBytes() const { return ReadWholeFile(WallpaperFile()); }
-    std::vector<std::string> pictures;
 };
 
 TEST_F(PreviousWallpaper, StepsBackThroughTheChangesAndTheFileComesBackAsItWas) {
@@ -68,7 +54,7 @@ TEST_F(PreviousWallpaper, AChangeAfterSteppingBackGoesOnWithTheCycle) {
     EXPECT_EQ(form.state.imagePath, shown[0]);
     // The rest of the cycle comes, each picture once.
     for (const std::string& path : Changes(form, 3)) shown.push_back(path);
-    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()), std::set<std::string>(pictures.begin(), pictures.end()));
+    EXPECT_EQ(Distinct(shown), Distinct(pictures));
     // Previous goes back from there: to the picture stepped back to.
     Previous(form);
     EXPECT_EQ(form.state.imagePath, shown[4]);

@@ -421,3 +421,36 @@ harness_screen_shows() {
   echo "pixels differing from $(basename "$1"): $differing"
   [[ $differing =~ ^[0-9]+$ ]] && ((differing < 2000))
 }
+
+# --- The tray icon -----------------------------------------------------------
+
+# The task bar of the virtual desktop: the explorer window as wide as the
+# screen at its bottom. Prints "width height x y".
+harness_taskbar_geometry() {
+  xwininfo -root -tree 2>/dev/null |
+    awk '/"explorer.exe"/ && match($0, /1024x[0-9]+\+0\+[0-9]+/) {
+      split(substr($0, RSTART, RLENGTH), g, /[x+]/)
+      if (g[2] >= 10 && g[2] <= 80 && g[4] > 384) { print g[1], g[2], g[3], g[4]; exit 0 }
+    }' | grep .
+}
+
+# Finds the tray icon as what stands out from the plain task bar in its
+# right half; sets icon_x, icon_y, icon_w, icon_h, and tray_x, tray_y (its
+# centre) and tray_w. Only reliable before the first wallpaper, which Wine
+# paints over the task bar's background.
+harness_locate_tray_icon() {
+  local bar_w bar_h bar_x bar_y w h x y
+  read -r bar_w bar_h bar_x bar_y < <(harness_taskbar_geometry) || return 1
+  harness_screenshot "$HARNESS_DIR/locate.png"
+  read -r w h x y < <(convert "$HARNESS_DIR/locate.png" \
+    -crop "$((bar_w / 2))x$bar_h+$((bar_x + bar_w / 2))+$bar_y" +repage \
+    -fuzz 2% -trim -format '%w %h %X %Y\n' info: 2>/dev/null) || return 1
+  ((w >= 12 && w <= 40 && h >= 12 && h <= 40)) || return 1
+  icon_x=$((bar_x + bar_w / 2 + x))
+  icon_y=$((bar_y + y))
+  icon_w=$w
+  icon_h=$h
+  tray_x=$((icon_x + w / 2))
+  tray_y=$((icon_y + h / 2))
+  tray_w=$w
+}

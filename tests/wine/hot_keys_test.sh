@@ -38,29 +38,6 @@ wallpaper_replaced() {
 
 # --- The tray icon and its menu (as triggers_test.sh finds them) -------------
 
-# The task bar: the explorer window as wide as the screen at its bottom.
-taskbar_geometry() {
-  xwininfo -root -tree 2>/dev/null |
-    awk '/"explorer.exe"/ && match($0, /1024x[0-9]+\+0\+[0-9]+/) {
-      split(substr($0, RSTART, RLENGTH), g, /[x+]/)
-      if (g[2] >= 10 && g[2] <= 60 && g[4] > 384) { print g[1], g[2], g[3], g[4]; exit 0 }
-    }' | grep .
-}
-
-# The tray icon: what stands out from the plain task bar in its right half,
-# before the first wallpaper paints over the bar. Sets tray_x, tray_y.
-locate_tray_icon() {
-  local bar_w bar_h bar_x bar_y w h x y
-  read -r bar_w bar_h bar_x bar_y < <(taskbar_geometry) || return 1
-  harness_screenshot "$HARNESS_DIR/locate.png"
-  read -r w h x y < <(convert "$HARNESS_DIR/locate.png" \
-    -crop "$((bar_w / 2))x$bar_h+$((bar_x + bar_w / 2))+$bar_y" +repage \
-    -fuzz 2% -trim -format '%w %h %X %Y\n' info: 2>/dev/null) || return 1
-  ((w >= 12 && w <= 24 && h >= 12 && h <= 24)) || return 1
-  tray_x=$((bar_x + bar_w / 2 + x + w / 2))
-  tray_y=$((bar_y + y + h / 2))
-}
-
 # The open popup menu: a visible window of the program without a title.
 find_menu() {
   local window geometry
@@ -208,7 +185,7 @@ wine reg add "$settings" /v ImagesDir /t REG_SZ /d "$HARNESS_PICTURES_WIN" /f >/
 
 LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
 check "the program starts" harness_poll 30 setting_is CheckBoxChangeOnTimer 0x1
-check "the tray icon is found in the task bar" harness_poll 30 locate_tray_icon
+check "the tray icon is found in the task bar" harness_poll 30 harness_locate_tray_icon
 
 # --- The dialog from the tray menu ---------------------------------------------
 

@@ -64,36 +64,6 @@ wallpaper_replaced() {
 
 # --- Screen helpers ---------------------------------------------------------
 
-# The task bar of the virtual desktop: the explorer window as wide as the
-# screen at its bottom. Prints "width height x y".
-taskbar_geometry() {
-  xwininfo -root -tree 2>/dev/null |
-    awk '/"explorer.exe"/ && match($0, /1024x[0-9]+\+0\+[0-9]+/) {
-      split(substr($0, RSTART, RLENGTH), g, /[x+]/)
-      if (g[2] >= 10 && g[2] <= 60 && g[4] > 384) { print g[1], g[2], g[3], g[4]; exit 0 }
-    }' | grep .
-}
-
-# Finds the tray icon as what stands out from the plain task bar in its
-# right half; sets icon_x, icon_y, icon_w, icon_h and tray_x, tray_y (its
-# centre). Only reliable before the first wallpaper, which Wine paints over
-# the task bar's background.
-locate_tray_icon() {
-  local bar_w bar_h bar_x bar_y w h x y
-  read -r bar_w bar_h bar_x bar_y < <(taskbar_geometry) || return 1
-  harness_screenshot "$HARNESS_DIR/locate.png"
-  read -r w h x y < <(convert "$HARNESS_DIR/locate.png" \
-    -crop "$((bar_w / 2))x$bar_h+$((bar_x + bar_w / 2))+$bar_y" +repage \
-    -fuzz 2% -trim -format '%w %h %X %Y\n' info: 2>/dev/null) || return 1
-  ((w >= 12 && w <= 24 && h >= 12 && h <= 24)) || return 1
-  icon_x=$((bar_x + bar_w / 2 + x))
-  icon_y=$((bar_y + y))
-  icon_w=$w
-  icon_h=$h
-  tray_x=$((icon_x + w / 2))
-  tray_y=$((icon_y + h / 2))
-}
-
 # icon_crop SCREENSHOT OUT: the tray icon's pixels.
 icon_crop() {
   convert "$1" -crop "${icon_w}x$icon_h+$icon_x+$icon_y" +repage "$2"
@@ -270,7 +240,7 @@ LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
 check "the program starts with the automatic change on" harness_poll 30 setting_is CheckBoxChangeOnTimer 0x1
 check "the group box counts the three pictures" harness_poll 30 eval \
   'probe texts "Orvane " | grep -qx "Button	Folder containing the wallpapers (3)"'
-check "the tray icon is found in the task bar" harness_poll 30 locate_tray_icon
+check "the tray icon is found in the task bar" harness_poll 30 harness_locate_tray_icon
 echo "tray icon ${icon_w}x$icon_h at $icon_x,$icon_y"
 harness_screenshot "$artifacts/0-started.png"
 icon_crop "$artifacts/0-started.png" "$artifacts/icon-at-start.png"

@@ -62,33 +62,6 @@ french_folder="Dossier contenant les papiers-peints"
 rest_x=100
 rest_y=100
 
-# The task bar of the virtual desktop: the explorer window as wide as the
-# screen at its bottom. Prints "width height x y".
-taskbar_geometry() {
-  xwininfo -root -tree 2>/dev/null |
-    awk '/"explorer.exe"/ && match($0, /1024x[0-9]+\+0\+[0-9]+/) {
-      split(substr($0, RSTART, RLENGTH), g, /[x+]/)
-      if (g[2] >= 10 && g[2] <= 80 && g[4] > 384) { print g[1], g[2], g[3], g[4]; exit 0 }
-    }' | grep .
-}
-
-# Finds the tray icon as what stands out from the plain task bar in its
-# right half and sets tray_x, tray_y to its centre and tray_w to its width.
-# Done before the first change: Wine paints the wallpaper over the task bar's background.
-locate_tray_icon() {
-  local bar_w bar_h bar_x bar_y w h x y
-  read -r bar_w bar_h bar_x bar_y < <(taskbar_geometry) || return 1
-  harness_screenshot "$HARNESS_DIR/locate.png"
-  read -r w h x y < <(convert "$HARNESS_DIR/locate.png" \
-    -crop "$((bar_w / 2))x$bar_h+$((bar_x + bar_w / 2))+$bar_y" +repage \
-    -fuzz 2% -trim -format '%w %h %X %Y\n' info: 2>/dev/null) || return 1
-  ((w >= 12 && w <= 40 && h >= 12 && h <= 40)) || return 1
-  tray_x=$((bar_x + bar_w / 2 + x + w / 2))
-  tray_y=$((bar_y + y + h / 2))
-  tray_w=$w
-}
-
-
 # Sets window_geometry (WxH+X+Y) to the main window's place on the screen,
 # frame included.
 window_geometry=none
@@ -197,7 +170,7 @@ show_window() {
     'probe windows "Orvane " | grep -q "^hidden	Orvane 0"'
   tray_x=1013
   tray_y=757
-  check "$name: the tray icon is found" harness_poll 15 locate_tray_icon
+  check "$name: the tray icon is found" harness_poll 15 harness_locate_tray_icon
   echo "tray icon at $tray_x,$tray_y, $tray_w pixels wide"
   # Drawn at the task bar's size (16 pixels at 96 dots per inch, 24 at 144),
   # not a 16-pixel picture scaled by the shell.
