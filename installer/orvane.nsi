@@ -1,12 +1,20 @@
-; The Orvane installer: orvane.exe and its help into Program Files, a Start
-; menu shortcut and an entry in Apps & features, in English and French.
-; The program is x86-64 only, so the installer is too.
+; The Orvane installer, in English and French: orvane.exe and its help, a
+; Start menu shortcut and an entry in Apps & features, either just for the
+; user running it (no administrator rights: %LOCALAPPDATA%\Programs\Orvane,
+; the user's Start menu, HKCU) or for everyone (Program Files, all users'
+; Start menu, HKLM, after the UAC prompt). The program is x86-64 only, so
+; the installer is too.
 ;
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=0.1.0.0 -DPROGRAM=orvane.exe
 ;            [-DHELP=OrvaneBg.chm] [-DICON=orvane.ico] -DOUTFILE=orvane-setup-0.1.0.0.exe orvane.nsi
 ;
-; The build (cmake/packaging.cmake) passes these. /S installs silently and
-; does not start the program; the uninstaller's /S keeps the user's settings.
+; The build (cmake/packaging.cmake) passes these. Command line:
+;   /S [/CurrentUser | /AllUsers] [/D=folder]   silent install, just for the
+;       user (the default) or for everyone; it starts the program only when
+;       it closed a running one. Unelevated, /S /AllUsers ends with 740
+;       (ERROR_ELEVATION_REQUIRED): a silent install asks nobody for rights.
+;   uninstall.exe /S [/RemoveSettings]   silent uninstall, keeping the
+;       user's settings unless told otherwise.
 
 Target amd64-unicode
 
@@ -31,14 +39,17 @@ ManifestDPIAware true
 SetCompressor /SOLID lzma
 Name "Orvane"
 OutFile "${OUTFILE}"
-InstallDir "$PROGRAMFILES64\Orvane"
-InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
-RequestExecutionLevel admin
+; No InstallDir: $INSTDIR then holds only what /D= gave, and the scope
+; chooses the rest (see ApplyScope).
+; "user": "Just for me" must not show the UAC prompt; "Everyone" asks for
+; it by starting the installer again with the "runas" verb.
+RequestExecutionLevel user
 BrandingText "Orvane ${VERSION}"
 
 !include MUI2.nsh
 !include LogicLib.nsh
 !include FileFunc.nsh
+!include nsDialogs.nsh
 
 !ifdef ICON
   !define MUI_ICON "${ICON}"
@@ -46,11 +57,12 @@ BrandingText "Orvane ${VERSION}"
 !endif
 !define MUI_ABORTWARNING
 
-!insertmacro MUI_PAGE_WELCOME
+Page custom ScopePage ScopePageLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN
-!define MUI_FINISHPAGE_RUN_FUNCTION StartOrvaneAsUser
+!define MUI_FINISHPAGE_RUN_FUNCTION StartOrvane
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW FinishPageShow
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -75,93 +87,355 @@ VIAddVersionKey /LANG=${LANG_FRENCH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_FRENCH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_FRENCH} "LegalCopyright" "© 2026 Brenhault"
 
-; A running Orvane holds orvane.exe open and would write its start-up entry
-; again when it quits. Its window only hides on WM_CLOSE, so the process is
-; ended. Windows releases the image file a moment after the process ends:
-; removing it is retried for up to five seconds.
-!macro DEFINE_END_RUNNING_ORVANE un
-  Function ${un}EndRunningOrvane
-    nsExec::Exec '"$SYSDIR\taskkill.exe" /F /IM orvane.exe'
+; "user" (just for me) or "all" (everyone).
+Var Scope
+; 1 when the command line chose the scope: the scope page is then skipped.
+Var ScopeFromCommandLine
+Var CommandLineDir
+Var WasRunning
+Var ScopeUserButton
+Var ScopeAllButton
+
+!macro DEFINE_COMMON un
+  ; Elevated: the token holds the Administrators group enabled. Under UAC
+  ; an administrator's unelevated token has it only for deny, and UserInfo
+  ; then answers "User".
+  Function ${un}IsElevated
+    UserInfo::GetAccountType
     Pop $0
-    StrCpy $1 0
-    ${Do}
-      ClearErrors
-      Delete "$INSTDIR\orvane.exe"
-      ${IfNot} ${Errors}
-      ${OrIf} $1 >= 50
-        ${Break}
+    ${If} $0 == "Admin"
+      Push 1
+    ${Else}
+      Push 0
+    ${EndIf}
+  FunctionEnd
+
+  ; Start menu folder, $SMPROGRAMS and SHCTX (the uninstall entry's hive)
+  ; follow the shell context.
+  Function ${un}UseScopeContext
+    ${If} $Scope == "all"
+      SetShellVarContext all
+    ${Else}
+      SetShellVarContext current
+    ${EndIf}
+  FunctionEnd
+
+  ; Asks the Orvane of this session to quit as its own Quit does (it writes
+  ; its start-up entry and settings and removes its tray icon), then ends
+  ; that one process if it is still there after five seconds. FindWindow
+  ; sees only the windows of the caller's desktop: copies of other users'
+  ; sessions are left alone. A running orvane.exe holds its file open; its
+  ; removal is retried for five seconds, as Windows releases the image a
+  ; moment after the process ends.
+  Function ${un}CloseRunningOrvane
+    StrCpy $WasRunning 0
+    FindWindow $0 "OrvaneMainWindow"
+    ${If} $0 != 0
+      StrCpy $WasRunning 1
+      System::Call 'user32::GetWindowThreadProcessId(p r0, *i 0 r1)'
+      ; SYNCHRONIZE | PROCESS_TERMINATE
+      System::Call 'kernel32::OpenProcess(i 0x00100001, i 0, i r1) p .r2'
+      System::Call 'user32::RegisterWindowMessageW(w "OrvaneQuitRequest") i .r3'
+      ; SMTO_ABORTIFHUNG: a hung program does not hold the installer.
+      System::Call 'user32::SendMessageTimeoutW(p r0, i r3, p 0, p 0, i 2, i 5000, *p 0)'
+      ${If} $2 != 0
+        System::Call 'kernel32::WaitForSingleObject(p r2, i 5000) i .r4'
+        ${If} $4 != 0
+          System::Call 'kernel32::TerminateProcess(p r2, i 1)'
+          System::Call 'kernel32::WaitForSingleObject(p r2, i 5000)'
+        ${EndIf}
+        System::Call 'kernel32::CloseHandle(p r2)'
       ${EndIf}
-      Sleep 100
-      IntOp $1 $1 + 1
-    ${Loop}
+    ${EndIf}
+    ${If} ${FileExists} "$INSTDIR\orvane.exe"
+      StrCpy $1 0
+      ${Do}
+        ClearErrors
+        Delete "$INSTDIR\orvane.exe"
+        ${IfNot} ${Errors}
+        ${OrIf} $1 >= 50
+          ${Break}
+        ${EndIf}
+        Sleep 100
+        IntOp $1 $1 + 1
+      ${Loop}
+    ${EndIf}
   FunctionEnd
 !macroend
-!insertmacro DEFINE_END_RUNNING_ORVANE ""
-!insertmacro DEFINE_END_RUNNING_ORVANE "un."
+!insertmacro DEFINE_COMMON ""
+!insertmacro DEFINE_COMMON "un."
+
+; The folder: the one /D= gave, else that of an earlier install in this
+; scope, else the scope's own.
+Function ApplyScope
+  Call UseScopeContext
+  ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $CommandLineDir != ""
+    StrCpy $INSTDIR $CommandLineDir
+  ${ElseIf} $0 != ""
+    StrCpy $INSTDIR $0
+  ${ElseIf} $Scope == "all"
+    StrCpy $INSTDIR "$PROGRAMFILES64\Orvane"
+  ${Else}
+    ; FOLDERID_UserProgramFiles, where per-user programs go.
+    StrCpy $INSTDIR "$LOCALAPPDATA\Programs\Orvane"
+  ${EndIf}
+FunctionEnd
 
 Function .onInit
   SetRegView 64
+  StrCpy $CommandLineDir $INSTDIR
+  StrCpy $ScopeFromCommandLine 1
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/AllUsers" $R1
+  ${IfNot} ${Errors}
+    StrCpy $Scope "all"
+  ${Else}
+    ClearErrors
+    ${GetOptions} $R0 "/CurrentUser" $R1
+    ${IfNot} ${Errors}
+    ${OrIf} ${Silent}
+      StrCpy $Scope "user"
+    ${Else}
+      ; The page offers the scope of an earlier install first.
+      StrCpy $ScopeFromCommandLine 0
+      StrCpy $Scope "user"
+      ReadRegStr $R1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+      ${If} $R1 == ""
+        ReadRegStr $R1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+        ${If} $R1 != ""
+          StrCpy $Scope "all"
+        ${EndIf}
+      ${EndIf}
+    ${EndIf}
+  ${EndIf}
+  ${If} $Scope == "all"
+  ${AndIf} ${Silent}
+    Call IsElevated
+    Pop $R1
+    ${If} $R1 == 0
+      SetErrorLevel 740
+      Quit
+    ${EndIf}
+  ${EndIf}
+  Call ApplyScope
 FunctionEnd
 
-Function un.onInit
-  SetRegView 64
+Function ShowShieldForScope
+  Pop $0
+  GetDlgItem $1 $HWNDPARENT 1
+  ${NSD_GetState} $ScopeAllButton $2
+  Call IsElevated
+  Pop $3
+  ${If} $2 == ${BST_CHECKED}
+  ${AndIf} $3 == 0
+    SendMessage $1 ${BCM_SETSHIELD} 0 1
+  ${Else}
+    SendMessage $1 ${BCM_SETSHIELD} 0 0
+  ${EndIf}
 FunctionEnd
 
-; The installer runs elevated, and a program it starts would too (and then
-; write the machine's start-up entry, hold hot keys an ordinary copy cannot
-; reach, ...). Explorer runs as the signed-in user without elevation: asked
-; to open the program, it starts it with the user's own rights.
-Function StartOrvaneAsUser
-  Exec '"$WINDIR\explorer.exe" "$INSTDIR\orvane.exe"'
+Function ScopePage
+  ${If} $ScopeFromCommandLine == 1
+    Abort
+  ${EndIf}
+  !insertmacro MUI_HEADER_TEXT "$(ScopeTitle)" "$(ScopeSubtitle)"
+  nsDialogs::Create 1018
+  Pop $0
+  ${NSD_CreateLabel} 0 0 100% 20u "$(ScopeText)"
+  Pop $0
+  ${NSD_CreateRadioButton} 0 28u 100% 12u "$(ScopeUser)"
+  Pop $ScopeUserButton
+  ${NSD_CreateLabel} 12u 42u -12u 20u "$(ScopeUserDetail)"
+  Pop $0
+  ${NSD_CreateRadioButton} 0 70u 100% 12u "$(ScopeAll)"
+  Pop $ScopeAllButton
+  ${NSD_CreateLabel} 12u 84u -12u 20u "$(ScopeAllDetail)"
+  Pop $0
+  ${If} $Scope == "all"
+    ${NSD_Check} $ScopeAllButton
+  ${Else}
+    ${NSD_Check} $ScopeUserButton
+  ${EndIf}
+  ${NSD_OnClick} $ScopeUserButton ShowShieldForScope
+  ${NSD_OnClick} $ScopeAllButton ShowShieldForScope
+  Push $ScopeAllButton
+  Call ShowShieldForScope
+  nsDialogs::Show
+FunctionEnd
+
+; "Everyone" from an unelevated installer: the installer starts again with
+; the "runas" verb (the UAC prompt) and this one ends; declining the prompt
+; stays on the page.
+Function ScopePageLeave
+  ${NSD_GetState} $ScopeAllButton $0
+  ${If} $0 == ${BST_CHECKED}
+    Call IsElevated
+    Pop $1
+    ${If} $1 == 0
+      StrCpy $2 "/AllUsers"
+      ${If} $CommandLineDir != ""
+        StrCpy $2 "/AllUsers /D=$CommandLineDir"
+      ${EndIf}
+      ClearErrors
+      ExecShell "runas" "$EXEPATH" "$2"
+      ${If} ${Errors}
+        Abort
+      ${EndIf}
+      Quit
+    ${EndIf}
+    StrCpy $Scope "all"
+  ${Else}
+    StrCpy $Scope "user"
+  ${EndIf}
+  Call ApplyScope
+FunctionEnd
+
+; Just for me, the installer runs with the user's own rights and starts the
+; program itself. For everyone it runs elevated, and a program it started
+; would too (and write the machine's start-up entry, hold hot keys an
+; ordinary copy cannot reach, ...): Explorer, asked to open the program,
+; starts it as the signed-in user without elevation.
+Function StartOrvane
+  ${If} $Scope == "all"
+    Exec '"$WINDIR\explorer.exe" "$INSTDIR\orvane.exe"'
+  ${Else}
+    Exec '"$INSTDIR\orvane.exe"'
+  ${EndIf}
+FunctionEnd
+
+; Without a shell (no Explorer running: no shell window, no taskbar)
+; nothing can start the program as the signed-in user: the page says so
+; instead of offering it.
+Function FinishPageShow
+  ${If} $Scope == "all"
+    System::Call 'user32::GetShellWindow() p .r0'
+    ${If} $0 == 0
+      FindWindow $0 "Shell_TrayWnd"
+    ${EndIf}
+    ${If} $0 == 0
+      ${NSD_Uncheck} $mui.FinishPage.Run
+      EnableWindow $mui.FinishPage.Run 0
+      StrCpy $1 "$(StartWithoutShell)"
+    ${Else}
+      StrCpy $1 "$(StartAsSignedInUser)"
+    ${EndIf}
+    ${NSD_CreateLabel} 132u 100u 183u 30u "$1"
+    Pop $0
+    SetCtlColors $0 "" "${MUI_BGCOLOR}"
+  ${EndIf}
 FunctionEnd
 
 Function WriteUninstallEntry
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Orvane"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "Brenhault"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\orvane.exe,0"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "Orvane"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "Brenhault"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\orvane.exe,0"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K /G=0" $0 $1 $2
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
 FunctionEnd
 
 Section "Orvane"
   SectionIn RO
-  Call EndRunningOrvane
+  Call UseScopeContext
+  Call CloseRunningOrvane
   SetOutPath "$INSTDIR"
   File "/oname=orvane.exe" "${PROGRAM}"
 !ifdef HELP
   File "/oname=OrvaneBg.chm" "${HELP}"
 !endif
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  SetShellVarContext all
   CreateShortcut "$SMPROGRAMS\Orvane.lnk" "$INSTDIR\orvane.exe"
   Call WriteUninstallEntry
 SectionEnd
 
+; An upgrade that closed a running Orvane starts it again; the finish page
+; does it for an install from the window.
+Function .onInstSuccess
+  ${If} ${Silent}
+  ${AndIf} $WasRunning == 1
+    Call StartOrvane
+  ${EndIf}
+FunctionEnd
+
+; The scope is that of the uninstall entry naming this folder. For everyone,
+; an unelevated uninstaller starts the installed one again with "runas".
+Function un.onInit
+  SetRegView 64
+  StrCpy $Scope "user"
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 != $INSTDIR
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 == $INSTDIR
+      StrCpy $Scope "all"
+    ${EndIf}
+  ${EndIf}
+  ${If} $Scope == "all"
+    Call un.IsElevated
+    Pop $0
+    ${If} $0 == 0
+      ${If} ${Silent}
+        SetErrorLevel 740
+        Quit
+      ${EndIf}
+      ${un.GetParameters} $0
+      ClearErrors
+      ExecShell "runas" "$INSTDIR\uninstall.exe" "$0"
+      Quit
+    ${EndIf}
+  ${EndIf}
+  Call un.UseScopeContext
+FunctionEnd
+
+; The wallpaper Windows shows, when it is one of ours: none instead, so that
+; WallPaper does not name a removed file. Per-monitor pictures lie beside
+; OrvaneBg.bmp.
+Function un.ForgetOurWallpaper
+  ReadRegStr $0 HKCU "Control Panel\Desktop" "WallPaper"
+  StrCpy $1 "$LOCALAPPDATA\Orvane\"
+  StrLen $2 $1
+  StrCpy $3 $0 $2
+  ${If} $3 == $1
+    ; SPI_SETDESKWALLPAPER, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE
+    System::Call 'user32::SystemParametersInfoW(i 0x14, i 0, w "", i 3)'
+    WriteRegStr HKCU "Control Panel\Desktop" "WallPaper" ""
+  ${EndIf}
+FunctionEnd
+
 ; The uninstall entry goes last: an uninstall that stops half-way can be
 ; started again from Apps & features.
 Section "Uninstall"
-  Call un.EndRunningOrvane
+  Call un.CloseRunningOrvane
   Delete "$INSTDIR\OrvaneBg.chm"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
-  SetShellVarContext all
   Delete "$SMPROGRAMS\Orvane.lnk"
-  DeleteRegValue HKLM "${RUN_KEY}" "Orvane"
+  ${If} $Scope == "all"
+    DeleteRegValue HKLM "${RUN_KEY}" "Orvane"
+  ${EndIf}
   DeleteRegValue HKCU "${RUN_KEY}" "Orvane"
-  MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$(RemoveSettingsQuestion)" /SD IDNO IDNO keepSettings
+  ; The settings, pictures and lists of the user running the uninstaller
+  ; (each user keeps their own), and the picture earlier versions kept in
+  ; Windows.
+  SetShellVarContext current
+  ${un.GetParameters} $0
+  ClearErrors
+  ${un.GetOptions} $0 "/RemoveSettings" $1
+  ${If} ${Errors}
+    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$(RemoveSettingsQuestion)" /SD IDNO IDNO keepSettings
+  ${EndIf}
     DeleteRegKey HKCU "${SETTINGS_KEY}"
     DeleteRegKey /ifempty HKCU "${PUBLISHER_KEY}"
-    ; The wallpaper file of the user running the uninstaller (each user
-    ; keeps their own), and the one earlier versions kept in Windows.
-    SetShellVarContext current
+    Call un.ForgetOurWallpaper
     RMDir /r "$LOCALAPPDATA\Orvane"
     Delete "$WINDIR\OrvaneBg.bmp"
   keepSettings:
-  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  Call un.UseScopeContext
+  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd

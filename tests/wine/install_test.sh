@@ -1,6 +1,15 @@
 #!/usr/bin/env bash
-# The installer under Wine: a silent install, the installed program making a
-# change and quitting, then a silent uninstall that keeps the user's
+# The installer under Wine, in its two scopes.
+#
+# Just for me, as a standard user who cannot write C:\Program Files: a
+# silent install of an older version, then a silent upgrade over the running
+# program, which closes it, keeps its settings and starts it again; an
+# install from the installer's window over it; a silent uninstall that
+# removes the settings and the wallpaper it names.
+#
+# For everyone (as root: Wine has no UAC), in a prefix of its own (the
+# script runs itself again): a silent install, the installed program making
+# a change and quitting, then a silent uninstall that keeps the user's
 # settings; a second install from the installer's window, which starts the
 # program at its end, and an uninstall from its window that ends the running
 # program and removes the settings when asked to.
@@ -11,6 +20,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 
+native=$(cd "$1" && pwd)
 windows=$(cd "$2" && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$windows/CMakeCache.txt")
 installer=$windows/orvane-setup-$version.exe
@@ -19,9 +29,11 @@ if [[ -z $version || ! -f $installer ]]; then
   echo "0 passed, 1 failed"
   exit 1
 fi
+part=${ORVANE_INSTALL_TEST_PART:-just-for-me}
+[[ $part == everyone ]] || harness_standard_user
 harness_setup
 artifacts=$HARNESS_ARTIFACTS/install
-rm -rf "$artifacts"
+[[ $part == everyone ]] || rm -rf "$artifacts"
 mkdir -p "$artifacts"
 
 passed=0
@@ -104,9 +116,157 @@ add_start_up_entries() {
   wine reg add "$user_run" /v Orvane /d "\"$install_dir_win\\orvane.exe\"" /f >/dev/null 2>&1
 }
 
+shows_button() { probe texts "$1" 2>/dev/null | grep -xF "Button	$2" >/dev/null; }
+
+# --- Just for me, as a standard user.
+just_for_me_part() {
+  local user_home=$WINEPREFIX/drive_c/users/$HARNESS_WINE_USER
+  local user_home_win="C:\\users\\$HARNESS_WINE_USER"
+  local program_files=$WINEPREFIX/drive_c/Program\ Files
+  local machine_shortcut=$shortcut machine_uninstall_key=$uninstall_key
+  install_dir=$user_home/AppData/Local/Programs/Orvane
+  install_dir_win="$user_home_win\\AppData\\Local\\Programs\\Orvane"
+  shortcut=$user_home/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Orvane.lnk
+  uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane'
+  local data_dir=$user_home/AppData/Local/Orvane
+
+  # C:\Program Files as Windows has it for a standard user: not theirs.
+  if ((${#HARNESS_RUN_AS[@]})); then
+    chown -R root:root "$program_files"
+    chmod -R go-w "$program_files"
+  else
+    chmod -R a-w "$program_files"
+  fi
+  check "the standard user cannot write C:\\Program Files" \
+    eval '! "${HARNESS_RUN_AS[@]}" mkdir "$program_files/probe" 2>/dev/null'
+
+  # The older version, built as the build does, with the program of today.
+  local old_installer=$HARNESS_DIR/orvane-setup-0.0.9.0.exe help_option=()
+  [[ -f $windows/release/OrvaneBg.chm ]] && help_option=(-DHELP="$windows/release/OrvaneBg.chm")
+  makensis -V1 -WX -INPUTCHARSET UTF8 -DVERSION=0.0.9.0 -DPROGRAM="$windows/release/orvane.exe" \
+    "${help_option[@]}" -DOUTFILE="$old_installer" "$HARNESS_REPO_ROOT/installer/orvane.nsi" >"$HARNESS_DIR/makensis.log" 2>&1
+  chmod 644 "$old_installer"
+
+  # /S alone installs just for the user.
+  local status=0
+  harness_run_console "$old_installer" /S >/dev/null 2>&1 || status=$?
+  check "just for me: the silent install of the older version exits with status 0" test "$status" = 0
+  check "just for me: the files go to %LOCALAPPDATA%\\Programs\\Orvane" test -f "$install_dir/orvane.exe"
+  check "just for me: the user's uninstall entry names the older version" value_is "$uninstall_key" DisplayVersion 0.0.9.0
+
+  # The older version runs and makes a wallpaper; the files of the
+  # per-monitor pictures and the help copied out of a blocked file are
+  # made up beside it.
+  convert -size 1600x1200 gradient:'#204080'-'#f0c060' -fill white -draw 'circle 800,600 960,760' \
+    "$HARNESS_PICTURES/sample.jpg"
+  chown "$HARNESS_WINE_USER:" "$HARNESS_PICTURES/sample.jpg" 2>/dev/null || true
+  LANG=en_US.UTF-8 harness_start_desktop orvane "$install_dir_win\\orvane.exe" >/dev/null
+  check "just for me: the older version starts" \
+    harness_poll 30 eval 'program_runs && harness_reg_value "$settings" CheckBoxChangeOnTimer >/dev/null'
+  xdotool mousemove 100 100 key F8
+  check "just for me: F8 writes OrvaneBg.bmp" harness_poll 30 test -s "$HARNESS_WALLPAPER"
+  check "just for me: WallPaper names OrvaneBg.bmp" \
+    harness_poll 10 value_is "$desktop_key" WallPaper "$HARNESS_WALLPAPER_WIN"
+  "${HARNESS_RUN_AS[@]}" bash -c 'cd "$1" && touch OrvaneBg-1.bmp OrvaneBg-2.bmp WallpaperHistory.txt && mkdir -p Help && touch Help/index.html' \
+    _ "$data_dir"
+  local old_process new_process
+  old_process=$(probe process orvane.exe || true)
+  wine reg delete "$machine_run" /v Orvane /f >/dev/null 2>&1 || true
+  wine reg delete "$user_run" /v Orvane /f >/dev/null 2>&1 || true
+
+  # --- The upgrade, silent, over the running older version. It sees the
+  # windows of its own desktop only, as on Windows those of its session: it
+  # runs on the program's desktop, as the user would.
+  LANG=en_US.UTF-8 harness_start_desktop orvane "$(harness_win_path "$installer")" /S /CurrentUser >/dev/null
+  check "just for me: the silent upgrade completes" harness_poll 60 eval \
+    'value_is "$uninstall_key" DisplayVersion "$version" && ! probe process "$(basename "$installer")" >/dev/null 2>&1'
+  check "just for me: the upgrade puts the files built" installed_as_built
+  check "just for me: the uninstaller is installed" test -f "$install_dir/uninstall.exe"
+  check "just for me: the user's Start menu shortcut starts the installed program" shortcut_targets_program
+  while read -r name expected; do
+    check "just for me: the user's uninstall entry's $name is $expected" value_is "$uninstall_key" "$name" "$expected"
+  done <<EXPECTED
+DisplayName Orvane
+DisplayVersion $version
+Publisher Brenhault
+DisplayIcon $install_dir_win\\orvane.exe,0
+InstallLocation $install_dir_win
+UninstallString "$install_dir_win\\uninstall.exe"
+QuietUninstallString "$install_dir_win\\uninstall.exe" /S
+NoModify 0x1
+NoRepair 0x1
+EXPECTED
+  check "just for me: the uninstall entry's EstimatedSize is the size in kilobytes" estimated_size_matches
+  check "just for me: no uninstall entry for the machine" eval '! key_exists "$machine_uninstall_key"'
+  check "just for me: no shortcut in all users' Start menu" test ! -e "$machine_shortcut"
+  check "just for me: nothing is written into C:\\Program Files" test ! -e "$program_files/Orvane"
+  # The program asked to quit does what its Quit does: it writes its
+  # start-up entry (in the machine's key, which Wine leaves open to all).
+  check "just for me: the upgrade closes the running program as Quit does" eval \
+    'harness_reg_value "$machine_run" Orvane >/dev/null || harness_reg_value "$user_run" Orvane >/dev/null'
+  check "just for me: the upgrade starts the program again" harness_poll 30 program_runs
+  new_process=$(probe process orvane.exe || true)
+  echo "before the upgrade: $old_process; after: $new_process"
+  check "just for me: the program running is a new one" \
+    eval '[[ -n $old_process && -n $new_process && ${new_process%% *} != "${old_process%% *}" ]]'
+  check "just for me: the program started runs as the standard user" program_runs_as_user
+  check "just for me: the upgrade keeps the settings" key_exists "$settings"
+  check "just for me: the upgrade keeps OrvaneBg.bmp" test -s "$HARNESS_WALLPAPER"
+
+  # --- From the installer's window, keys alone: Enter takes the default
+  # button of each page.
+  LANG=en_US.UTF-8 harness_start_desktop orvane "$(harness_win_path "$installer")" >/dev/null
+  check "just for me: the first page offers the two scopes, just for me chosen" \
+    harness_poll 30 eval 'shows_button "Orvane Setup" "&Just for me" && shows_button "Orvane Setup" "&Everyone who uses this computer"'
+  sleep 1
+  harness_screenshot "$artifacts/6-scope.png"
+  convert "$artifacts/6-scope.png" -crop 1024x740+0+0 +repage "$artifacts/installer-scope.png"
+  # A click on the page's empty part gives the installer the focus.
+  xdotool mousemove 600 470 click 1
+  xdotool key Return
+  check "just for me: Enter leads to the folder page, the user's folder proposed" harness_poll 10 eval \
+    'shows_button "Orvane Setup" "&Install" && probe texts "Orvane Setup" | grep -F "$install_dir_win" >/dev/null'
+  xdotool key Return
+  check "just for me: the last page offers to run Orvane" harness_poll 30 shows_button "Orvane Setup" "&Run Orvane"
+  harness_screenshot "$artifacts/7-finish.png"
+  xdotool key Return
+  check "just for me: the installer closes" harness_poll 20 eval '! probe windows "Orvane Setup" >/dev/null 2>&1'
+  check "just for me: the last page starts the installed program" harness_poll 30 program_runs
+  check "just for me: it runs as the standard user" program_runs_as_user
+
+  # --- The silent uninstall told to remove the settings.
+  LANG=en_US.UTF-8 harness_start_desktop orvane "$install_dir_win\\uninstall.exe" /S /RemoveSettings >/dev/null
+  check "just for me: the user's uninstall entry is removed" harness_poll 30 eval '! key_exists "$uninstall_key"'
+  check "just for me: the uninstaller ends the running program" harness_poll 10 eval '! program_runs'
+  check "just for me: the program's folder is removed" test ! -e "$install_dir"
+  check "just for me: the shortcut is removed" test ! -e "$shortcut"
+  check "just for me: the user's start-up entry is removed" value_absent "$user_run" Orvane
+  check "just for me: /RemoveSettings removes the settings" eval '! key_exists "$settings"'
+  check "just for me: /RemoveSettings removes %LOCALAPPDATA%\\Orvane, per-monitor pictures and help included" \
+    test ! -e "$data_dir"
+  check "just for me: WallPaper no longer names the removed picture" eval \
+    '[[ $(harness_reg_value "$desktop_key" WallPaper || true) != *"\\Orvane\\"* ]]'
+  harness_screenshot "$artifacts/8-uninstalled.png"
+}
+
+# Every process of orvane.exe in this prefix is the Wine user's.
+program_runs_as_user() {
+  local pid owners=
+  # (The runuser in front of a Wine command is root's: its name is another.)
+  for pid in $(pgrep -x 'orvane\.exe'); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+    owners+="$(stat -c %U "/proc/$pid") "
+  done
+  owners=$(tr ' ' '\n' <<<"$owners" | sed '/^$/d' | sort -u)
+  echo "orvane.exe runs as: ${owners:-nobody}"
+  [[ $owners == "$HARNESS_WINE_USER" ]]
+}
+
+# --- For everyone, as root.
+everyone_part() {
 # --- A silent install.
 status=0
-harness_run_console "$installer" /S >/dev/null 2>&1 || status=$?
+harness_run_console "$installer" /S /AllUsers >/dev/null 2>&1 || status=$?
 check "the silent install exits with status 0" test "$status" = 0
 check "the installed files are those built" installed_as_built
 check "the uninstaller is installed" test -f "$install_dir/uninstall.exe"
@@ -154,13 +314,16 @@ check "silent uninstall: OrvaneBg.bmp is kept" test -s "$HARNESS_WALLPAPER"
 
 # --- A second install from its window over the kept settings: its last
 # page starts the program, which is left running for the uninstaller.
-shows_button() { probe texts "$1" 2>/dev/null | grep -xF "Button	$2" >/dev/null; }
 LANG=en_US.UTF-8 harness_start_desktop orvane "$(harness_win_path "$installer")" >/dev/null
-check "the installer's welcome page opens" harness_poll 30 shows_button "Orvane Setup" "&Next >"
+check "the installer's first page offers the two scopes" \
+  harness_poll 30 eval 'shows_button "Orvane Setup" "&Just for me" && shows_button "Orvane Setup" "&Everyone who uses this computer"'
+probe click "Orvane Setup" "&Everyone who uses this computer" >/dev/null || true
 probe click "Orvane Setup" "&Next >" >/dev/null || true
 check "the installer asks for the folder" harness_poll 10 shows_button "Orvane Setup" "&Install"
 probe click "Orvane Setup" "&Install" >/dev/null || true
 check "the last page offers to run Orvane" harness_poll 30 shows_button "Orvane Setup" "&Run Orvane"
+check "the last page says Orvane starts without the installer's rights" \
+  eval 'probe texts "Orvane Setup" | grep -F "starts as the signed-in user" >/dev/null'
 harness_screenshot "$artifacts/2-installed.png"
 installer_process=$(probe process "$(basename "$installer")" || true)
 probe click "Orvane Setup" "&Finish" >/dev/null || true
@@ -193,6 +356,25 @@ close_uninstaller() {
   harness_poll 2 eval '! probe windows "Orvane Uninstall" >/dev/null 2>&1'
 }
 check "the uninstaller closes" harness_poll 20 close_uninstaller
+
+}
+
+if [[ $part == everyone ]]; then
+  everyone_part
+else
+  just_for_me_part
+  # The other scope in a prefix of its own, its counts added to these.
+  env -u HARNESS_DIR -u WINEPREFIX -u DISPLAY ORVANE_INSTALL_TEST_PART=everyone \
+    "$here/install_test.sh" "$native" "$windows" >"$HARNESS_DIR/everyone.log" 2>&1 || true
+  sed '$d' "$HARNESS_DIR/everyone.log"
+  if read -r more_passed _ more_failed _ < <(tail -n 1 "$HARNESS_DIR/everyone.log") &&
+    [[ $more_passed =~ ^[0-9]+$ && $more_failed =~ ^[0-9]+$ ]]; then
+    passed=$((passed + more_passed))
+    failed=$((failed + more_failed))
+  else
+    check "the everyone part ends with its counts" false
+  fi
+fi
 
 echo "$passed passed, $failed failed"
 ((failed == 0))
