@@ -37,7 +37,7 @@ passed=0
 failed=0
 
 has_signature() { osslsigncode extract-signature -in "$1" -out "$work/extracted-$RANDOM.der" >/dev/null 2>&1; }
-has_no_signature() { ! has_signature "$1"; }
+has_no_signature() { test -s "$1" && ! has_signature "$1"; }
 
 # A throwaway code-signing certificate, its key and a random password, which
 # only this account may read.
@@ -149,8 +149,9 @@ check "makensis fails when the uninstaller cannot be signed" \
 
 # --- Under Wine: the signed installer writes a signed uninstaller, and the
 # signed program starts.
-install_dir=$WINEPREFIX/drive_c/Program\ Files/Orvane
-install_dir_win='C:\Program Files\Orvane'
+# A silent install is for the user running it, in their own programs folder.
+install_dir=$WINEPREFIX/drive_c/users/$HARNESS_WINE_USER/AppData/Local/Programs/Orvane
+install_dir_win="C:\\users\\$HARNESS_WINE_USER\\AppData\\Local\\Programs\\Orvane"
 harness_run_console "$installer" /S >/dev/null 2>&1 || true
 if ((build_signs == 0)); then
   check "the build's installer writes an uninstaller without a signature" has_no_signature "$install_dir/uninstall.exe"

@@ -323,9 +323,20 @@ check "the desktop shows the last chosen picture" harness_poll 30 screen_shows "
 sleep 1 # as above
 check "the menu opens again" open_menu 3-none
 check "the bullet has followed the choice (red)" eval '[[ $marked_items == "$red_item" ]]'
-click_menu_item "$none_item"
-check "None empties WallPaper" harness_poll 30 eval \
-  '[[ $(harness_reg_value "$desktop_key" WallPaper) == "" ]]'
+# choose_none: clicks None in the open menu until WallPaper is emptied; the
+# menu is opened again when a rescan rebuilt it under the click (as for
+# choose_picture).
+choose_none() {
+  local attempt
+  for attempt in 1 2 3; do
+    ((attempt == 1)) || open_menu "3-none-$attempt" || return 1
+    click_menu_item "$none_item"
+    harness_poll 10 eval '[[ $(harness_reg_value "$desktop_key" WallPaper) == "" ]]' && return 0
+    echo "choosing None changed nothing (attempt $attempt)"
+  done
+  return 1
+}
+check "None empties WallPaper" choose_none
 check "the desktop shows no picture" harness_poll 30 screen_shows "$HARNESS_DIR/plain.png" "$artifacts/3-no-wallpaper.png"
 # None keeps the picture's bullet and gets a check mark of its own.
 check "the menu opens after None" open_menu 3-after-none
