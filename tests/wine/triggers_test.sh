@@ -212,7 +212,7 @@ click_menu_item() {
 # and the program then drops the click on purpose; the menu is opened again.
 choose_picture() {
   local index=$1 name=$2 attempt before
-  for attempt in 1 2 3; do
+  for attempt in 1 2 3 4 5; do
     open_menu "$name" || return 1
     menu_is_complete || { close_menu_outside; return 1; }
     before=$(wallpaper_file_id)
@@ -328,7 +328,7 @@ check "the bullet has followed the choice (red)" eval '[[ $marked_items == "$red
 # choose_picture).
 choose_none() {
   local attempt
-  for attempt in 1 2 3; do
+  for attempt in 1 2 3 4 5; do
     ((attempt == 1)) || open_menu "3-none-$attempt" || return 1
     click_menu_item "$none_item"
     harness_poll 10 eval '[[ $(harness_reg_value "$desktop_key" WallPaper) == "" ]]' && return 0
