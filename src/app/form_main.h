@@ -192,6 +192,9 @@ public:
     void DisplayChange();
     void TimerScreenSettledTimer();
     void ShowWallpaperAgain();
+    // WM_SETTINGCHANGE for the wallpaper (SPI_SETDESKWALLPAPER): whoever
+    // changed it, the per-monitor object is asked again.
+    void WallpaperSettingChanged();
     // The wallpaper prepared at the end of the last session, shown once
     // when the desktop may still show an older copy.
     void ShowWallpaperPreparedForSession();
@@ -225,7 +228,9 @@ private:
     void SaveFolderHistory();
     void RestoreWallpaperScreen(RegistryKey& key);
     bool DesktopShowsOurWallpaper();
-    bool DesktopShowsOurMonitorFiles();
+    bool DesktopShowsOurMonitorFiles(const std::string& wallpaperValue);
+    std::string DesktopWallpaperValue();
+    void RememberWallpaperValueOfOurMonitorFiles();
     void ComposeForScreen();
     bool RunChange(const std::function<void()>& compose, const std::function<void()>& follow);
     // An automatic change: its error is reported once, not again at every

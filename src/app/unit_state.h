@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct UnitState {
     // The monitors' own files were shown through the per-monitor object;
     // false for the span file.
     bool monitorFilesShown = false;
+    // The desktop's "WallPaper" value ("" for none) as it was while the
+    // per-monitor object said the monitors show our files: it stands for
+    // that answer while it stays, the object being a call into Explorer.
+    std::optional<std::string> wallpaperValueOfOurMonitorFiles;
     bool samePictureOnEveryMonitor = false;
     // Automatic work held back while the user's full-screen work runs.
     bool timerChangeWaiting = false;
