@@ -239,6 +239,10 @@ private:
     // True when automatic work must wait for the user's full-screen work;
     // the wait is then started.
     bool WaitsForFullScreenWork();
+    // The work a timer asks for; `evenInFullScreen` once the wait for the
+    // full-screen work has lasted its longest.
+    void ChangeOnTimer(bool evenInFullScreen);
+    void CheckScreen(bool evenInFullScreen);
     void ChangeForNextSession();
     // `count` pictures from the cycle, stored on the computer while there
     // are any, and none of `excluded` while others are left.

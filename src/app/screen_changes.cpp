@@ -26,8 +26,12 @@ void TFormMain::DisplayChange() {
 void TFormMain::TimerScreenSettledTimer() {
     if (state.changeInProgress) return;
     TimerScreenSettled.SetEnabled(false);
+    CheckScreen(false);
+}
+
+void TFormMain::CheckScreen(bool evenInFullScreen) {
     if (state.imagePath.empty() || !DesktopShowsOurWallpaper()) return;
-    if (WaitsForFullScreenWork()) {
+    if (!evenInFullScreen && WaitsForFullScreenWork()) {
         state.screenCheckWaiting = true;
         return;
     }

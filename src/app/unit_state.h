@@ -15,6 +15,9 @@
 
 namespace orvane {
 
+// The longest automatic work waits for the user's full-screen work.
+constexpr uint64_t kLongestFullScreenWait = 30 * 60 * 1000;
+
 // The state the whole program shares, created at start-up.
 struct UnitState {
     std::string windowsDir;
@@ -44,6 +47,8 @@ struct UnitState {
     // Automatic work held back while the user's full-screen work runs.
     bool timerChangeWaiting = false;
     bool screenCheckWaiting = false;
+    // When that wait began (SystemInfo::Milliseconds).
+    uint64_t fullScreenWaitStart = 0;
     // The error of the last automatic change that failed, until one
     // succeeds.
     std::string lastAutomaticError;
