@@ -1,13 +1,12 @@
 // Start-up of the main window: caption, language, texts, paths, settings,
 // desktop style, collection, tray icon and hot keys, in this order.
 
-#include <algorithm>
 #include <functional>
 
 #include "app/form_main.h"
+#include "desktop/own_files.h"
 #include "desktop/wallpaper_values.h"
 #include "platform/error.h"
-#include "platform/file_io.h"
 
 namespace orvane {
 namespace {
@@ -55,7 +54,7 @@ void TFormMain::FormCreate() {
     const bool firstStart = IsFirstStart();
     if (firstStart) UseDefaultPicturesFolder();
     ReadStoredSettings();
-    RemoveLeftoverWallpaperFiles();
+    RemoveLeftoverTemporaryOwnFiles(state.wallpaperBmpPath);
     LoadPictureCycle();
     LoadWallpaperHistory();
 
@@ -80,16 +79,6 @@ void TFormMain::FormCreate() {
         FormRestore();
     else
         FormMinimize();
-}
-
-// A wallpaper file is written beside it under a temporary name, then put in
-// its place; a process ended meanwhile (Windows ends a hidden window's
-// process a few seconds after the session ends) leaves that file behind.
-void TFormMain::RemoveLeftoverWallpaperFiles() {
-    RemoveLeftoverTemporaryFiles(state.wallpaperBmpPath);
-    const size_t monitors = std::max(platform.system.Monitors().size(), state.monitorPictures.size());
-    for (size_t n = 1; n <= monitors && monitors > 1; ++n)
-        RemoveLeftoverTemporaryFiles(MonitorWallpaperPath(state.wallpaperBmpPath, n - 1));
 }
 
 // No settings key yet: this user starts the program for the first time. A
