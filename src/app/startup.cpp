@@ -1,5 +1,5 @@
 // Start-up of the main window: caption, language, texts, paths, settings,
-// desktop style, collection, tray icon and hot keys, in this order.
+// desktop style, collection and its cycle, tray icon and hot keys, in this order.
 
 #include <functional>
 
@@ -55,7 +55,6 @@ void TFormMain::FormCreate() {
     if (firstStart) UseDefaultPicturesFolder();
     ReadStoredSettings();
     RemoveLeftoverTemporaryOwnFiles(state.wallpaperBmpPath);
-    LoadPictureCycle();
     LoadWallpaperHistory();
 
     bool tiled = false;
@@ -64,6 +63,7 @@ void TFormMain::FormCreate() {
     if (tiled) RadioButtonTiled.SetChecked(true);
 
     LoadImageFolder(state.imagesDir, CheckBoxIncSubFolders.Checked());
+    LoadPictureCycle();
 
     NotifyIcon.SetActive(true);
     NotifyIcon.SetHint(texts.Text(43));
