@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     const std::string text = cycle.Encode();
     const double encode = Milliseconds(started);
     started = Clock::now();
-    const orvane::PictureCycle read = orvane::PictureCycle::Decode(text);
+    const orvane::PictureCycle read = orvane::PictureCycle::Read(orvane::LinesOf(text), collection);
     const double decode = Milliseconds(started);
     started = Clock::now();
     cycle.Follow(collection);

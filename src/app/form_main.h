@@ -219,7 +219,6 @@ private:
     void RegisterWallpaper();
     bool ApplyThroughActiveDesktop(const std::string& path);
     bool IsFirstStart();
-    void RemoveLeftoverWallpaperFiles();
     bool StartupEntryStartsThisProgram(RegistryKey& run);
     void UseDefaultPicturesFolder();
     void SelectDisplayMode(bool tiled);

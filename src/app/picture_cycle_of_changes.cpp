@@ -3,28 +3,35 @@
 // file beside the wallpaper's (it may hold many thousands of names, too
 // many for the registry).
 
+#include <new>
 #include <unordered_set>
 
 #include "app/form_main.h"
+#include "desktop/own_files.h"
 #include "desktop/wallpaper_values.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/text_lines.h"
 
 namespace orvane {
 
 std::string TFormMain::PictureCycleFile() const {
-    return FolderPart(state.wallpaperBmpPath) + "\\PictureCycle.txt";
+    return FolderPart(state.wallpaperBmpPath) + "\\" + kPictureCycleFileName;
 }
 
-// A file that is missing, cannot be read or is damaged means a new cycle,
-// without a word.
+// Read once the folder is scanned, within what its collection can explain.
+// A file that is missing, cannot be read, is damaged or would take more
+// memory than can be had means a new cycle, without a word.
 void TFormMain::LoadPictureCycle() {
     try {
-        const std::vector<uint8_t> bytes = ReadWholeFile(PictureCycleFile());
-        state.pictureCycle = PictureCycle::Decode(std::string(bytes.begin(), bytes.end()));
+        FileLines file(PictureCycleFile(), PictureCycle::MostTextBytes(state.imagePaths));
+        state.pictureCycle = PictureCycle::Read(file.Source(), state.imagePaths);
     } catch (const Error&) {
         state.pictureCycle = PictureCycle();
+    } catch (const std::bad_alloc&) {
+        state.pictureCycle = PictureCycle();
     }
+    state.pictureCycle.Follow(state.imagePaths);
 }
 
 // Written whole beside the old file, then put in its place: a failed or cut

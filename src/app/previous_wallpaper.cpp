@@ -3,24 +3,31 @@
 // from by a stray key or the timer can be had back; a change after going
 // back goes on with the cycle.
 
+#include <new>
+
 #include "app/form_main.h"
+#include "desktop/own_files.h"
 #include "desktop/wallpaper_values.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/text_lines.h"
 
 namespace orvane {
 
 std::string TFormMain::WallpaperHistoryFile() const {
-    return FolderPart(state.wallpaperBmpPath) + "\\WallpaperHistory.txt";
+    return FolderPart(state.wallpaperBmpPath) + "\\" + kWallpaperHistoryFileName;
 }
 
 // Like the cycle, the history is the program's own note: a missing or
-// damaged file means an empty history, and a failed write is not said.
+// damaged file, or one that would take more memory than can be had, means
+// an empty history, and a failed write is not said.
 void TFormMain::LoadWallpaperHistory() {
     try {
-        const std::vector<uint8_t> bytes = ReadWholeFile(WallpaperHistoryFile());
-        state.wallpaperHistory = WallpaperHistory::Decode(std::string(bytes.begin(), bytes.end()));
+        FileLines file(WallpaperHistoryFile(), WallpaperHistory::MostTextBytes());
+        state.wallpaperHistory = WallpaperHistory::Read(file.Source());
     } catch (const Error&) {
+        state.wallpaperHistory = WallpaperHistory();
+    } catch (const std::bad_alloc&) {
         state.wallpaperHistory = WallpaperHistory();
     }
 }

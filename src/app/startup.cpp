@@ -1,13 +1,12 @@
 // Start-up of the main window: caption, language, texts, paths, settings,
-// desktop style, collection, tray icon and hot keys, in this order.
+// desktop style, collection and its cycle, tray icon and hot keys, in this order.
 
-#include <algorithm>
 #include <functional>
 
 #include "app/form_main.h"
+#include "desktop/own_files.h"
 #include "desktop/wallpaper_values.h"
 #include "platform/error.h"
-#include "platform/file_io.h"
 
 namespace orvane {
 namespace {
@@ -56,8 +55,7 @@ void TFormMain::FormCreate() {
     const bool firstStart = IsFirstStart();
     if (firstStart) UseDefaultPicturesFolder();
     ReadStoredSettings();
-    RemoveLeftoverWallpaperFiles();
-    LoadPictureCycle();
+    RemoveLeftoverTemporaryOwnFiles(state.wallpaperBmpPath);
     LoadWallpaperHistory();
 
     bool tiled = false;
@@ -66,6 +64,7 @@ void TFormMain::FormCreate() {
     if (tiled) RadioButtonTiled.SetChecked(true);
 
     LoadImageFolder(state.imagesDir, CheckBoxIncSubFolders.Checked());
+    LoadPictureCycle();
 
     NotifyIcon.SetActive(true);
     NotifyIcon.SetHint(texts.Text(43));
@@ -81,16 +80,6 @@ void TFormMain::FormCreate() {
         FormRestore();
     else
         FormMinimize();
-}
-
-// A wallpaper file is written beside it under a temporary name, then put in
-// its place; a process ended meanwhile (Windows ends a hidden window's
-// process a few seconds after the session ends) leaves that file behind.
-void TFormMain::RemoveLeftoverWallpaperFiles() {
-    RemoveLeftoverTemporaryFiles(state.wallpaperBmpPath);
-    const size_t monitors = std::max(platform.system.Monitors().size(), state.monitorPictures.size());
-    for (size_t n = 1; n <= monitors && monitors > 1; ++n)
-        RemoveLeftoverTemporaryFiles(MonitorWallpaperPath(state.wallpaperBmpPath, n - 1));
 }
 
 // No settings key yet: this user starts the program for the first time. A

@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
+
+#include "platform/error.h"
 
 namespace orvane {
 namespace {
 
 constexpr const char* kHeader = "Orvane picture cycle 1";
+// The pictures shown, a size_t.
+constexpr size_t kMostCountDigits = 20;
 
 }  // namespace
 
@@ -105,30 +111,51 @@ std::string PictureCycle::Encode() const {
     return text;
 }
 
-PictureCycle PictureCycle::Decode(const std::string& text) {
-    PictureCycle cycle;
-    std::vector<std::string_view> lines;
-    const std::string_view all(text);
-    size_t start = 0;
-    while (start < all.size()) {
-        const size_t end = all.find('\n', start);
-        if (end == std::string_view::npos) return {};  // cut short
-        lines.push_back(all.substr(start, end - start));
-        start = end + 1;
+// A cycle is written from the collection of its last change: the pictures
+// of the collection now, and those removed from the folder since. A folder
+// that lost more than it keeps, and over a hundred thousand pictures more,
+// would start a new cycle: Follow would have kept little of the old one.
+// Bigger is a damaged file.
+uint64_t PictureCycle::MostTextBytes(const std::vector<std::string>& collection) {
+    uint64_t now = std::strlen(kHeader) + 1 + kMostCountDigits + 1;
+    for (const std::string& path : collection) now += path.size() + 1;
+    return 2 * now + (uint64_t(16) << 20);
+}
+
+PictureCycle PictureCycle::Read(const LineSource& lines, const std::vector<std::string>& collection) {
+    try {
+        const std::optional<std::string_view> header = lines(std::strlen(kHeader));
+        if (!header || *header != kHeader) return {};
+        const std::optional<std::string_view> count = lines(kMostCountDigits);
+        if (!count) return {};
+        size_t shown = 0;
+        const auto [end, error] = std::from_chars(count->data(), count->data() + count->size(), shown);
+        if (error != std::errc() || end != count->data() + count->size()) return {};
+
+        // The collection's pictures by name, each with whether a line named it.
+        std::unordered_map<std::string_view, bool> named;
+        named.reserve(collection.size());
+        for (const std::string& path : collection) named.emplace(path, false);
+        PictureCycle cycle;
+        size_t names = 0;
+        while (const std::optional<std::string_view> name = lines(kMostPathBytes)) {
+            if (name->empty()) return {};
+            const auto found = named.find(*name);
+            if (found != named.end()) {
+                if (found->second) return {};
+                found->second = true;
+                cycle.order_.emplace_back(*name);
+                if (names < shown) ++cycle.next_;
+            }
+            ++names;
+        }
+        if (shown > names) return {};
+        for (const std::string& path : collection)
+            if (!named.at(path)) cycle.order_.push_back(path);
+        return cycle;
+    } catch (const Error&) {
+        return {};
     }
-    if (lines.size() < 2 || lines[0] != kHeader) return {};
-    size_t shown = 0;
-    const std::string_view count = lines[1];
-    const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), shown);
-    if (error != std::errc() || end != count.data() + count.size()) return {};
-    if (shown > lines.size() - 2) return {};
-    std::unordered_set<std::string_view> seen;
-    seen.reserve(lines.size());
-    for (size_t i = 2; i < lines.size(); ++i)
-        if (lines[i].empty() || !seen.insert(lines[i]).second) return {};
-    cycle.order_.assign(lines.begin() + 2, lines.end());
-    cycle.next_ = shown;
-    return cycle;
 }
 
 }  // namespace orvane

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "compose/random_pick.h"
+#include "platform/text_lines.h"
 
 namespace orvane {
 
@@ -34,10 +36,15 @@ public:
     size_t Size() const { return order_.size(); }
     size_t ShownCount() const { return next_; }
 
-    // The cycle as text, to keep across starts, and back; text that is not
-    // a cycle gives an empty one (a new cycle, silently).
+    // The cycle as text, to keep across starts, and back as it goes on with
+    // the collection of now (as Follow leaves it): read a line at a time,
+    // keeping only the pictures of the collection, so that a text costs no
+    // more memory than the collection, whatever it holds. Text that is not a
+    // cycle gives an empty one (a new cycle, silently).
     std::string Encode() const;
-    static PictureCycle Decode(const std::string& text);
+    static PictureCycle Read(const LineSource& lines, const std::vector<std::string>& collection);
+    // The largest text of a cycle that the collection can explain.
+    static uint64_t MostTextBytes(const std::vector<std::string>& collection);
 
 private:
     void StartNewCycle();

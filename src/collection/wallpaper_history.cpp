@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
+
+#include "platform/error.h"
 
 namespace orvane {
 namespace {
@@ -9,6 +12,23 @@ namespace {
 constexpr std::string_view kHeader = "Orvane wallpaper history 1";
 // File names cannot hold a tab: it parts the pictures of one wallpaper.
 constexpr char kPictureSeparator = '\t';
+constexpr size_t kMostLineBytes = WallpaperHistory::kMostPictures * (kMostPathBytes + 1) - 1;
+
+// The pictures of a line, each of them a path; nothing for a line that is
+// none of a history.
+std::optional<WallpaperHistory::Wallpaper> PicturesOf(std::string_view line) {
+    WallpaperHistory::Wallpaper wallpaper;
+    size_t from = 0;
+    while (true) {
+        const size_t tab = line.find(kPictureSeparator, from);
+        const std::string_view picture = line.substr(from, tab == std::string_view::npos ? tab : tab - from);
+        if (picture.empty() || picture.size() > kMostPathBytes || wallpaper.size() == WallpaperHistory::kMostPictures)
+            return std::nullopt;
+        wallpaper.emplace_back(picture);
+        if (tab == std::string_view::npos) return wallpaper;
+        from = tab + 1;
+    }
+}
 
 }  // namespace
 
@@ -39,34 +59,26 @@ std::string WallpaperHistory::Encode() const {
     return text;
 }
 
-WallpaperHistory WallpaperHistory::Decode(const std::string& text) {
-    WallpaperHistory history;
-    const std::string_view all(text);
-    size_t start = 0;
-    bool headerSeen = false;
-    while (start < all.size()) {
-        const size_t end = all.find('\n', start);
-        if (end == std::string_view::npos) return {};  // cut short
-        const std::string_view line = all.substr(start, end - start);
-        start = end + 1;
-        if (!headerSeen) {
-            if (line != kHeader) return {};
-            headerSeen = true;
-            continue;
+// Each of its wallpapers a line of pictures of the longest path: some
+// 300 MB, which no history comes near. A damaged file is refused at its
+// first line that is none of a history, or past its last possible line.
+uint64_t WallpaperHistory::MostTextBytes() { return kHeader.size() + 1 + kMostKept * (kMostLineBytes + 1); }
+
+WallpaperHistory WallpaperHistory::Read(const LineSource& lines) {
+    try {
+        const std::optional<std::string_view> header = lines(kHeader.size());
+        if (!header || *header != kHeader) return {};
+        WallpaperHistory history;
+        while (const std::optional<std::string_view> line = lines(kMostLineBytes)) {
+            if (history.wallpapers_.size() == kMostKept) return {};
+            std::optional<Wallpaper> wallpaper = PicturesOf(*line);
+            if (!wallpaper) return {};
+            history.wallpapers_.push_back(std::move(*wallpaper));
         }
-        Wallpaper wallpaper;
-        size_t from = 0;
-        while (true) {
-            const size_t tab = line.find(kPictureSeparator, from);
-            const std::string_view picture = line.substr(from, tab == std::string_view::npos ? tab : tab - from);
-            if (picture.empty()) return {};
-            wallpaper.emplace_back(picture);
-            if (tab == std::string_view::npos) break;
-            from = tab + 1;
-        }
-        history.Remember(wallpaper);
+        return history;
+    } catch (const Error&) {
+        return {};
     }
-    return history;
 }
 
 }  // namespace orvane

@@ -1,6 +1,8 @@
 #include "platform/file_io.h"
 
 #include <chrono>
+#include <cstring>
+#include <optional>
 
 #include "platform/error.h"
 #include "platform/file_stream.h"
@@ -22,11 +24,15 @@ std::string FolderPart(const std::string& path) {
     return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
 }
 
-// `name` is `target` followed by the mark and one or more decimal digits.
-bool IsTemporaryNameOf(const std::string& name, const std::string& target) {
-    const std::string prefix = target + kTemporaryMark;
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
-    return name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+// The name a temporary file `name` stands for: `name` without the mark
+// and the one or more decimal digits that end it; nothing when it is no
+// temporary file's name.
+std::optional<std::string> TargetOfTemporaryName(const std::string& name) {
+    const size_t digits = name.find_last_not_of("0123456789") + 1;
+    if (digits == name.size()) return std::nullopt;
+    const size_t mark = std::strlen(kTemporaryMark);
+    if (digits < mark || name.compare(digits - mark, mark, kTemporaryMark) != 0) return std::nullopt;
+    return name.substr(0, digits - mark);
 }
 
 }  // namespace
@@ -71,10 +77,17 @@ void ReplaceFileWithPieces(const std::string& path, const std::function<void(con
 }
 
 void RemoveLeftoverTemporaryFiles(const std::string& path) {
-    const std::string folder = FolderPart(path);
     const std::string target = FileNamePart(path);
-    for (const std::string& name : FileNamesIn(folder))
-        if (IsTemporaryNameOf(name, target)) RemoveFile(folder + name);
+    RemoveLeftoverTemporaryFilesBeside(path, [&](const std::string& name) { return name == target; });
+}
+
+void RemoveLeftoverTemporaryFilesBeside(const std::string& path,
+                                        const std::function<bool(const std::string& name)>& isTarget) {
+    const std::string folder = FolderPart(path);
+    for (const std::string& name : FileNamesIn(folder)) {
+        const std::optional<std::string> target = TargetOfTemporaryName(name);
+        if (target && !target->empty() && isTarget(*target)) RemoveFile(folder + name);
+    }
 }
 
 std::string FileNamePart(const std::string& path) {

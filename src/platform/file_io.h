@@ -38,6 +38,11 @@ void ReplaceFileWithPieces(const std::string& path, const std::function<void(con
 // ".tmp" and decimal digits. Failures are ignored.
 void RemoveLeftoverTemporaryFiles(const std::string& path);
 
+// The same in one listing of the folder of `path`, for every file name
+// there that `isTarget` takes.
+void RemoveLeftoverTemporaryFilesBeside(const std::string& path,
+                                        const std::function<bool(const std::string& name)>& isTarget);
+
 // The file-name part of a path: the text after the last backslash, slash
 // or colon.
 std::string FileNamePart(const std::string& path);

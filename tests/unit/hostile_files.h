@@ -26,6 +26,9 @@ struct HostileFile {
     std::string fileName;
     std::vector<uint8_t> bytes;
     HostileOutcome outcome;
+    // The most memory composing it for a 1920 x 1080 screen may take at its
+    // peak, on any number of threads: about twice what it takes, in MB.
+    double mostMegabytes = 16;
 };
 
 inline std::vector<uint8_t> Cut(std::vector<uint8_t> file, size_t size) {
@@ -161,18 +164,18 @@ inline std::vector<HostileFile> HostileFiles() {
         {"PngOf16777216x16", "wide.png", PngDeclaring(smallPng, 16777216, 16), Refused},
         {"PngOf268435456x1", "line.png", PngDeclaring(smallPng, 268435456, 1), Refused},
         {"PngOf1x1048576", "tall.png", PngDeclaring(GreyPng(1, 64), 1, 1048576), Refused},
-        {"PngOf65535x4096WithTheRowsOf64x48", "big.png", PngDeclaring(smallPng, 65535, 4096), Refused},
+        {"PngOf65535x4096WithTheRowsOf64x48", "big.png", PngDeclaring(smallPng, 65535, 4096), Refused, 64},
         {"InterlacedPngOf16384x16384WithTheRowsOf64x48", "interlaced.png",
          PngDeclaring(GreyPng(64, 48, PNG_COLOR_TYPE_RGB_ALPHA, true), 16384, 16384), Refused},
         {"PngOf32768x1", "line.png", EncodePng(GreyPng(32768, 1)), Refused},
-        {"PngOf16384x1", "widest-line.png", EncodePng(GreyPng(16384, 1)), Composed},
+        {"PngOf16384x1", "widest-line.png", EncodePng(GreyPng(16384, 1)), Composed, 256},
         {"PngOf4x65535", "thread.png", EncodePng(GreyPng(4, 65535)), Refused},
-        {"PngOf65535x4", "widest.png", EncodePng(GreyPng(65535, 4)), Composed},
-        {"PngOf64x4096", "tallest.png", EncodePng(GreyPng(64, 4096)), Composed},
+        {"PngOf65535x4", "widest.png", EncodePng(GreyPng(65535, 4)), Composed, 256},
+        {"PngOf64x4096", "tallest.png", EncodePng(GreyPng(64, 4096)), Composed, 32},
         {"InterlacedPngOf64x4096", "thin-interlaced.png",
-         EncodePng(GreyPng(64, 4096, PNG_COLOR_TYPE_GRAY, true)), Composed},
+         EncodePng(GreyPng(64, 4096, PNG_COLOR_TYPE_GRAY, true)), Composed, 256},
         {"RunLengthBmpOf16384x16384EndingAtOnce", "rle.bmp", RleBmp(16384, 16384, false), Refused},
-        {"RunLengthBmpOf4096x4096InRuns", "runs.bmp", RleBmp(4096, 4096, true), Composed},
+        {"RunLengthBmpOf4096x4096InRuns", "runs.bmp", RleBmp(4096, 4096, true), Composed, 192},
         {"LosslessWebpHeaderOf16383x16383", "lossless.webp", LosslessWebpDeclaring(16383, 16383, 30), Refused},
         {"LosslessWebpOf16383x16383WithTheDataOf64x48", "lossless-data.webp",
          LosslessWebpDeclaring(16383, 16383, 1u << 20), Refused},
@@ -183,7 +186,7 @@ inline std::vector<HostileFile> HostileFiles() {
         {"TurnedJpegOf16384x16384WithTheDataOf64x48", "turned-data.jpg",
          JpegDeclaring(turned, 0xC0, 16384, 16384, 1u << 20), Refused},
         {"JpegOf65500x4096WithTheDataOf64x48", "big.jpg", JpegDeclaring(baseline, 0xC0, 65500, 4096, 1u << 20),
-         Refused},
+         Refused, 64},
         {"ProgressiveJpegOf16384x16384Cut", "progressive.jpg",
          JpegDeclaring(progressive, 0xC2, 16384, 16384, 40), Refused},
         {"ProgressiveJpegOf16384x16384WithTheScansOf64x48", "progressive-data.jpg",

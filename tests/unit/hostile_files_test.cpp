@@ -1,8 +1,9 @@
 // Crafted files whose headers claim far more than they hold, composed as a
 // wallpaper change composes them (1920 x 1080, every size option on), each
-// in a process of its own whose address space is limited to 512 MB: each is
-// refused or composed as expected, taking under 256 MB at its peak. Their
-// times are measured by bench/hostile_files_bench.cpp.
+// in a process of its own that may add 512 MB to its address space, with
+// any number of threads: each is refused or composed as expected, within
+// the memory its case allows at its peak. Their times are measured by
+// bench/hostile_files_bench.cpp.
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,7 @@ namespace {
 using test::HostileFile;
 using test::HostileOutcome;
 
-constexpr size_t kAddressSpaceLimit = size_t(512) << 20;
-constexpr double kPeakMegabytes = 256;
+constexpr size_t kAddedAddressSpace = size_t(512) << 20;
 
 struct HostileCase {
     HostileFile file;
@@ -40,9 +40,6 @@ std::vector<HostileCase> Cases() {
 class HostileFilesComposedAlone : public test::PictureFilesTest, public ::testing::WithParamInterface<HostileCase> {};
 
 TEST_P(HostileFilesComposedAlone, AreRefusedOrComposedWithinTheirShareOfMemory) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
-#endif
     const HostileCase& c = GetParam();
     const std::string picture = Write(c.file.fileName, c.file.bytes);
     CompositionRequest request;
@@ -50,12 +47,15 @@ TEST_P(HostileFilesComposedAlone, AreRefusedOrComposedWithinTheirShareOfMemory) 
     request.screenHeight = 1080;
     request.highQuality = c.highQuality;
     const test::IsolatedRun run =
-        test::ComposeIsolated(picture, request, (folder_ / "wallpaper.bmp").string(), kAddressSpaceLimit);
+        test::ComposeIsolated(picture, request, (folder_ / "wallpaper.bmp").string(),
+                              test::kAddressSpaceCanBeLimited ? kAddedAddressSpace : 0);
 
     const test::IsolatedEnd expected =
         c.file.outcome == HostileOutcome::Refused ? test::IsolatedEnd::Refused : test::IsolatedEnd::Composed;
     EXPECT_STREQ(test::NameOf(run.end), test::NameOf(expected));
-    EXPECT_LT(run.peakMegabytes, kPeakMegabytes);
+    // The sanitizer's allocator touches memory the program only reserves and
+    // keeps what is freed a while: its peaks are not the program's.
+    if (test::kAddressSpaceCanBeLimited) EXPECT_LT(run.addedPeakMegabytes, c.file.mostMegabytes);
     EXPECT_EQ(std::filesystem::exists(folder_ / "wallpaper.bmp"), run.end == test::IsolatedEnd::Composed);
 }
 
@@ -71,9 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileFilesComposedAlone, ::testing::ValuesIn(C
 class PictureBeyondTheMemory : public test::PictureFilesTest {};
 
 TEST_F(PictureBeyondTheMemory, IsRefusedAsAPictureThatCannotBeRead) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
-#endif
+    if (!test::kAddressSpaceCanBeLimited)
+        GTEST_SKIP() << "no limit of the address space can be set under the address sanitizer";
     const std::string picture = (folder_ / "huge.png").string();
     test::WriteGradientPng(picture, 9000, 9000, PNG_COLOR_TYPE_GRAY_ALPHA, true);
     CompositionRequest request;
@@ -81,7 +80,7 @@ TEST_F(PictureBeyondTheMemory, IsRefusedAsAPictureThatCannotBeRead) {
     request.screenHeight = 1080;
     const std::string wallpaper = (folder_ / "wallpaper.bmp").string();
 
-    const test::IsolatedRun run = test::ComposeIsolated(picture, request, wallpaper, kAddressSpaceLimit);
+    const test::IsolatedRun run = test::ComposeIsolated(picture, request, wallpaper, kAddedAddressSpace);
 
     EXPECT_STREQ(test::NameOf(run.end), test::NameOf(test::IsolatedEnd::Refused));
     EXPECT_FALSE(std::filesystem::exists(wallpaper));

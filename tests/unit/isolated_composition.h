@@ -1,19 +1,15 @@
 #pragma once
 
 // Composes one picture file in a child process of its own, under a limit of
-// its address space, and reports how it ended with the child's peak memory
-// and wall time: what one change costs, apart from everything else the
-// test or benchmark process holds.
+// the address space it may add, and reports how it ended with the child's
+// peak memory and wall time: what one change costs, apart from everything
+// else the test or benchmark process holds.
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "compose/streaming_composition.h"
+#include "isolated_process.h"
 
 namespace orvane::test {
 
@@ -22,6 +18,7 @@ enum class IsolatedEnd { Composed, Refused, OtherError, Crashed };
 struct IsolatedRun {
     IsolatedEnd end = IsolatedEnd::Crashed;
     double peakMegabytes = 0;
+    double addedPeakMegabytes = 0;  // above what the child started with
     double milliseconds = 0;
 };
 
@@ -35,12 +32,9 @@ inline const char* NameOf(IsolatedEnd end) {
     return "?";
 }
 
-// The exit status of the child: how the composition ended. An address
-// space of 0 bytes means no limit.
+// The exit status of the child: how the composition ended.
 inline int ComposeInThisProcess(const std::string& picture, const CompositionRequest& request,
-                                const std::string& bmp, size_t addressSpaceBytes) {
-    const rlimit limit{addressSpaceBytes, addressSpaceBytes};
-    if (addressSpaceBytes != 0 && setrlimit(RLIMIT_AS, &limit) != 0) return 10;
+                                const std::string& bmp) {
     try {
         ComposePictureFileToBmp(picture, request, bmp);
         return 0;
@@ -52,21 +46,19 @@ inline int ComposeInThisProcess(const std::string& picture, const CompositionReq
     }
 }
 
+// An address space of 0 bytes means no limit: the composition as it runs
+// in the program, its threads each with its own heap.
 inline IsolatedRun ComposeIsolated(const std::string& picture, const CompositionRequest& request,
-                                   const std::string& bmp, size_t addressSpaceBytes) {
-    std::fflush(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) _exit(ComposeInThisProcess(picture, request, bmp, addressSpaceBytes));
+                                   const std::string& bmp, size_t addedAddressSpaceBytes) {
+    const ChildRun child =
+        RunInChild([&] { return ComposeInThisProcess(picture, request, bmp); }, addedAddressSpaceBytes);
     IsolatedRun run;
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child) return run;
-    run.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    run.peakMegabytes = double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) run.end = IsolatedEnd::Composed;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 1) run.end = IsolatedEnd::Refused;
-    if (WIFEXITED(status) && WEXITSTATUS(status) >= 2) run.end = IsolatedEnd::OtherError;
+    run.milliseconds = child.milliseconds;
+    run.peakMegabytes = child.peakMegabytes;
+    run.addedPeakMegabytes = child.addedPeakMegabytes;
+    if (child.exitCode == 0) run.end = IsolatedEnd::Composed;
+    if (child.exitCode == 1) run.end = IsolatedEnd::Refused;
+    if (child.exitCode >= 2) run.end = IsolatedEnd::OtherError;
     return run;
 }
 

@@ -129,12 +129,48 @@ TEST(PictureCycle, GoesOnWhereItWasAfterARestart) {
     PictureCycle cycle;
     cycle.Follow(pictures);
     std::vector<std::string> shown = Take(cycle, pick, 9);
-    PictureCycle again = PictureCycle::Decode(cycle.Encode());
+    const std::string text = cycle.Encode();
+    PictureCycle again = PictureCycle::Read(LinesOf(text), pictures);
     EXPECT_EQ(again.ShownCount(), 9u);
     RandomPick newSeed(4);
-    again.Follow(pictures);
     for (const std::string& path : Take(again, newSeed, 16)) shown.push_back(path);
     EXPECT_EQ(Counted(shown), Counted(pictures));
+}
+
+// Read back with the collection of now, the cycle goes on as Follow would
+// have it: pictures gone leave it, new ones join those to come.
+TEST(PictureCycle, IsReadBackAsItGoesOnWithTheCollectionOfNow) {
+    const std::vector<std::string> before = Pictures(10);
+    RandomPick pick(99);
+    PictureCycle cycle;
+    cycle.Follow(before);
+    const std::vector<std::string> shown = Take(cycle, pick, 4);
+    const std::string text = cycle.Encode();
+
+    std::vector<std::string> now;
+    for (const std::string& path : before)
+        if (path != shown[0]) now.push_back(path);
+    now.push_back("C:\\Pictures\\new.jpg");
+    PictureCycle again = PictureCycle::Read(LinesOf(text), now);
+    EXPECT_EQ(again.Size(), now.size());
+    EXPECT_EQ(again.ShownCount(), 3u);
+    const std::vector<std::string> rest = Take(again, pick, now.size() - 3);
+    for (size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(std::count(rest.begin(), rest.end(), shown[i]), 0);
+    EXPECT_EQ(std::count(rest.begin(), rest.end(), "C:\\Pictures\\new.jpg"), 1);
+}
+
+// However long the paths, a cycle of the collection is within what the
+// collection explains.
+TEST(PictureCycle, ACycleOfTheCollectionIsWithinItsLargestText) {
+    std::vector<std::string> collection = Pictures(100);
+    for (size_t i = 0; i < 5; ++i) collection.push_back("C:\\" + std::string(kMostPathBytes - 7, char('a' + i)) + ".jpg");
+    PictureCycle cycle;
+    cycle.Follow(collection);
+    RandomPick pick(3);
+    Take(cycle, pick, 50);
+    const std::string text = cycle.Encode();
+    EXPECT_LE(text.size(), PictureCycle::MostTextBytes(collection));
+    EXPECT_EQ(PictureCycle::Read(LinesOf(text), collection).ShownCount(), 50u);
 }
 
 struct DamagedText {
@@ -147,7 +183,7 @@ void PrintTo(const DamagedText& c, std::ostream* os) { *os << c.name; }
 class DamagedCycles : public ::testing::TestWithParam<DamagedText> {};
 
 TEST_P(DamagedCycles, GiveANewCycleSilently) {
-    const PictureCycle cycle = PictureCycle::Decode(GetParam().text);
+    const PictureCycle cycle = PictureCycle::Read(LinesOf(GetParam().text), {"a", "b"});
     EXPECT_EQ(cycle.Size(), 0u);
     EXPECT_EQ(cycle.ShownCount(), 0u);
 }

@@ -52,7 +52,8 @@ TEST(WallpaperHistory, ComesBackFromItsTextAsItWas) {
     WallpaperHistory history;
     history.Remember({"C:\\Users\\Zoé\\Images\\été 2026.jpg"});
     history.Remember({"\\\\server\\share\\a.png", "C:\\p\\b.webp", "C:\\p\\c.bmp"});
-    WallpaperHistory back = WallpaperHistory::Decode(history.Encode());
+    const std::string text = history.Encode();
+    WallpaperHistory back = WallpaperHistory::Read(LinesOf(text));
     EXPECT_EQ(back.Encode(), history.Encode());
     EXPECT_EQ(back.StepBack(kAll), (Wallpaper{"\\\\server\\share\\a.png", "C:\\p\\b.webp", "C:\\p\\c.bmp"}));
     EXPECT_EQ(back.StepBack(kAll), (Wallpaper{"C:\\Users\\Zoé\\Images\\été 2026.jpg"}));
@@ -66,7 +67,7 @@ struct DamagedText {
 class DamagedHistoryText : public ::testing::TestWithParam<DamagedText> {};
 
 TEST_P(DamagedHistoryText, GivesAnEmptyHistory) {
-    EXPECT_TRUE(WallpaperHistory::Decode(GetParam().text).Empty());
+    EXPECT_TRUE(WallpaperHistory::Read(LinesOf(GetParam().text)).Empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,39 @@
+#include "desktop/own_files.h"
+
+#include "desktop/monitor_pictures.h"
+#include "platform/file_io.h"
+
+namespace orvane {
+namespace {
+
+// A monitor's file is the wallpaper's with its number put in: what comes
+// before and after the number is what the files of monitors 1 and 2 share.
+bool IsMonitorFileName(const std::string& wallpaperName, const std::string& name) {
+    const std::string first = MonitorWallpaperPath(wallpaperName, 0);
+    const std::string second = MonitorWallpaperPath(wallpaperName, 1);
+    size_t before = 0;
+    while (first[before] == second[before]) ++before;
+    const std::string after = first.substr(before + 1);
+    if (name.size() <= before + after.size() || name.compare(0, before, first, 0, before) != 0 ||
+        name.compare(name.size() - after.size(), after.size(), after) != 0)
+        return false;
+    const std::string number = name.substr(before, name.size() - before - after.size());
+    // Written without leading zeros, from 1; more digits than any count of
+    // monitors are no file of ours.
+    return number.size() <= 9 && number[0] != '0' && number.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+bool IsOwnFileName(const std::string& wallpaperBmpPath, const std::string& name) {
+    const std::string wallpaperName = FileNamePart(wallpaperBmpPath);
+    return name == wallpaperName || name == kPictureCycleFileName || name == kWallpaperHistoryFileName ||
+           IsMonitorFileName(wallpaperName, name);
+}
+
+void RemoveLeftoverTemporaryOwnFiles(const std::string& wallpaperBmpPath) {
+    RemoveLeftoverTemporaryFilesBeside(
+        wallpaperBmpPath, [&](const std::string& name) { return IsOwnFileName(wallpaperBmpPath, name); });
+}
+
+}  // namespace orvane
