@@ -26,10 +26,9 @@ using UnregisterDeviceNotificationPtr =
 //
 // A FolderWatchThread opens, waits on and closes the notification. Watch
 // and Suspend run on the user-interface thread and number each watch with a
-// new generation; a change of an older generation than the current one is
-// dropped here. The thread hands a change over with SendMessageW, so the
-// handler may suspend and re-arm the monitor (it reloads the folder) while
-// the thread waits, and changes made meanwhile are never reported.
+// new generation; a change posted for an older generation than the current
+// one is dropped here, so changes made before a watch started are never
+// reported.
 //
 // On a network share that does not answer, opening a watch waits for the
 // network's timeout (tens of seconds), which the user-interface thread must

@@ -142,7 +142,7 @@ void Run(const std::shared_ptr<Shared>& shared) {
         const DWORD waited = WaitForMultipleObjects(watch ? 2 : 1, handles, FALSE, INFINITE);
         if (waited == WAIT_OBJECT_0) continue;
         const Burst burst = waited == WAIT_OBJECT_0 + 1 ? FollowBurst(*shared, watch.get()) : Burst::Ended;
-        if (burst == Burst::Quiet) SendMessageW(shared->window, shared->changeMessage, WPARAM(generation), 0);
+        if (burst == Burst::Quiet) PostMessageW(shared->window, shared->changeMessage, WPARAM(generation), 0);
         if (burst == Burst::Ended) {
             watch.reset();
             PostMessageW(shared->window, shared->lostMessage, WPARAM(generation), 0);
@@ -153,19 +153,6 @@ void Run(const std::shared_ptr<Shared>& shared) {
 }
 
 }  // namespace
-
-bool WaitTakingSentMessages(HANDLE handle, DWORD milliseconds) {
-    const ULONGLONG deadline = GetTickCount64() + milliseconds;
-    for (;;) {
-        const ULONGLONG now = GetTickCount64();
-        const DWORD left = milliseconds == INFINITE ? INFINITE : now >= deadline ? 0 : DWORD(deadline - now);
-        const DWORD waited = MsgWaitForMultipleObjects(1, &handle, FALSE, left, QS_SENDMESSAGE);
-        if (waited == WAIT_OBJECT_0) return true;
-        if (waited != WAIT_OBJECT_0 + 1) return false;
-        MSG message;
-        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-    }
-}
 
 FolderWatchThread::FolderWatchThread(HWND window, UINT changeMessage, UINT lostMessage)
     : shared_(std::make_shared<Shared>(window, changeMessage, lostMessage)) {
@@ -181,9 +168,8 @@ FolderWatchThread::~FolderWatchThread() {
         hangs = shared_->opening;
     }
     SetEvent(shared_->wake.get());
-    // Not hanging in an opening, the thread sees the quit at its next wake;
-    // it may be sending a change to this thread meanwhile.
-    if (!hangs) WaitTakingSentMessages(shared_->finished.get());
+    // Not hanging in an opening, the thread sees the quit at its next wake.
+    if (!hangs) WaitForSingleObject(shared_->finished.get(), INFINITE);
 }
 
 bool FolderWatchThread::Watch(uint64_t generation, const std::string& directory, bool subTree, DWORD limitMs) {
@@ -202,7 +188,8 @@ bool FolderWatchThread::Watch(uint64_t generation, const std::string& directory,
     const ULONGLONG deadline = GetTickCount64() + limitMs;
     for (;;) {
         const ULONGLONG now = GetTickCount64();
-        const bool signalled = now < deadline && WaitTakingSentMessages(shared_->answered.get(), DWORD(deadline - now));
+        const bool signalled =
+            now < deadline && WaitForSingleObject(shared_->answered.get(), DWORD(deadline - now)) == WAIT_OBJECT_0;
         const std::lock_guard<std::mutex> guard(shared_->lock);
         if (shared_->answeredGeneration == generation) return shared_->opened;
         if (!signalled) {
@@ -230,7 +217,7 @@ void FolderWatchThread::StopAndWait(uint64_t generation) {
         hangs = shared_->opening;
     }
     SetEvent(shared_->wake.get());
-    if (!hangs) WaitTakingSentMessages(shared_->taken.get());
+    if (!hangs) WaitForSingleObject(shared_->taken.get(), INFINITE);
 }
 
 }  // namespace orvane

@@ -15,9 +15,11 @@ namespace orvane {
 //
 // Orders come from the user-interface thread, each numbered with the
 // owner's generation; a newer order replaces one not taken yet. Changes are
-// sent to `window` as `changeMessage` (WPARAM: the generation of the watch)
-// with SendMessageW, once a burst of them has gone quiet; a watch that ends
-// on its own is posted as `lostMessage` (same WPARAM).
+// posted to `window` as `changeMessage` (WPARAM: the generation of the
+// watch) once a burst of them has gone quiet, and a watch that ends on its
+// own as `lostMessage` (same WPARAM). The thread never waits for the
+// window: a handler of the change may watch again (it reloads the folder)
+// and wait for the thread's answer.
 class FolderWatchThread {
 public:
     FolderWatchThread(HWND window, UINT changeMessage, UINT lostMessage);
@@ -43,10 +45,5 @@ public:
 private:
     std::shared_ptr<Shared> shared_;
 };
-
-// Waits for the handle while answering the messages other threads send to
-// this one (a watch thread may be blocked in SendMessageW to it), at most
-// `milliseconds`; true when it was signalled.
-bool WaitTakingSentMessages(HANDLE handle, DWORD milliseconds = INFINITE);
 
 }  // namespace orvane
