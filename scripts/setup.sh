@@ -3,8 +3,9 @@
 # machine: the native and Windows toolchains, clang with libFuzzer and the
 # sanitizers, libjpeg, libpng, libwebp, GoogleTest, NSIS for the installer,
 # Wine, a virtual X server, Xorg with its dummy driver (two monitors),
-# ImageMagick and librsvg, which draw the program's pictures, and a package
-# of PNG and JPEG wallpapers for the tests.
+# ImageMagick and librsvg, which draw the program's pictures, a package
+# of PNG and JPEG wallpapers for the tests, and the English and French
+# locales the tests run Wine in.
 set -euo pipefail
 
 packages=(
@@ -19,6 +20,7 @@ packages=(
   fp-utils  # chmcmd, which compiles the help
   mate-backgrounds  # real PNG and JPEG wallpapers the Wine tests change to
   osslsigncode openssl  # Authenticode signatures, and the throwaway certificate that tests them
+  locales
 )
 
 missing=()
@@ -28,14 +30,31 @@ for package in "${packages[@]}"; do
   fi
 done
 
-if ((${#missing[@]} == 0)); then
-  exit 0
-fi
-
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
   as_root=(sudo)
 fi
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if ((${#missing[@]} > 0)); then
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Wine takes its language and its file-name encoding from these: without
+# them it runs in C and garbles every name outside ASCII.
+locales=(en_US.UTF-8 fr_FR.UTF-8)
+missing_locales=()
+for name in "${locales[@]}"; do
+  locale -a 2>/dev/null | grep -qix "${name%.UTF-8}.utf8" || missing_locales+=("$name")
+done
+if ((${#missing_locales[@]} > 0)); then
+  echo "Making locales: ${missing_locales[*]}"
+  for name in "${missing_locales[@]}"; do
+    if grep -q "^# *$name UTF-8" /etc/locale.gen; then
+      "${as_root[@]}" sed -i "s/^# *\($name UTF-8\)/\1/" /etc/locale.gen
+    elif ! grep -q "^$name UTF-8" /etc/locale.gen; then
+      echo "$name UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  "${as_root[@]}" locale-gen >/dev/null
+fi

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every test: the native unit tests, the same tests built with
+# Runs every test: the native unit tests (with the machine's thread count,
+# then forced to 1 and to 16), the same tests built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets for a
 # while each, then the Windows programs under Wine in a throwaway prefix and
 # a virtual desktop.
@@ -15,6 +16,12 @@ scripts/setup.sh
 scripts/build.sh
 
 ctest --test-dir build/native --output-on-failure -j "$(nproc)"
+# Again with one thread and with more threads than most machines have
+# cores, so that a test that holds only for this machine's count fails here.
+for threads in 1 16; do
+  echo "=== unit tests with ORVANE_THREADS=$threads"
+  ORVANE_THREADS=$threads ctest --test-dir build/native --output-on-failure -j "$(nproc)"
+done
 
 checked=1
 [[ ${ORVANE_QUICK:-0} != 0 && ${CI:-} != true ]] && checked=0
