@@ -65,7 +65,7 @@ LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
 check "the program starts and shows its tray icon" harness_poll 60 harness_locate_tray_icon
 check "the group box counts the three pictures" harness_poll 30 counts 3
 harness_start_desktop orvane notepad >/dev/null
-check "notepad starts on the same desktop" harness_poll 60 harness_window_id Notepad
+check "notepad starts on the same desktop" harness_poll 60 eval 'harness_window_id Notepad >/dev/null'
 program=$(harness_wine_pid orvane.exe) || harness_die "no process of orvane.exe"
 notepad=$(harness_wine_pid 'notepad*') || harness_die "no process of notepad"
 server=$(harness_wine_pid 'wineserver*' || true)
@@ -74,6 +74,8 @@ sleep 5 # both settle after their start
 
 # --- A minute alone ------------------------------------------------------------
 
+# Threads are seen by their tasks, ten times a second: one that lives less
+# than that may slip through, but a program that keeps starting them does not.
 declare -A threads_before=() threads_seen=()
 for task in $(tasks_of "$program"); do threads_before[$task]=1; done
 mark=$(event_count)
@@ -85,16 +87,17 @@ while ((SECONDS < ends)); do
   for task in $(tasks_of "$program"); do threads_seen[$task]=1; done
   sleep 0.1
 done
-program_ms=$((($(harness_cpu_ms "$program") - program_started) / 60))
-notepad_ms=$((($(harness_cpu_ms "$notepad") - notepad_started) / 60))
-server_ms=$((($(cpu_ms "$server") - server_started) / 60))
+program_total=$(($(harness_cpu_ms "$program") - program_started))
+notepad_total=$(($(harness_cpu_ms "$notepad") - notepad_started))
+server_total=$(($(cpu_ms "$server") - server_started))
 new_threads=0
 for task in "${!threads_seen[@]}"; do [[ -n ${threads_before[$task]:-} ]] || new_threads=$((new_threads + 1)); done
 idle_listings=$(listings_since "$mark")
-echo "in 60 s alone: orvane.exe $program_ms CPU ms a second, notepad $notepad_ms, wineserver $server_ms;" \
+echo "in 60 s alone, CPU ms a second: orvane.exe $((program_total / 60)), notepad $((notepad_total / 60))," \
+  "wineserver $((server_total / 60)) (in all: $program_total, $notepad_total, $server_total ms);" \
   "$new_threads threads started (of $(tasks_of "$program" | wc -l) now), $idle_listings listings of the folder"
 check "left alone, the program takes at most notepad's CPU time and 5 ms a second" \
-  eval '((program_ms <= notepad_ms + 5))'
+  eval '((program_total <= notepad_total + 5 * 60))'
 check "it starts no thread" eval '((new_threads == 0))'
 check "it does not list its folder" eval '((idle_listings == 0))'
 
