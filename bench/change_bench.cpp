@@ -15,9 +15,12 @@
 // object, takes one file for each monitor, and OUT.bmp is the first
 // monitor's.
 //
-// Prints {"change_ms": N}. Exit status 2 on any failure, the change's
-// error box included.
+// Prints {"change_ms": N, "cpu_ms": C}: the change's wall time and the
+// processor time the process spent on it, every thread's, user and system
+// (getrusage). Exit status 2 on any failure, the change's error box
+// included.
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -90,6 +93,14 @@ void SetScreen(FakePlatform& fakes, const ComposeCommand& command, bool perMonit
     for (const MonitorInfo& monitor : system.monitors) fakes.desktop.monitorWallpaperIds.push_back(monitor.id);
 }
 
+// The processor time of the whole process so far, all its threads', in ms.
+double ProcessCpuMs() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) throw Error("getrusage failed");
+    const auto ms = [](const timeval& time) { return double(time.tv_sec) * 1000 + double(time.tv_usec) / 1000; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 // One picture for every monitor, or the command's one each.
 std::vector<std::string> PicturesFor(const ComposeCommand& command, size_t monitorCount) {
     if (command.picturePaths.size() == 1) return std::vector<std::string>(monitorCount, command.picturePath);
@@ -130,10 +141,12 @@ int Run(std::vector<std::string> arguments) {
 
     const std::vector<MonitorInfo> monitors = system.Monitors();
     const std::vector<std::string> pictures = PicturesFor(command, monitors.size());
+    const double cpuAtStart = ProcessCpuMs();
     const auto start = std::chrono::steady_clock::now();
     const bool changed = command.monitors.empty() ? form.SetWallpaper(command.picturePath, true)
                                                   : form.SetMonitorWallpapers(monitors, pictures, true);
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    const double cpu = ProcessCpuMs() - cpuAtStart;
 
     if (!fakes.dialogs.errors.empty()) throw Error(fakes.dialogs.errors.front());
     const std::string noWallpaper = "the change wrote no wallpaper for " + command.picturePath;
@@ -142,7 +155,7 @@ int Run(std::vector<std::string> arguments) {
     if (!std::filesystem::exists(written)) throw Error(noWallpaper);
     std::filesystem::rename(written, command.outputPath);
     std::filesystem::remove_all(work);
-    std::printf("{\"change_ms\": %.1f}\n", elapsed.count());
+    std::printf("{\"change_ms\": %.1f, \"cpu_ms\": %.1f}\n", elapsed.count(), cpu);
     return 0;
 }
 

@@ -10,7 +10,12 @@
 #
 #   bench/run-rescaler-bench.sh [ROUNDS]
 #
-# ORVANE_BENCH_BUILD names the native build folder (default build/native).
+# Last, the change's CPU time on all cores beside the same change allowed
+# one core (taskset -c 0), and its wall time on four.
+#
+# ORVANE_BENCH_BUILD names the native build folder (default build/native);
+# ORVANE_BENCH_BASELINE another build's orvane-change-bench, timed in the
+# same rounds as this one's in that last part.
 # Installs what it needs with apt-get (as root, or through sudo).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,7 +24,8 @@ rounds=${1:-5}
 build=${ORVANE_BENCH_BUILD:-build/native}
 
 packages=(cmake make g++ pkg-config libjpeg62-turbo-dev libpng-dev libwebp-dev libgtest-dev
-          mate-backgrounds lomiri-wallpapers-20.04 libjpeg-turbo-progs imagemagick libvips-tools python3-pil time)
+          mate-backgrounds lomiri-wallpapers-20.04 libjpeg-turbo-progs imagemagick libvips-tools python3-pil time
+          util-linux)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
@@ -56,5 +62,11 @@ python3 bench/compare_tools.py --compose "$build/orvane-compose" --change "$buil
 echo
 echo "== The program's change on two monitors beside the single changes of their sizes, one after the other"
 python3 bench/compare_monitor_changes.py --change "$build/orvane-change-bench" --compose "$build/orvane-compose" --rounds "$rounds" "${pictures[@]}" || status=1
+echo
+echo "== The program's change on all cores beside one core (taskset -c 0) and four (taskset -c 0-3)"
+baseline=()
+[[ -n ${ORVANE_BENCH_BASELINE:-} ]] && baseline=(--baseline "$ORVANE_BENCH_BASELINE")
+python3 bench/compare_change_cores.py --change "$build/orvane-change-bench" "${baseline[@]}" --cores "0:0-3" \
+  --rounds "$rounds" "${pictures[@]}" || status=1
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 exit $status

@@ -192,6 +192,9 @@ public:
     void DisplayChange();
     void TimerScreenSettledTimer();
     void ShowWallpaperAgain();
+    // WM_SETTINGCHANGE for the wallpaper (SPI_SETDESKWALLPAPER): whoever
+    // changed it, the per-monitor object is asked again.
+    void WallpaperSettingChanged();
     // The wallpaper prepared at the end of the last session, shown once
     // when the desktop may still show an older copy.
     void ShowWallpaperPreparedForSession();
@@ -225,7 +228,9 @@ private:
     void SaveFolderHistory();
     void RestoreWallpaperScreen(RegistryKey& key);
     bool DesktopShowsOurWallpaper();
-    bool DesktopShowsOurMonitorFiles();
+    bool DesktopShowsOurMonitorFiles(const std::string& wallpaperValue);
+    std::string DesktopWallpaperValue();
+    void RememberWallpaperValueOfOurMonitorFiles();
     void ComposeForScreen();
     bool RunChange(const std::function<void()>& compose, const std::function<void()>& follow);
     // An automatic change: its error is reported once, not again at every
@@ -234,6 +239,10 @@ private:
     // True when automatic work must wait for the user's full-screen work;
     // the wait is then started.
     bool WaitsForFullScreenWork();
+    // The work a timer asks for; `evenInFullScreen` once the wait for the
+    // full-screen work has lasted its longest.
+    void ChangeOnTimer(bool evenInFullScreen);
+    void CheckScreen(bool evenInFullScreen);
     void ChangeForNextSession();
     // `count` pictures from the cycle, stored on the computer while there
     // are any, and none of `excluded` while others are left.

@@ -34,12 +34,13 @@ orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form) {
     // A later start of the program asks for the options window; an
     // installer asks the program to leave, as Windows does of a program
     // that an installer closes.
-    events.onMessage = [&form](UINT message, WPARAM, LPARAM, LRESULT& result) {
+    events.onMessage = [&form](UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
         if (message == orvane::ShowMainWindowMessage()) {
             form.FormRestore();
             result = 0;
             return true;
         }
+        if (message == WM_SETTINGCHANGE && wParam == SPI_SETDESKWALLPAPER) form.WallpaperSettingChanged();
         if (message == orvane::QuitRequestMessage()) {
             form.EndSession(true, true);
             result = 1;

@@ -44,6 +44,7 @@ void TFormMain::ForgetMonitorPictures() {
     if (state.monitorPictures.empty()) return;
     state.monitorPictures.clear();
     state.monitorFilesShown = false;
+    state.wallpaperValueOfOurMonitorFiles.reset();
     settings.Remove("MonitorPictures");
 }
 
@@ -128,6 +129,7 @@ std::vector<Composition> TFormMain::ComposeMonitorWallpapers(const std::vector<M
     if (CheckBoxAuto.Checked()) SelectDisplayMode(compositions.front().mode == DisplayMode::Tiled);
     if (!ShowMonitorFiles(*wallpapers, ids)) return ComposeSpan(monitors, pictures, request, applyNow);
     state.monitorFilesShown = true;
+    RememberWallpaperValueOfOurMonitorFiles();
     return compositions;
 }
 
@@ -139,6 +141,7 @@ std::vector<Composition> TFormMain::ComposeSpan(const std::vector<MonitorInfo>& 
     for (SpanMonitor& monitor : span.monitors) compositions.push_back(std::move(monitor.composition));
     if (CheckBoxAuto.Checked()) SelectDisplayMode(compositions.front().mode == DisplayMode::Tiled);
     state.monitorFilesShown = false;
+    state.wallpaperValueOfOurMonitorFiles.reset();
     const auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true);
     desktop->WriteString("WallPaper", state.wallpaperBmpPath);
     WriteSpanLayout(*desktop);
@@ -250,7 +253,10 @@ void TFormMain::ReapplyMonitorWallpapers() {
     std::vector<std::string> ids;
     if (monitors.size() == state.monitorPictures.size())
         if (const auto wallpapers = OpenMonitorWallpapersFor(monitors, ids))
-            if (ShowMonitorFiles(*wallpapers, ids)) return;
+            if (ShowMonitorFiles(*wallpapers, ids)) {
+                RememberWallpaperValueOfOurMonitorFiles();
+                return;
+            }
     SetMonitorWallpapers(monitors, PicturesShownOn(monitors), true);
 }
 

@@ -45,6 +45,7 @@ void TFormMain::FormCreate() {
     state.wallpaperScreenHeight = 0;
     state.monitorPictures.clear();
     state.monitorFilesShown = false;
+    state.wallpaperValueOfOurMonitorFiles.reset();
     state.samePictureOnEveryMonitor = false;
     state.hotKeys = DefaultHotKeys();
     state.wallpaperHistory = WallpaperHistory();

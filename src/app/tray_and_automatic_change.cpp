@@ -14,11 +14,13 @@
 
 namespace orvane {
 
+void TFormMain::TimerChangeWallPaperTimer() { ChangeOnTimer(false); }
+
 // A box open now (the timers tick in its modal loop) would get a second
 // one on top of it if this change failed too.
-void TFormMain::TimerChangeWallPaperTimer() {
+void TFormMain::ChangeOnTimer(bool evenInFullScreen) {
     if (!CheckBoxChangeOnTimer.Checked() || platform.dialogs.BoxOpen()) return;
-    if (WaitsForFullScreenWork()) {
+    if (!evenInFullScreen && WaitsForFullScreenWork()) {
         state.timerChangeWaiting = true;
         return;
     }
@@ -31,16 +33,29 @@ void TFormMain::TrayIconDoubleClick() {
 }
 
 // Ticks missed meanwhile make one change, once the full-screen work ends;
-// a display change meanwhile is looked at again.
+// a display change meanwhile is looked at again. A state that says full
+// screen for good (an overlay keeps some so) would hold them for ever: the
+// wait ends after its longest, and they are made then, full screen or not.
 void TFormMain::TimerFullScreenEndedTimer() {
-    if (platform.system.FullScreenWorkRunning()) return;
+    const bool waitedLongest = platform.system.Milliseconds() - state.fullScreenWaitStart >= kLongestFullScreenWait;
+    if (!waitedLongest && platform.system.FullScreenWorkRunning()) return;
+    // A change under way now is not overlapped: the next tick makes them.
+    if (waitedLongest && state.changeInProgress) return;
     TimerFullScreenEnded.SetEnabled(false);
-    if (std::exchange(state.screenCheckWaiting, false)) DisplayChange();
-    if (std::exchange(state.timerChangeWaiting, false)) TimerChangeWallPaperTimer();
+    const bool screenCheck = std::exchange(state.screenCheckWaiting, false);
+    const bool timerChange = std::exchange(state.timerChangeWaiting, false);
+    if (waitedLongest) {
+        if (screenCheck) CheckScreen(true);
+        if (timerChange) ChangeOnTimer(true);
+        return;
+    }
+    if (screenCheck) DisplayChange();
+    if (timerChange) TimerChangeWallPaperTimer();
 }
 
 bool TFormMain::WaitsForFullScreenWork() {
     if (!platform.system.FullScreenWorkRunning()) return false;
+    if (!TimerFullScreenEnded.Enabled()) state.fullScreenWaitStart = platform.system.Milliseconds();
     TimerFullScreenEnded.SetEnabled(true);
     return true;
 }

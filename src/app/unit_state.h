@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "platform/codecs/bitmap.h"
 
 namespace orvane {
+
+// The longest automatic work waits for the user's full-screen work.
+constexpr uint64_t kLongestFullScreenWait = 30 * 60 * 1000;
 
 // The state the whole program shares, created at start-up.
 struct UnitState {
@@ -35,10 +39,16 @@ struct UnitState {
     // The monitors' own files were shown through the per-monitor object;
     // false for the span file.
     bool monitorFilesShown = false;
+    // The desktop's "WallPaper" value ("" for none) as it was while the
+    // per-monitor object said the monitors show our files: it stands for
+    // that answer while it stays, the object being a call into Explorer.
+    std::optional<std::string> wallpaperValueOfOurMonitorFiles;
     bool samePictureOnEveryMonitor = false;
     // Automatic work held back while the user's full-screen work runs.
     bool timerChangeWaiting = false;
     bool screenCheckWaiting = false;
+    // When that wait began (SystemInfo::Milliseconds).
+    uint64_t fullScreenWaitStart = 0;
     // The error of the last automatic change that failed, until one
     // succeeds.
     std::string lastAutomaticError;

@@ -203,7 +203,7 @@ void RescaleWhileDecoding(PictureRowReader& reader, std::optional<PreviewSampler
         }
     };
     ExtendedPrecisionScope precision;
-    RescaleStreamedRows(plan, wallpaper, threads, fill);
+    RescaleStreamedRows(plan, wallpaper, StreamedRescaleThreads(plan, threads), fill);
 }
 
 // The fast stretch of rows that pass by once: each target row is the

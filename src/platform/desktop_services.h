@@ -55,7 +55,9 @@ public:
     // interface cannot be had.
     virtual std::unique_ptr<ActiveDesktop> OpenActiveDesktop() = 0;
     // The per-monitor wallpaper object; null when it cannot be created
-    // (before Windows 8, some elevated processes, Wine). Never raises.
+    // (before Windows 8, some elevated processes, Wine) or does not answer
+    // in time. Each of its calls has a time limit, one that runs out
+    // answering as a refusal. Never raises.
     virtual std::unique_ptr<MonitorWallpapers> OpenMonitorWallpapers() = 0;
     // The desktop icons' list view: labels without background, in this
     // text colour; repainted at once when asked. Silent when not found.

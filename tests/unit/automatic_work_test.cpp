@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "main_window_fixture.h"
-#include "platform/console_display.h"
+#include "platform/session_display.h"
 
 namespace orvane {
 namespace {
 
 class AutomaticWork : public MainWindowTest {
 protected:
+    static constexpr uint64_t kThirtyMinutes = 30 * 60 * 1000;
+
     void SetUp() override {
         a = WritePicture("a.bmp", 300, 300, MakeColor(50, 60, 70));
         b = WritePicture("b.bmp", 200, 100, MakeColor(90, 30, 10));
@@ -141,6 +143,52 @@ TEST_F(AutomaticWork, AFullScreenGamesModeChangesComposeNothing) {
     EXPECT_EQ(form.state.wallpaperScreenWidth, 800);
 }
 
+// A state that says full screen for good (an overlay keeps some so) holds
+// the timer's changes 30 minutes at most: the missed change is made then,
+// and the next waits again.
+TEST_F(AutomaticWork, AWaitForFullScreenWorkEndsAfterThirtyMinutes) {
+    TFormMain& form = Start();
+    system.fullScreenWorkRunning = true;
+    const uint64_t began = system.milliseconds;
+    form.TimerChangeWallPaper.Tick();
+    for (uint64_t at = began; at < began + kThirtyMinutes; at += 5000) {
+        system.milliseconds = at;
+        form.TimerFullScreenEnded.Tick();
+    }
+    EXPECT_TRUE(form.state.imagePath.empty());
+    EXPECT_TRUE(form.TimerFullScreenEnded.Enabled());
+
+    system.milliseconds = began + kThirtyMinutes;
+    form.TimerFullScreenEnded.Tick();
+    EXPECT_FALSE(form.state.imagePath.empty());
+    EXPECT_EQ(Calls("spi:") + Calls("ad:apply"), 1);
+    EXPECT_FALSE(form.TimerFullScreenEnded.Enabled());
+
+    form.state.imagePath.clear();
+    form.TimerChangeWallPaper.Tick();
+    EXPECT_TRUE(form.state.imagePath.empty());
+    EXPECT_TRUE(form.TimerFullScreenEnded.Enabled());
+}
+
+TEST_F(AutomaticWork, ADisplayChangeWaitingForFullScreenWorkIsFollowedAfterThirtyMinutes) {
+    TFormMain& form = Start();
+    form.SetWallpaper(a, true);
+    system.fullScreenWorkRunning = true;
+    system.screenWidth = 800;
+    system.screenHeight = 600;
+    const uint64_t began = system.milliseconds;
+    form.DisplayChange();
+    form.TimerScreenSettled.Tick();
+    system.milliseconds = began + kThirtyMinutes - 1;
+    form.TimerFullScreenEnded.Tick();
+    EXPECT_EQ(form.state.wallpaperScreenWidth, 1024);
+
+    system.milliseconds = began + kThirtyMinutes;
+    form.TimerFullScreenEnded.Tick();
+    EXPECT_EQ(form.state.wallpaperScreenWidth, 800);
+    EXPECT_FALSE(form.TimerFullScreenEnded.Enabled());
+}
+
 // The timer ticks inside an open box's modal loop: a failing change there
 // would stack a second box. A failure repeated by later automatic changes
 // is told once, until a change succeeds.
@@ -191,23 +239,34 @@ struct DisplayStates {
 
 void PrintTo(const DisplayStates& c, std::ostream* os) { *os << c.name; }
 
-class ConsoleDisplay : public ::testing::TestWithParam<DisplayStates> {};
+class SessionDisplay : public ::testing::TestWithParam<DisplayStates> {};
 
 // Modern Standby wakes with the display coming on, not with a resume.
-TEST_P(ConsoleDisplay, ComesOnOnlyAfterBeingOff) {
-    ConsoleDisplayWatch watch;
-    std::vector<bool> cameOn;
-    for (const uint32_t state : GetParam().states) cameOn.push_back(watch.Changed(state));
-    EXPECT_EQ(cameOn, GetParam().cameOn);
+TEST_P(SessionDisplay, AWakeFromModernStandbyIsTheDisplayComingOnAfterBeingOff) {
+    SessionDisplayWatch watch(true);
+    EXPECT_TRUE(watch.Follows());
+    std::vector<bool> woke;
+    for (const uint32_t state : GetParam().states) woke.push_back(watch.Woke(state));
+    EXPECT_EQ(woke, GetParam().cameOn);
+}
+
+// Elsewhere an idle monitor goes off and on again over a wallpaper that
+// stayed: nothing is shown again, and nothing is registered for.
+TEST_P(SessionDisplay, WithoutModernStandbyNoSequenceIsAWake) {
+    SessionDisplayWatch watch(false);
+    EXPECT_FALSE(watch.Follows());
+    for (const uint32_t state : GetParam().states) EXPECT_FALSE(watch.Woke(state));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Notifications, ConsoleDisplay,
+    Notifications, SessionDisplay,
     ::testing::Values(DisplayStates{"RegisteredWhileOn", {1}, {false}},
                       DisplayStates{"OffThenOn", {1, 0, 1}, {false, false, true}},
                       DisplayStates{"DimmedAndBack", {1, 2, 1}, {false, false, false}},
                       DisplayStates{"OffThenDimmed", {0, 2, 1}, {false, true, false}},
-                      DisplayStates{"RepeatedOn", {0, 1, 1}, {false, true, false}}),
+                      DisplayStates{"RepeatedOn", {0, 1, 1}, {false, true, false}},
+                      DisplayStates{"TwoWakes", {1, 0, 1, 2, 0, 1}, {false, false, true, false, false, true}},
+                      DisplayStates{"OffStaysOff", {1, 0, 0}, {false, false, false}}),
     [](const ::testing::TestParamInfo<DisplayStates>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <ostream>
 #include <set>
 #include <string>
@@ -7,7 +8,9 @@
 #include "compose/span_composition.h"
 #include "desktop/monitor_pictures.h"
 #include "desktop/wallpaper_values.h"
+#include "fakes/stalling_monitor_wallpapers.h"
 #include "main_window_fixture.h"
+#include "platform/bounded_monitor_wallpapers.h"
 #include "platform/codecs/bmp_codec.h"
 #include "platform/codecs/picture.h"
 
@@ -416,11 +419,10 @@ TEST_F(MonitorChanges, AResumeShowsTheMonitorsFilesAgainWithoutComposing) {
     form.HotKeyPressed(form.state.hotKeyAtomF8);
     desktop.calls.clear();
     form.ShowWallpaperAgain();
-    // Asked first which files the monitors show (whether they are still
-    // ours, then to show them again): "WallPaper" then names the desktop's
-    // own copy.
+    // Whether the files are still ours, "WallPaper" unchanged since the
+    // change tells without asking the object; then they are shown again.
     EXPECT_EQ(Without(desktop.calls, "labels:"),
-              (std::vector<std::string>{"mw:open", "mw:ids", "mw:open", "mw:ids", "mw:open", "mw:ids", "mw:wallpaper:" + IdOf(1) + ":" + MonitorFile(0),
+              (std::vector<std::string>{"mw:open", "mw:ids", "mw:wallpaper:" + IdOf(1) + ":" + MonitorFile(0),
                                         "mw:wallpaper:" + IdOf(2) + ":" + MonitorFile(1), "mw:position:center"}));
 }
 
@@ -439,6 +441,120 @@ TEST_F(MonitorChanges, TheDisplayModeComposesEveryMonitorAgain) {
     EXPECT_EQ(ShownPictures(), before);
     ExpectSpanShown(form);
 }
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// Explorer holds a call of the per-monitor object: it counts as a refusal,
+// and the span file is shown in time.
+TEST_F(SeveralMonitors, APerMonitorCallThatRunsOutCountsAsARefusal) {
+    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    const auto gate = std::make_shared<Gate>();
+    const auto record = std::make_shared<ObjectRecord>();
+    const std::vector<std::string> ids = {IdOf(1), IdOf(2)};
+    desktop.openMonitorWallpapers = [=] {
+        return OpenBoundedMonitorWallpapers(
+            [=] { return std::make_unique<StallingMonitorWallpapers>(ids, "wallpaper", gate, record); },
+            std::chrono::milliseconds(100));
+    };
+    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    gate->Open();
+
+    EXPECT_EQ(Without(desktop.calls, "labels:"), (std::vector<std::string>{"mw:open", "spi:" + WallpaperFile()}));
+    ExpectSpanShown(form);
+    EXPECT_FALSE(form.state.monitorFilesShown);
+}
+
+const char kTranscodedCopy[] = "C:\\Users\\Ann\\AppData\\Roaming\\Microsoft\\Windows\\Themes\\TranscodedWallpaper";
+
+// The label timer while the monitors show our own files, Windows having
+// left its transcoded copy in "WallPaper".
+class LabelTimerOverMonitorFiles : public SeveralMonitors {
+protected:
+    TFormMain& StartWithMonitorFiles() {
+        TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+        OfferMonitorWallpapers();
+        desktop.whileApplying = [this] { registry.PutString(kUser, kDesktop, "WallPaper", kTranscodedCopy); };
+        form.HotKeyPressed(form.state.hotKeyAtomF8);
+        desktop.whileApplying = nullptr;
+        EXPECT_TRUE(form.state.monitorFilesShown);
+        EXPECT_TRUE(form.TimerSetTransparency.Enabled());
+        desktop.calls.clear();
+        return form;
+    }
+
+    void TickSeconds(TFormMain& form, int seconds) {
+        for (int i = 0; i < seconds; ++i) form.TimerSetTransparency.Tick();
+    }
+
+    long Count(const std::string& prefix) const {
+        return std::count_if(desktop.calls.begin(), desktop.calls.end(),
+                             [&](const std::string& call) { return call.rfind(prefix, 0) == 0; });
+    }
+
+    // Another program gives each monitor a picture of its own through the
+    // per-monitor object.
+    void AnotherProgramShowsItsPictures() {
+        for (const MonitorInfo& monitor : system.monitors)
+            desktop.monitorWallpaperFiles[monitor.id] = "C:\\Users\\Ann\\Pictures\\beach.jpg";
+    }
+};
+
+TEST_F(LabelTimerOverMonitorFiles, HoursOfTicksAskThePerMonitorObjectNothingWhileWallPaperStays) {
+    TFormMain& form = StartWithMonitorFiles();
+    const int threeHours = 3 * 60 * 60;
+    TickSeconds(form, threeHours);
+    EXPECT_EQ(Count("mw:"), 0);
+    EXPECT_EQ(Count("labels:"), threeHours);
+    EXPECT_TRUE(form.TimerSetTransparency.Enabled());
+}
+
+struct TellingCase {
+    const char* name;
+    bool valueChanges;     // "WallPaper" names another file
+    bool settingMessage;   // WM_SETTINGCHANGE for the wallpaper
+};
+
+void PrintTo(const TellingCase& telling, std::ostream* out) { *out << telling.name; }
+
+const TellingCase kTellings[] = {
+    {"WallPaperChanges", true, false},
+    {"TheWallpaperSettingMessage", false, true},
+};
+
+class DesktopChangesTold : public LabelTimerOverMonitorFiles, public ::testing::WithParamInterface<TellingCase> {
+protected:
+    void Tell(TFormMain& form) {
+        if (GetParam().valueChanges) registry.PutString(kUser, kDesktop, "WallPaper", std::string(kTranscodedCopy) + "_2");
+        if (GetParam().settingMessage) form.WallpaperSettingChanged();
+    }
+};
+
+TEST_P(DesktopChangesTold, AskThePerMonitorObjectOnceAndOursStaysOurs) {
+    TFormMain& form = StartWithMonitorFiles();
+    Tell(form);
+    TickSeconds(form, 600);
+    EXPECT_EQ(Count("mw:open"), 1);
+    EXPECT_EQ(Count("mw:ids"), 1);
+    EXPECT_EQ(Count("labels:"), 600);
+    EXPECT_TRUE(form.TimerSetTransparency.Enabled());
+}
+
+TEST_P(DesktopChangesTold, AnotherProgramsWallpaperIsStillNoticed) {
+    TFormMain& form = StartWithMonitorFiles();
+    AnotherProgramShowsItsPictures();
+    Tell(form);
+    TickSeconds(form, 600);
+    EXPECT_EQ(Without(desktop.calls, "labels:"), (std::vector<std::string>{"mw:open", "mw:ids", "system-colors"}));
+    EXPECT_EQ(Count("labels:"), 0);
+    EXPECT_FALSE(form.TimerSetTransparency.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tellings, DesktopChangesTold, ::testing::ValuesIn(kTellings),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orvane

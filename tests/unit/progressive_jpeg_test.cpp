@@ -25,6 +25,7 @@
 #include "platform/codecs/jpeg_scan_budget.h"
 #include "platform/codecs/jpeg_scanline_reader.h"
 #include "platform/error.h"
+#include "platform/thread_count.h"
 #include "platform/worker_threads.h"
 #include "progressive_jpeg_writer.h"
 
@@ -211,7 +212,7 @@ TEST_P(ProgressiveOnThreads, GiveLibjpegsOwnPicture) {
     const Outcome alone = Decode(file, 1);
     ASSERT_EQ(alone.error, "");
     EXPECT_FALSE(alone.onThreads);
-    for (int threads : {2, 3, 5}) {
+    for (int threads : {2, 3, 4, 5, 16}) {
         SCOPED_TRACE(threads);
         const Outcome apart = Decode(file, threads);
         ASSERT_EQ(apart.error, "");
@@ -222,6 +223,23 @@ TEST_P(ProgressiveOnThreads, GiveLibjpegsOwnPicture) {
 
 INSTANTIATE_TEST_SUITE_P(Files, ProgressiveOnThreads, testing::ValuesIn(TakenCases()),
                          [](const auto& info) { return test::CaseName(info.param.name); });
+
+// Without SetScanThreads the reader takes the program's thread count: one
+// thread leaves the scans to libjpeg.
+TEST(ProgressiveOnThreads, FollowTheProgramsThreadCount) {
+    const std::vector<uint8_t> file =
+        EncodeJpeg(Photo(120, 90, JCS_RGB), {.quality = 90, .subsample = true, .scans = DeepRefinement()});
+    const Outcome alone = Decode(file, 1);
+    for (int threads : {1, 2, 4, 16}) {
+        SCOPED_TRACE(threads);
+        const ThreadCountOverride count(threads);
+        JpegScanlineReader reader(file);
+        reader.ReadHeader();
+        reader.Start();
+        EXPECT_EQ(reader.DecodedOnThreads(), threads > 1);
+        EXPECT_TRUE(DecodeUpright(reader) == alone.picture);
+    }
+}
 
 // Files left to libjpeg: what they give depends on rules of libjpeg's own
 // (smoothing of coefficients never sent, restart markers, arithmetic

@@ -77,7 +77,7 @@ const SizeCase kSizeCases[] = {
     {"odd widths on both sides", 45, 31, 27, 44},
 };
 
-TEST(RescalerMatchesReference, BitmapsOfEveryShapeIn24And32BitsOnOneAndThreeThreads) {
+TEST(RescalerMatchesReference, BitmapsOfEveryShapeIn24And32BitsOnAnyNumberOfThreads) {
     uint32_t seed = 1;
     for (const SizeCase& c : kSizeCases) {
         for (PixelFormat format : {PixelFormat::Bits24, PixelFormat::Bits32}) {
@@ -89,7 +89,7 @@ TEST(RescalerMatchesReference, BitmapsOfEveryShapeIn24And32BitsOnOneAndThreeThre
             // A target of another format is replaced; one of the source's
             // format is written in place, its old bytes padding included
             // gone.
-            for (int threads : {1, 3}) {
+            for (int threads : {1, 2, 3, 4, 16}) {
                 for (bool sameFormat : {false, true}) {
                     Bitmap source = picture;
                     const PixelFormat other = format == PixelFormat::Bits24 ? PixelFormat::Bits32 : PixelFormat::Bits24;
@@ -147,7 +147,7 @@ TEST(RescalerMatchesReference, TheNumberOfThreadsNeverChangesABitmap) {
         Bitmap first = picture;
         Bitmap expected(width, height, PixelFormat::Bits24);
         ResampleBitmap(first, expected, 1);
-        for (int threads : {2, 3, 4, 7, 64}) {
+        for (int threads : {2, 3, 4, 7, 16, 64}) {
             Bitmap source = picture;
             Bitmap target(width, height, PixelFormat::Bits24);
             ResampleBitmap(source, target, threads);

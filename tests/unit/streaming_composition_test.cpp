@@ -127,7 +127,7 @@ TEST(StreamingComposition, GivesTheWholePicturesWallpaperPreviewAndColoursOnAnyN
         for (const RequestCase& request : Requests()) {
             SCOPED_TRACE(std::string(picture.name) + ", " + request.name);
             const Composition expected = ComposeWallpaper(decoded, request.request);
-            for (int threads : {1, 2, 3}) {
+            for (int threads : {1, 2, 3, 4, 16}) {
                 SCOPED_TRACE(std::to_string(threads) + " threads");
                 ExpectSameComposition(ComposeJpegWallpaper(picture.file, request.request, threads), expected);
             }

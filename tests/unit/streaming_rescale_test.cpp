@@ -61,7 +61,7 @@ TEST(StreamingRescale, GivesTheBytesOfTheWholePictureRescaleAcrossChunksOnAnyNum
             Bitmap source = picture;
             Bitmap expected(c.targetWidth, c.targetHeight, format);
             reference::ResampleBitmap(source, expected);
-            for (int threads : {1, 2, 3, 5})
+            for (int threads : {1, 2, 3, 4, 5, 16})
                 EXPECT_TRUE(Stream(picture, c.targetWidth, c.targetHeight, threads) == expected) << threads << " threads";
         }
     }
@@ -106,6 +106,19 @@ TEST(StreamingRescale, GivesTheSameBytesAndErrorsWhenSomeOrAllHelperThreadsCanno
             EXPECT_STREQ(error.what(), "broken row");
         }
     }
+}
+
+// Helpers beyond what a chunk's rows keep busy would only be woken for
+// nothing: a small picture takes one thread however many are allowed, a
+// photograph some, never more than allowed.
+TEST(StreamingRescale, TakesNoMoreThreadsThanTheRowsKeepBusy) {
+    const TwoPassPlan small = MakeTwoPassPlan(300, 200, 160, 100, 3);
+    EXPECT_EQ(StreamedRescaleThreads(small, 16), 1);
+    const TwoPassPlan photograph = MakeTwoPassPlan(6000, 4000, 1920, 1080, 3);
+    const int threads = StreamedRescaleThreads(photograph, 64);
+    EXPECT_GT(threads, 1);
+    EXPECT_LT(threads, 64);
+    for (int allowed : {1, 2}) EXPECT_EQ(StreamedRescaleThreads(photograph, allowed), allowed);
 }
 
 }  // namespace

@@ -113,23 +113,16 @@ screen_shows() {
 
 menu_is_complete() { ((${#item_top[@]} == ${#captions[@]} + fixed_items)); }
 
-# choose_picture INDEX NAME: opens the menu and clicks the picture's item
-# until its change happened. A change of the folder while the menu is open
-# (the folder monitor reloading after the last change) rebuilds the menu
-# and the program then drops the click on purpose; the menu is opened again.
+# choose_picture INDEX NAME: opens the menu and clicks the picture's item;
+# true once its change happened. Nothing rebuilds the menu while it is open
+# (the folder does not change), so the click is never dropped.
 choose_picture() {
-  local index=$1 name=$2 attempt before
-  for attempt in 1 2 3 4 5; do
-    open_menu "$name" || return 1
-    menu_is_complete || { close_menu_outside; return 1; }
-    before=$(wallpaper_file_id)
-    click_menu_item "$index"
-    if harness_poll 30 eval 'wallpaper_replaced "$before" && setting_is ImagePath "${paths[$index]}"'; then
-      return 0
-    fi
-    echo "choosing ${captions[$index]} changed nothing (attempt $attempt)"
-  done
-  return 1
+  local index=$1 name=$2 before
+  open_menu "$name" || return 1
+  menu_is_complete || { close_menu_outside; return 1; }
+  before=$(wallpaper_file_id)
+  click_menu_item "$index"
+  harness_poll 30 eval 'wallpaper_replaced "$before" && setting_is ImagePath "${paths[$index]}"'
 }
 
 # --- Start ------------------------------------------------------------------
@@ -213,7 +206,6 @@ step_done "F7"
 # The wallpaper file lies outside the collection, which stays the three.
 check "the collection stays the three pictures" eval \
   'probe texts "Orvane " | grep -qx "Button	Folder containing the wallpapers (3)"'
-sleep 1 # let the reloads after the last change pass before opening the menu
 current=$(index_of_path "$(setting ImagePath || true)")
 check "the tray menu opens" open_menu 3-menu
 check "the menu lists the three pictures and the nine commands" menu_is_complete
@@ -221,29 +213,16 @@ check "the bullet marks the current picture and nothing else" eval '[[ $marked_i
 check "a click outside the menu closes it" close_menu_outside
 
 for index in "${!captions[@]}"; do
-  sleep 1 # as above
   check "choosing ${captions[$index]} in the tray menu makes it the wallpaper" \
     choose_picture "$index" "3-choose-${captions[$index]}"
 done
 check "the desktop shows the last chosen picture" harness_poll 30 screen_shows "$wallpaper_file" "$artifacts/3-red.png"
 
-sleep 1 # as above
 check "the menu opens again" open_menu 3-none
 check "the bullet has followed the choice (red)" eval '[[ $marked_items == "$red_item" ]]'
-# choose_none: clicks None in the open menu until WallPaper is emptied; the
-# menu is opened again when a rescan rebuilt it under the click (as for
-# choose_picture).
-choose_none() {
-  local attempt
-  for attempt in 1 2 3 4 5; do
-    ((attempt == 1)) || open_menu "3-none-$attempt" || return 1
-    click_menu_item "$none_item"
-    harness_poll 10 eval '[[ $(harness_reg_value "$desktop_key" WallPaper) == "" ]]' && return 0
-    echo "choosing None changed nothing (attempt $attempt)"
-  done
-  return 1
-}
-check "None empties WallPaper" choose_none
+click_menu_item "$none_item"
+check "None empties WallPaper" harness_poll 30 eval \
+  '[[ $(harness_reg_value "$desktop_key" WallPaper) == "" ]]'
 check "the desktop shows no picture" harness_poll 30 screen_shows "$HARNESS_DIR/plain.png" "$artifacts/3-no-wallpaper.png"
 # None keeps the picture's bullet and gets a check mark of its own.
 check "the menu opens after None" open_menu 3-after-none

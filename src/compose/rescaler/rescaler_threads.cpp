@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "compose/rescaler/extended_precision.h"
+#include "platform/thread_count.h"
 #include "platform/worker_threads.h"
 
 namespace orvane {
 
-int DefaultRescalerThreads() {
-    const unsigned hardware = std::thread::hardware_concurrency();
-    return hardware == 0 ? 1 : int(hardware);
-}
+int DefaultRescalerThreads() { return ThreadsToUse(); }
 
 void RunOnThreads(int count, const std::function<void(int)>& job) {
     std::exception_ptr failure;

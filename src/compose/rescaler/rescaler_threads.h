@@ -4,8 +4,8 @@
 
 namespace orvane {
 
-// The number of threads the rescaler uses by default: one per hardware
-// thread.
+// The number of threads the rescaler may use by default: ThreadsToUse. A
+// rescale takes fewer when its rows cannot keep them busy.
 int DefaultRescalerThreads();
 
 // Runs job(0) .. job(count - 1) at once, job(0) on the calling thread, each

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,21 +21,6 @@ namespace {
 // few rows are decoded rather than after a whole chunk.
 constexpr int kChunkRows = 32;
 constexpr int kFirstChunkRows = 4;
-
-// Waking a sleeping thread takes long next to the work on one chunk, so a
-// thread that waits for the others first watches for a while: about as
-// long as decoding a chunk takes.
-constexpr auto kWatchTime = std::chrono::milliseconds(4);
-
-template <class Condition>
-bool WatchFor(Condition condition) {
-    const auto end = std::chrono::steady_clock::now() + kWatchTime;
-    for (int i = 0;; ++i) {
-        if (condition()) return true;
-        if ((i & 63) == 63 && std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::yield();
-    }
-}
 
 // One chunk of source rows and the target rows that it completes.
 struct Chunk {
@@ -196,13 +179,31 @@ private:
     }
 
     // A target row waits only for the rows of its window that this chunk
-    // makes, not for the whole chunk.
+    // makes, not for the whole chunk; asleep, when they are not made yet.
     void WaitForWindow(const Round& round, int d) {
         const Chunk& chunk = round.chunk;
         const int first = std::max(plan_.FirstSourceRow(d), chunk.firstRow) - chunk.firstRow;
         const int last = plan_.LastSourceRow(d) - chunk.firstRow;
-        for (int i = first; i <= last; ++i)
-            while (rowDone_[size_t(i)].load() != round.number) std::this_thread::yield();
+        const auto made = [&] {
+            for (int i = first; i <= last; ++i)
+                if (rowDone_[size_t(i)].load() != round.number) return false;
+            return true;
+        };
+        if (made()) return;
+        std::unique_lock lock(rowMutex_);
+        rowWaiters_.fetch_add(1);
+        rowMade_.wait(lock, made);
+        rowWaiters_.fetch_sub(1);
+    }
+
+    // The count of waiters is read after the row is marked, so that one
+    // about to wait either sees the row or is woken.
+    void MarkRowDone(const Round& round, uint32_t i) {
+        rowDone_[i].store(round.number);
+        if (rowWaiters_.load() > 0) {
+            const std::lock_guard lock(rowMutex_);
+            rowMade_.notify_all();
+        }
     }
 
     void DoItems(const Round& round, Scratch& scratch) {
@@ -211,7 +212,7 @@ private:
         while (Claim(round, item)) {
             if (int(item) < chunk.Rows()) {
                 RescaleRow(chunk, round.buffer, int(item), scratch);
-                rowDone_[item].store(round.number);
+                MarkRowDone(round, item);
             } else {
                 const int d = chunk.firstTarget + int(item) - chunk.Rows();
                 WaitForWindow(round, d);
@@ -219,7 +220,7 @@ private:
             }
             if (itemsDone_.fetch_add(1) + 1 == round.Items()) {
                 const std::lock_guard lock(mutex_);
-                changed_.notify_all();
+                roundDone_.notify_one();
             }
         }
     }
@@ -231,15 +232,13 @@ private:
         current_.buffer = buffer;
         itemsDone_.store(0);
         claim_.store(uint64_t(current_.number) << 32);
-        published_.store(current_.number);
         changed_.notify_all();
         return current_;
     }
 
     void WaitForRound(const Round& round) {
-        if (WatchFor([&] { return itemsDone_.load() == round.Items(); })) return;
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return itemsDone_.load() == round.Items(); });
+        roundDone_.wait(lock, [&] { return itemsDone_.load() == round.Items(); });
     }
 
     void Stop() {
@@ -276,7 +275,6 @@ private:
         Round round;
         for (;;) {
             // A helper that runs only once the lead has stopped finds no round.
-            WatchFor([&] { return stopped_.load() || published_.load() != round.number; });
             {
                 std::unique_lock lock(mutex_);
                 changed_.wait(lock, [&] { return stopped_ || current_.number != round.number; });
@@ -295,17 +293,28 @@ private:
     std::vector<uint8_t> buffers_[2];
 
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable changed_;    // a new round, or the end: for the helpers
+    std::condition_variable roundDone_;  // every item of the round made: for the lead
     Round current_;
     std::atomic<bool> stopped_{false};
     std::atomic<uint64_t> claim_{0};
-    std::atomic<uint32_t> published_{0};
     // The round in which each row of the chunk was last made.
     std::atomic<uint32_t> rowDone_[kChunkRows] = {};
     std::atomic<uint32_t> itemsDone_{0};
+    std::mutex rowMutex_;
+    std::condition_variable rowMade_;
+    std::atomic<int> rowWaiters_{0};
 };
 
 }  // namespace
+
+int StreamedRescaleThreads(const TwoPassPlan& plan, int threads) {
+    constexpr double kBytesPerThread = 3 << 16;
+    const double rows = std::min(kChunkRows, plan.sourceHeight);
+    const double targets = plan.ResamplesColumns() ? rows * plan.targetHeight / plan.sourceHeight : 0;
+    const double work = rows * double(plan.SourceRowBytes()) + targets * double(plan.TargetRowBytes());
+    return std::clamp(int(work / kBytesPerThread) + 1, 1, std::max(threads, 1));
+}
 
 int MostRowsFinishedAtOnce(const TwoPassPlan& plan) {
     int most = 0;

@@ -22,6 +22,12 @@ using SourceRowFiller = std::function<void(uint8_t* const* rows, int first, int 
 // raised again here.
 void RescaleStreamedRows(const TwoPassPlan& plan, Bitmap& target, int threads, const SourceRowFiller& fill);
 
+// The threads, of at most `threads`, that the rows of a streamed rescale
+// of this plan keep busy: each round of a chunk wakes every helper, and one
+// that gets only a small share of it costs more in waking and sharing out
+// than it saves, while the calling thread decodes the next chunk anyway.
+int StreamedRescaleThreads(const TwoPassPlan& plan, int threads);
+
 // Where the target rows of a streamed rescale go when they are not held
 // whole. Row may be called from any thread, for the rows of the batch
 // being made; Finished(first, end) is called on the calling thread once

@@ -70,13 +70,18 @@ public:
                     changed_.wait(lock);
                 }
                 idle_.fetch_sub(1);
+                // One more scan that can go on wakes one more thread.
+                WakeOneIfRunnable();
             }
             const bool decoded = Advance(scan);
             const std::lock_guard lock(mutex_);
             scans_[scan].taken = false;
             if (!decoded) failed_.store(true);
             if (progress_[scan].load() == rows_) ++finished_;
-            changed_.notify_all();
+            if (failed_.load() || finished_ == scans_.size())
+                changed_.notify_all();
+            else
+                WakeOneIfRunnable();
         }
     }
 
@@ -135,12 +140,28 @@ private:
         return true;
     }
 
-    // Wakes the threads waiting for work. The counter is read after the
-    // progress is published, so one that starts to wait now sees it.
+    // Wakes a thread waiting for work when there is work for it: waking
+    // them all at every row would cost each a wake-up for nothing. The
+    // counter is read after the progress is published, so one that starts
+    // to wait now sees it.
     void WakeIdle() {
         if (idle_.load() > 0) {
             const std::lock_guard lock(mutex_);
-            changed_.notify_all();
+            WakeOneIfRunnable();
+        }
+    }
+
+    // Called with the lock held. A woken thread that takes a scan wakes
+    // the next one if another can go on, so every runnable scan finds a
+    // thread while there are idle ones.
+    void WakeOneIfRunnable() {
+        if (idle_.load() == 0) return;
+        for (size_t s = 0; s < scans_.size(); ++s) {
+            const int row = progress_[s].load();
+            if (!scans_[s].taken && row < rows_ && CanDecode(s, row)) {
+                changed_.notify_one();
+                return;
+            }
         }
     }
 

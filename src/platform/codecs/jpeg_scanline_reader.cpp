@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 // jpeglib.h needs FILE and size_t declared before it.
@@ -22,6 +21,7 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/file_stream.h"
+#include "platform/thread_count.h"
 
 namespace orvane {
 namespace {
@@ -197,7 +197,7 @@ struct JpegReaderState {
     std::span<const uint8_t> memory;
     std::unique_ptr<FileSource> file;
     std::string path;
-    int scanThreads = int(std::max(1u, std::thread::hardware_concurrency()));
+    int scanThreads = ThreadsToUse();  // no more than the file has scans
     ScanMonitor monitor;
 
     JpegReaderState() {

@@ -40,7 +40,8 @@ public:
     // they allow it; a baseline one only when its rows are read.
     void Start() override;
     // The threads that decode a progressive file's scans (1: libjpeg alone,
-    // one scan after the other); by default one per hardware thread.
+    // one scan after the other); by default ThreadsToUse, and never more
+    // than the file has scans.
     void SetScanThreads(int threads);
     // Whether the scans of a started reader's file were decoded by our
     // threads rather than by libjpeg alone.

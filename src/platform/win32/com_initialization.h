@@ -4,12 +4,13 @@
 
 namespace orvane {
 
-// COM for the calling thread (single-threaded apartment), for as long as
-// the object lives. When the thread already runs another apartment kind,
+// COM for the calling thread (a single-threaded apartment unless told
+// otherwise), for as long as the object lives. When the thread already runs another apartment kind,
 // COM stays as it is and nothing is undone at the end.
 class ComInitialization {
 public:
-    ComInitialization() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    explicit ComInitialization(DWORD apartment = COINIT_APARTMENTTHREADED)
+        : result_(CoInitializeEx(nullptr, apartment)) {}
     ~ComInitialization() {
         if (SUCCEEDED(result_)) CoUninitialize();
     }

@@ -4,8 +4,8 @@
 
 namespace orvane {
 
-// The shell's desktop. OpenActiveDesktop and OpenMonitorWallpapers need
-// COM initialised on the calling thread.
+// The shell's desktop. OpenActiveDesktop needs COM initialised on the
+// calling thread; OpenMonitorWallpapers brings its own thread.
 class DesktopServicesWin32 : public DesktopServices {
 public:
     bool SetDeskWallpaper(const std::string& path) override;

@@ -1,5 +1,8 @@
 #include "platform/win32/main_window.h"
 
+#include <powrprof.h>
+
+#include <cstddef>
 #include <cstring>
 
 #include "platform/error.h"
@@ -22,8 +25,20 @@ constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
 constexpr UINT_PTR kFirstTimerId = 1;
 constexpr int kTooltipWidth = 320;  // at 96 dpi
 constexpr int kProgramIconId = 1;   // the program's main icon in its resources
-// GUID_CONSOLE_DISPLAY_STATE, whose definition mingw-w64 keeps in no library.
-constexpr GUID kConsoleDisplayState{0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
+// GUID_SESSION_DISPLAY_STATUS {2B84C20E-AD23-4ddf-93DB-05FFBD7EFCA5}, whose
+// definition mingw-w64 keeps in no library.
+constexpr GUID kSessionDisplayStatus{0x2b84c20e, 0xad23, 0x4ddf, {0x93, 0xdb, 0x05, 0xff, 0xbd, 0x7e, 0xfc, 0xa5}};
+
+// Modern Standby (S0 low-power idle, "AoAc"); a machine whose capabilities
+// cannot be had is taken to have none. mingw-w64 still calls the bytes of
+// Hiberboot, WakeAlarmPresent and AoAc "spare2": in Microsoft's layout AoAc
+// is the byte just before DiskSpinDown.
+bool HasModernStandby() {
+    SYSTEM_POWER_CAPABILITIES capabilities{};
+    if (!GetPwrCapabilities(&capabilities)) return false;
+    const auto* bytes = reinterpret_cast<const BYTE*>(&capabilities);
+    return bytes[offsetof(SYSTEM_POWER_CAPABILITIES, DiskSpinDown) - 1] != 0;
+}
 
 WNDCLASSEXW MainClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXW description{};
@@ -108,15 +123,17 @@ void MainWindow::CreateFrame() {
     fonts_ = DialogFonts::ForDpi(scale_.Dpi());
     tooltips_ = std::make_unique<Tooltips>(window_, instance_);
     tooltips_->SetMaxWidth(scale_(kTooltipWidth));
-    WatchConsoleDisplay();
+    WatchSessionDisplay();
 }
 
-// Machines with Modern Standby wake without a resume: the display turning
-// on again is the sign. No registration (Wine, an old system) leaves the
-// resume alone to tell.
-void MainWindow::WatchConsoleDisplay() {
+// Machines with Modern Standby wake without a resume: the display of this
+// session turning on again is the sign. Other machines, and no
+// registration (Wine, an old system), leave the resume alone to tell.
+void MainWindow::WatchSessionDisplay() {
+    sessionDisplay_ = SessionDisplayWatch(HasModernStandby());
+    if (!sessionDisplay_.Follows()) return;
     displayNotification_.reset(
-        RegisterPowerSettingNotification(window_, &kConsoleDisplayState, DEVICE_NOTIFY_WINDOW_HANDLE));
+        RegisterPowerSettingNotification(window_, &kSessionDisplayStatus, DEVICE_NOTIFY_WINDOW_HANDLE));
 }
 
 void MainWindow::CreateControls() {
@@ -336,10 +353,10 @@ void MainWindow::OnPowerBroadcast(WPARAM event, LPARAM data) {
     if (event == PBT_APMRESUMEAUTOMATIC) Dispatch(events_.onResume);
     if (event != PBT_POWERSETTINGCHANGE || !data) return;
     const auto& setting = *reinterpret_cast<const POWERBROADCAST_SETTING*>(data);
-    if (!IsEqualGUID(setting.PowerSetting, kConsoleDisplayState) || setting.DataLength < sizeof(DWORD)) return;
+    if (!IsEqualGUID(setting.PowerSetting, kSessionDisplayStatus) || setting.DataLength < sizeof(DWORD)) return;
     DWORD displayState = 0;
     memcpy(&displayState, setting.Data, sizeof displayState);
-    if (consoleDisplay_.Changed(displayState)) Dispatch(events_.onResume);
+    if (sessionDisplay_.Woke(displayState)) Dispatch(events_.onResume);
 }
 
 void MainWindow::OnHelp(const HELPINFO& help) {

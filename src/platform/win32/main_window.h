@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/console_display.h"
+#include "platform/session_display.h"
 #include "platform/ui/form.h"
 #include "platform/ui/timer.h"
 #include "platform/win32/control_host.h"
@@ -82,7 +82,7 @@ private:
     LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     void OnPowerBroadcast(WPARAM event, LPARAM data);
-    void WatchConsoleDisplay();
+    void WatchSessionDisplay();
     void OnHelp(const HELPINFO& help);
     void OnActivate(WPARAM state);
     LRESULT OnGetDefaultId() const;
@@ -105,7 +105,7 @@ private:
     RegisteredWindowClass paintAreaClass_;
     HWND window_ = nullptr;
     DpiScale scale_;
-    ConsoleDisplayWatch consoleDisplay_;
+    SessionDisplayWatch sessionDisplay_;
     std::unique_ptr<void, PowerNotificationDeleter> displayNotification_;
     DialogFonts fonts_;
     std::unique_ptr<Tooltips> tooltips_;

@@ -3,16 +3,22 @@
 #include <windows.h>
 #include <shobjidl.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/bounded_monitor_wallpapers.h"
+#include "platform/win32/com_initialization.h"
 #include "platform/win32/utf.h"
 
 namespace orvane {
 namespace {
+
+// Explorer can leave a call unanswered for as long as it is busy or hung.
+constexpr std::chrono::milliseconds kAnswerLimit{3000};
 
 struct ReleaseDeleter {
     void operator()(IUnknown* object) const { object->Release(); }
@@ -24,9 +30,12 @@ struct TaskMemoryDeleter {
 };
 using TaskMemoryText = std::unique_ptr<wchar_t, TaskMemoryDeleter>;
 
+// Made, used and destroyed on the thread that owns it, whose COM it keeps
+// for as long as it lives: the apartment outlives the object.
 class MonitorWallpapersWin32 : public MonitorWallpapers {
 public:
-    explicit MonitorWallpapersWin32(DesktopWallpaperPointer shell) : shell_(std::move(shell)) {}
+    MonitorWallpapersWin32(std::unique_ptr<ComInitialization> com, DesktopWallpaperPointer shell)
+        : com_(std::move(com)), shell_(std::move(shell)) {}
 
     // The count includes monitors that are detached now but still have a
     // wallpaper assigned.
@@ -73,17 +82,36 @@ private:
         return shell_->GetMonitorRECT(id.c_str(), &area) == S_OK;
     }
 
+    std::unique_ptr<ComInitialization> com_;
     DesktopWallpaperPointer shell_;
 };
 
-}  // namespace
-
-std::unique_ptr<MonitorWallpapers> OpenMonitorWallpapersWin32() {
+// A multithreaded apartment: the thread waits for its next call without
+// pumping messages, which a single-threaded one would have to do; the
+// object lives in Explorer and is reached through a proxy either way.
+std::unique_ptr<MonitorWallpapers> OpenOnThisThread() {
+    auto com = std::make_unique<ComInitialization>(COINIT_MULTITHREADED);
+    if (!com->Succeeded()) return nullptr;
     void* object = nullptr;
     const HRESULT result =
         CoCreateInstance(CLSID_DesktopWallpaper, nullptr, CLSCTX_ALL, IID_IDesktopWallpaper, &object);
     if (FAILED(result) || object == nullptr) return nullptr;
-    return std::make_unique<MonitorWallpapersWin32>(DesktopWallpaperPointer(static_cast<IDesktopWallpaper*>(object)));
+    DesktopWallpaperPointer shell(static_cast<IDesktopWallpaper*>(object));
+    return std::make_unique<MonitorWallpapersWin32>(std::move(com), std::move(shell));
+}
+
+// PeekMessage delivers the messages other threads sent to this thread's
+// windows (Explorer broadcasts WM_SETTINGCHANGE) and leaves the posted ones
+// queued.
+void TakeSentMessages() {
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+}
+
+}  // namespace
+
+std::unique_ptr<MonitorWallpapers> OpenMonitorWallpapersWin32() {
+    return OpenBoundedMonitorWallpapers(OpenOnThisThread, kAnswerLimit, TakeSentMessages);
 }
 
 }  // namespace orvane

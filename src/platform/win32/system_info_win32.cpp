@@ -6,12 +6,14 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/full_screen_work.h"
 #include "platform/win32/gdi_handles.h"
 #include "platform/win32/long_paths.h"
 #include "platform/win32/monitors_win32.h"
@@ -23,6 +25,32 @@ namespace {
 
 // Longest path the system hands out, extended-length prefix included.
 constexpr DWORD kLongestPath = 32768;
+
+ScreenRectangle RectangleOf(const RECT& area) { return {area.left, area.top, area.right, area.bottom}; }
+
+// The desktop's windows (WorkerW behind the icons once a wallpaper fade
+// has run) and the task bars.
+bool IsDesktopOrShell(HWND window) {
+    if (window == GetShellWindow() || window == GetDesktopWindow()) return true;
+    wchar_t name[64] = {};
+    if (!GetClassNameW(window, name, int(std::size(name)))) return false;
+    for (const wchar_t* shellClass : {L"Progman", L"WorkerW", L"Shell_TrayWnd", L"Shell_SecondaryTrayWnd"})
+        if (wcscmp(name, shellClass) == 0) return true;
+    return false;
+}
+
+// None when no window is in the foreground (while the focus moves) or its
+// rectangles cannot be had.
+std::optional<ForegroundWindow> ForegroundNow() {
+    const HWND window = GetForegroundWindow();
+    if (!window) return std::nullopt;
+    RECT area{};
+    if (!GetWindowRect(window, &area)) return std::nullopt;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) return std::nullopt;
+    return ForegroundWindow{IsDesktopOrShell(window), RectangleOf(area), RectangleOf(monitor.rcMonitor)};
+}
 
 const wchar_t kMenuSample[] = L"Texte d une trentaine de caract\u00e8res";
 
@@ -155,7 +183,12 @@ uint64_t SystemInfoWin32::Milliseconds() { return GetTickCount64(); }
 bool SystemInfoWin32::FullScreenWorkRunning() {
     QUERY_USER_NOTIFICATION_STATE state{};
     if (FAILED(SHQueryUserNotificationState(&state))) return false;
-    return state == QUNS_BUSY || state == QUNS_RUNNING_D3D_FULL_SCREEN || state == QUNS_PRESENTATION_MODE;
+    switch (state) {
+    case QUNS_BUSY: return FullScreenWorkRuns(NotificationState::Busy, ForegroundNow());
+    case QUNS_RUNNING_D3D_FULL_SCREEN: return true;
+    case QUNS_PRESENTATION_MODE: return true;
+    default: return false;
+    }
 }
 
 // A UNC path, or a drive letter the system maps to a network share.

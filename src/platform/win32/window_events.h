@@ -29,8 +29,9 @@ struct WindowEvents {
     std::function<void()> onDisplayChange;
     // The system resumed from sleep or hibernation (WM_POWERBROADCAST with
     // PBT_APMRESUMEAUTOMATIC, sent at every resume, with or without a user),
-    // or the console's display came on again after being off (what machines
-    // with Modern Standby send instead of a resume).
+    // or, on a machine with Modern Standby, the display of this session came
+    // on again after being off (what such machines send instead of a
+    // resume).
     std::function<void()> onResume;
     // The window is being destroyed at the end of the program (WM_DESTROY).
     std::function<void()> onDestroy;

@@ -34,6 +34,9 @@ public:
     // The file each monitor shows, by id, as accepted (not recorded in
     // `calls` when asked).
     std::map<std::string, std::string> monitorWallpaperFiles;
+    // When set, gives the per-monitor object in place of the recording one
+    // (the opening is still recorded).
+    std::function<std::unique_ptr<MonitorWallpapers>()> openMonitorWallpapers;
     // Runs inside every call that applies a wallpaper, as the system's own
     // messages would let other work in.
     std::function<void()> whileApplying;
@@ -56,6 +59,7 @@ public:
 
     std::unique_ptr<MonitorWallpapers> OpenMonitorWallpapers() override {
         calls.push_back("mw:open");
+        if (openMonitorWallpapers) return openMonitorWallpapers();
         if (!monitorWallpapersAvailable) return nullptr;
         return std::make_unique<MonitorWallpapersRecorder>(*this);
     }
