@@ -14,6 +14,7 @@ packages=(
   libjpeg-turbo-progs  # jpegtran: turned photos and progressive files of other scan scripts
   g++-mingw-w64-x86-64-posix nasm dpkg-dev nsis
   wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick python3
+  inotify-tools  # inotifywait, which sees the Wine tests' program read its picture folder
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils  # Xorg with two monitors, and xrandr
   librsvg2-bin  # rsvg-convert, which renders the pictures' SVG drawings
   fp-utils  # chmcmd, which compiles the help

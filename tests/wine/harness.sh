@@ -89,6 +89,7 @@ harness_install_missing() {
     [xdotool]="command -v xdotool"
     [fonts-wine]="test -e /usr/share/wine/fonts/marlett.ttf"
     [python3]="command -v python3"
+    [inotify-tools]="command -v inotifywait"
   )
   local package missing=()
   for package in "${!probes[@]}"; do
@@ -347,6 +348,26 @@ harness_wait_for_window() {
 harness_process_running() {
   local state
   state=$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null) && [[ $state != Z* ]]
+}
+
+# harness_wine_pid NAME: the pid of the process of this prefix whose
+# program's file name, without its folder, matches NAME (a pattern, case
+# ignored: "orvane.exe", "notepad*"); fails when there is none.
+harness_wine_pid() {
+  local process program
+  for process in /proc/[0-9]*; do
+    grep -qzx "WINEPREFIX=$WINEPREFIX" "$process/environ" 2>/dev/null || continue
+    program=$(tr '\0' '\n' <"$process/cmdline" 2>/dev/null | head -n 1) || continue
+    program=${program##*[\\/]}
+    [[ ${program,,} == ${1,,} ]] && echo "${process#/proc/}" && return 0
+  done
+  return 1
+}
+
+# harness_cpu_ms PID: the CPU time, user and system, that the process and
+# all its threads, ended ones included, have taken so far, in milliseconds.
+harness_cpu_ms() {
+  sed 's/^.*) //' "/proc/$1/stat" | awk -v tick="$(getconf CLK_TCK)" '{ print int(($12 + $13) * 1000 / tick) }'
 }
 
 # harness_wait_for_exit PID TIMEOUT: waits until the process has ended.

@@ -1,0 +1,98 @@
+# The program's tray menu under Wine, read from the screen. Source it after
+# harness.sh; open_menu needs the tray icon's centre (tray_x, tray_y, as
+# harness_locate_tray_icon sets them) and `artifacts`, the folder where the
+# screenshots of the menu are kept.
+
+# The open popup menu: a visible window of the program without a title.
+# Sets menu_x, menu_y, menu_w, menu_h.
+find_menu() {
+  local window geometry
+  for window in $(xdotool search --onlyvisible --classname orvane.exe 2>/dev/null); do
+    [[ -z $(xdotool getwindowname "$window" 2>/dev/null) ]] || continue
+    geometry=$(xwininfo -id "$window" 2>/dev/null |
+      awk -F: '/Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+               /Width/ { w = $2 } /Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }')
+    read -r menu_x menu_y menu_w menu_h <<<"$geometry"
+    ((menu_h >= 100)) && return 0
+  done
+  return 1
+}
+
+menu_closed() { ! find_menu; }
+
+# Where the pointer rests between actions: the bare desktop, clear of the
+# menu, the task bar and the program's window.
+rest_x=100
+rest_y=100
+
+# A click outside the menu closes it: the program makes its window the
+# foreground one for that. (Keys do not reach the menu here: without a
+# window manager X sends them to the window under the pointer, the
+# desktop's, and Wine does not pass them on to the menu.)
+close_menu_outside() {
+  xdotool mousemove "$rest_x" "$rest_y" click 1
+  harness_poll 30 menu_closed
+}
+
+# row_bands FILE X WIDTH DARKER: the runs of at least three rows of the
+# strip X..X+WIDTH of the menu whose mean grey is below DARKER (0..255),
+# one "top bottom" per line, relative to the menu's top. Separators and
+# borders are one row high and drop out.
+row_bands() {
+  convert "$1" -crop "$3x$menu_h+$2+$menu_y" +repage -colorspace Gray -scale "1x$menu_h!" -depth 8 txt:- |
+    awk -v darker="$4" '
+      function grey(hex) { return index("0123456789ABCDEF", substr(hex, 2, 1)) * 16 + index("0123456789ABCDEF", substr(hex, 3, 1)) - 17 }
+      NR > 1 {
+        split($1, at, /[,:]/)
+        for (i = 2; i <= NF; i++) if ($i ~ /^#/) value = grey($i)
+        row = at[2]
+        if (value < darker) { if (top < 0) top = row; bottom = row }
+        else if (top >= 0) { if (bottom - top >= 2) print top, bottom; top = -1 }
+      }
+      BEGIN { top = -1 }
+      END { if (top >= 0 && bottom - top >= 2) print top, bottom }'
+}
+
+# read_menu SCREENSHOT: the menu items (item_top, item_bottom: rows of each
+# item's text) and the items that carry a mark, a radio bullet or a check
+# mark (marked_items, "2" or "3 4"; empty for none). Text starts some 20
+# pixels in; the marks, a few rows high, sit left of it (a highlighted item
+# would be a taller band there).
+read_menu() {
+  local top bottom centre i
+  item_top=()
+  item_bottom=()
+  marked_items=
+  while read -r top bottom; do
+    item_top+=("$top")
+    item_bottom+=("$bottom")
+  done < <(row_bands "$1" $((menu_x + 18)) 40 250)
+  while read -r top bottom; do
+    centre=$(((top + bottom) / 2))
+    for i in "${!item_top[@]}"; do
+      ((centre >= item_top[i] - 3 && centre <= item_bottom[i] + 3)) && marked_items+="${marked_items:+ }$i"
+    done
+  done < <(row_bands "$1" $((menu_x + 3)) 13 235 | awk '$2 - $1 < 12')
+}
+
+# open_menu NAME: right-clicks the tray icon, waits for the menu and reads
+# it from a screenshot kept as NAME.png (the whole screen) and NAME-menu.png.
+# A menu still open is closed first: Wine may place the menu over the task
+# bar, and a right click on the icon would then land on its last item, Quit.
+open_menu() {
+  if find_menu; then close_menu_outside || return 1; fi
+  xdotool mousemove "$tray_x" "$tray_y" click 3
+  harness_poll 30 find_menu || return 1
+  # Off the icon (its tip hides) and off the menu (no item is highlighted).
+  xdotool mousemove "$rest_x" "$rest_y"
+  sleep 0.5 # the menu paints itself
+  harness_screenshot "$artifacts/$1.png"
+  convert "$artifacts/$1.png" -crop "${menu_w}x$menu_h+$menu_x+$menu_y" +repage -scale 300% "$artifacts/$1-menu.png"
+  read_menu "$artifacts/$1.png"
+  echo "menu at $menu_x,$menu_y ${menu_w}x$menu_h, ${#item_top[@]} items, marks on items: ${marked_items:-none}"
+}
+
+click_menu_item() {
+  local y=$((menu_y + (item_top[$1] + item_bottom[$1]) / 2))
+  xdotool mousemove $((menu_x + 40)) "$y" sleep 0.2 click 1
+}
