@@ -55,8 +55,6 @@ TFormMain::TFormMain(PlatformServices& services)
         GroupBoxIconText.RadioGroup().push_back(radio);
         radio->JoinGroup(&GroupBoxIconText.RadioGroup());
     }
-    ButtonHelp.SetCaption("Aide");
-    ButtonHelp.SetHint("Affiche l'aide du programme");
     EditMinutes.SetCaption("30");
 
     ImageListTray.iconIds = {kIconTrayFirst, kIconTrayFirst + 1, kIconTrayFirst + 2, kIconTrayFirst + 3};

@@ -5,12 +5,13 @@
 
 #include "app/form_main.h"
 #include "platform/error.h"
+#include "platform/ui/access_keys.h"
 #include "tray/hot_key_names.h"
 
 namespace orvane {
 namespace {
 
-// Text numbers of the actions' names.
+// Text numbers of the actions' names (menu captions, with access keys).
 constexpr std::array<int, kHotKeyActionCount> kActionTexts{66, 67, 63};
 
 // The help pop-up topic of the hot key dialog.
@@ -29,7 +30,9 @@ bool TFormMain::InFrench() const { return texts.LanguageBase() == 0; }
 std::string TFormMain::ActionCaption(HotKeyAction action) const {
     const std::string name = texts.Text(kActionTexts[action]);
     const std::string key = HotKeyName(state.hotKeys[action], InFrench());
-    return key.empty() ? name : name + " (" + key + ")";
+    if (key.empty()) return name;
+    if (state.hotKeyHeldElsewhere[action]) return name + " (" + LiteralCaption(Substituted(texts.Text(73), key)) + ")";
+    return name + " (" + LiteralCaption(key) + ")";
 }
 
 uint16_t& TFormMain::HotKeyAtom(HotKeyAction action) {
@@ -64,11 +67,15 @@ void TFormMain::RegisterHotKeys() {
         uint16_t& atom = HotKeyAtom(action);
         if (atom == 0) atom = platform.hotKeys.AddGlobalAtom(kHotKeyActions[i].atomName);
         const HotKey key = state.hotKeys[i];
+        state.hotKeyHeldElsewhere[i] = false;
         if (key.IsNone() || platform.hotKeys.Register(atom, key)) continue;
         if (!notice.empty()) notice += "\n";
-        notice += Substituted(texts.Text(68), HotKeyName(key, InFrench()), ActionCaption(action));
+        notice += Substituted(texts.Text(68), HotKeyName(key, InFrench()), WithoutAccessKey(ActionCaption(action)));
+        state.hotKeyHeldElsewhere[i] = true;
     }
     if (!notice.empty()) NotifyIcon.ShowBalloon(texts.Text(59), notice);
+    // The menu names each key as held, or not, from now on.
+    RebuildTrayMenu();
 }
 
 void TFormMain::UnregisterHotKeys() {

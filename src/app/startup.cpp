@@ -188,6 +188,7 @@ void TFormMain::ApplyInterfaceTexts() {
         {&CheckBoxIncSubFolders, 19},   {&ButtonBrowse, 20},
         {&LabelFreeware, 21},           {&LabelCopyright, 22},
         {&StaticTextAuthor, 23},        {&StaticTextWebsite, 24},
+        {&ButtonHelp, 46},
     };
     for (const auto& [control, text] : captions) control->SetCaption(texts.Text(text));
 
@@ -202,6 +203,7 @@ void TFormMain::ApplyInterfaceTexts() {
         {&RadioButtonAdaptativeColor, 37}, {&CheckBoxIncSubFolders, 38},
         {&ComboBoxImageFolder, 39},      {&ButtonBrowse, 40},
         {&StaticTextAuthor, 41},         {&StaticTextWebsite, 42},
+        {&ButtonHelp, 72},
     };
     for (const auto& [control, text] : hints) control->SetHint(texts.Text(text));
 }

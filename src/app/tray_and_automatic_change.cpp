@@ -9,6 +9,7 @@
 #include "app/form_main.h"
 #include "desktop/wallpaper_values.h"
 #include "platform/error.h"
+#include "platform/ui/access_keys.h"
 #include "tray/minutes.h"
 #include "tray/tray_menu_layout.h"
 
@@ -74,6 +75,7 @@ void TFormMain::CheckBoxChangeOnTimerClick() {
     TimerChangeWallPaper.SetEnabled(CheckBoxChangeOnTimer.Checked());
     NotifyIcon.SetImages(TimerChangeWallPaper.Enabled() ? &ImageListTray : &ImageListTrayGreyed);
     settings.Write(CheckBoxChangeOnTimer.Name(), CheckBoxChangeOnTimer.Checked());
+    RebuildTrayMenu();
 }
 
 void TFormMain::ToggleChangeOnTimer() { CheckBoxChangeOnTimer.SetChecked(!CheckBoxChangeOnTimer.Checked()); }
@@ -115,6 +117,9 @@ bool TFormMain::DesktopHasNoWallpaper() {
 void TFormMain::RebuildTrayMenu() {
     PopupMenuTray.Clear();
     const auto [cellWidth, cellHeight] = platform.system.TrayMenuCellSize();
+    // "None" and the pictures are one choice: with no wallpaper, no picture
+    // is marked.
+    const bool noWallpaper = DesktopHasNoWallpaper();
     const int current = IndexOf(state.imagePaths, state.imagePath);
     const bool severalMonitors = platform.system.Monitors().size() > 1;
     const TrayMenuLayout layout =
@@ -123,10 +128,10 @@ void TFormMain::RebuildTrayMenu() {
 
     for (int n = layout.first; n <= layout.last; ++n) {
         MenuItem item;
-        item.caption = state.imageCaptions[size_t(n)];
+        item.caption = LiteralCaption(state.imageCaptions[size_t(n)]);
         item.radio = true;
         item.tag = n;
-        item.checked = n == current;
+        item.checked = !noWallpaper && n == current;
         item.barBreak = layout.StartsColumn(n);
         item.onClick = [this](MenuItem& clicked) {
             PopupMenuTray.Check(clicked);
@@ -134,10 +139,10 @@ void TFormMain::RebuildTrayMenu() {
         };
         PopupMenuTray.Add(std::move(item));
     }
-    PopupMenuTray.Add({.caption = "-", .onClick = {}});
+    if (layout.first <= layout.last) PopupMenuTray.Add({.caption = "-", .onClick = {}});
     // "None" keeps its mark while the desktop has no wallpaper, whatever
     // rebuilds the menu meanwhile (a rescan of the folder).
-    PopupMenuTray.Add({.caption = texts.Text(44), .checked = DesktopHasNoWallpaper(), .onClick = [this](MenuItem& clicked) {
+    PopupMenuTray.Add({.caption = texts.Text(44), .checked = noWallpaper, .radio = true, .onClick = [this](MenuItem& clicked) {
                            PopupMenuTray.Check(clicked);
                            platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true)
                                ->WriteString("WallPaper", "");
@@ -148,6 +153,7 @@ void TFormMain::RebuildTrayMenu() {
     PopupMenuTray.Add({.caption = texts.Text(57),
                        .onClick = [this](MenuItem&) { platform.dialogs.ShowMessage(kNotYetActive); }});
     PopupMenuTray.Add({.caption = ActionCaption(kActionChangeOnOff),
+                       .checked = CheckBoxChangeOnTimer.Checked(),
                        .onClick = [this](MenuItem&) { ToggleChangeOnTimer(); }});
     PopupMenuTray.Add({.caption = ActionCaption(kActionChangeNow),
                        .onClick = [this](MenuItem&) { ChangeToRandomWallpaper(1); }});

@@ -57,6 +57,8 @@ struct UnitState {
     uint16_t hotKeyAtomPrevious = 0;
     // The keys the user chose for the actions, none for an action without.
     HotKeySet hotKeys = DefaultHotKeys();
+    // The actions whose key another program held when it was registered.
+    std::array<bool, kHotKeyActionCount> hotKeyHeldElsewhere{};
 
     // The picture collection: the entries found by one load, then the
     // sorted paths and their captions, parallel by index.

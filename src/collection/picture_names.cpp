@@ -6,7 +6,11 @@ namespace orvane {
 namespace {
 
 constexpr size_t kLongestCaption = 30;
-constexpr size_t kCutCaption = 27;
+// A longer name keeps its start and its end, where similar names (a date,
+// a number) differ, around one "…": 30 characters in all.
+constexpr size_t kKeptStart = 14;
+constexpr size_t kKeptEnd = 15;
+constexpr const char* kEllipsis = "\u2026";
 
 // Byte offset of the character after the first `count` UTF-8 characters,
 // or npos when the text holds no more than `count` characters.
@@ -20,6 +24,13 @@ size_t OffsetAfterCharacters(const std::string& text, size_t count) {
     return std::string::npos;
 }
 
+size_t CharacterCount(const std::string& text) {
+    size_t characters = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+    return characters;
+}
+
 }  // namespace
 
 bool IsPictureFileName(const std::string& name) { return HasPictureExtension(name); }
@@ -28,7 +39,9 @@ std::string PictureCaption(const std::string& fileName) {
     const size_t dot = fileName.rfind('.');
     const std::string stem = dot == std::string::npos ? fileName : fileName.substr(0, dot);
     if (OffsetAfterCharacters(stem, kLongestCaption) == std::string::npos) return stem;
-    return stem.substr(0, OffsetAfterCharacters(stem, kCutCaption)) + "..";
+    const size_t characters = CharacterCount(stem);
+    return stem.substr(0, OffsetAfterCharacters(stem, kKeptStart)) + kEllipsis +
+           stem.substr(OffsetAfterCharacters(stem, characters - kKeptEnd));
 }
 
 std::string ScanEntryText(const std::string& fileName, const std::string& fullPath) {

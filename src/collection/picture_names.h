@@ -9,8 +9,8 @@ namespace orvane {
 // ".png" or ".webp".
 bool IsPictureFileName(const std::string& name);
 
-// The caption of a picture: the name before its last ".", cut to its first
-// 27 characters and ".." when longer than 30 characters.
+// The caption of a picture: the name before its last "."; one longer than
+// 30 characters keeps its first 14 and last 15 around a "…".
 std::string PictureCaption(const std::string& fileName);
 
 // A scan entry: "name;full path".

@@ -147,7 +147,7 @@ TEST_F(WindowTexts, TheLinksAskBeforeOpeningTheWebSite) {
     dialogs.answerYes = true;
     form.StaticTextWebsite.Click();
     EXPECT_EQ(dialogs.questions.size(), 2u);
-    EXPECT_EQ(dialogs.questions[0], "Do you want to launch your Internet browser to visit Orvane website ?");
+    EXPECT_EQ(dialogs.questions[0], "Do you want to launch your Internet browser to visit the Orvane website?");
     EXPECT_EQ(application.opened, (std::vector<std::string>{"https://orvane.example.org/"}));
 }
 
@@ -163,11 +163,15 @@ TEST_F(WindowTexts, ContextHelpShowsTopicOneForMarkedControlsOnly) {
 TEST_F(WindowTexts, CaptionsAndTooltipsFollowTheLanguage) {
     system.userDefaultLanguage = 0x040C;
     TFormMain& form = Start();
-    EXPECT_EQ(form.CheckBoxHQStretch.Caption(), "Rééchantillonage de qualité (plus lent)");
+    EXPECT_EQ(form.CheckBoxHQStretch.Caption(), "Rééc&hantillonnage de qualité (plus lent)");
     EXPECT_EQ(form.CheckBoxAuto.Hint(),
               "Si l'image est plus petite que 256x256, affiche en mosaïque, sinon affiche centré.");
-    EXPECT_EQ(form.NotifyIcon.Hint(), "Cliquez sur l'icone avec le bouton droit...");
-    EXPECT_EQ(form.ButtonHelp.Caption(), "Aide");
+    EXPECT_EQ(form.NotifyIcon.Hint(), "Cliquez sur l'icône avec le bouton droit...");
+    EXPECT_EQ(form.ButtonHelp.Caption(), "&Aide");
+    EXPECT_EQ(form.ButtonHelp.Hint(), "Affiche l'aide du programme");
+    // "Réduire" names the window's button only; the picture is shrunk.
+    EXPECT_EQ(form.ButtonMinimize.Caption(), "&Réduire");
+    EXPECT_EQ(form.CheckBoxShrinkToScreen.Caption(), "Ré&trécir l'image à la taille de l'écran");
     EXPECT_TRUE(form.LabelMinutes.Hint().empty());
 }
 

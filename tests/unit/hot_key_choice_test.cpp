@@ -18,7 +18,7 @@ protected:
     void ChooseHotKeys(TFormMain& form) {
         const auto& items = form.PopupMenuTray.Items();
         for (size_t i = 0; i < items.size(); ++i)
-            if (items[i]->caption == "Hot keys..." || items[i]->caption == "Touches de raccourci...")
+            if (items[i]->caption == "Hot &keys..." || items[i]->caption == "&Touches de raccourci...")
                 return form.PopupMenuTray.Choose(i);
         throw std::runtime_error("no Hot keys... item");
     }
@@ -40,10 +40,10 @@ TEST_F(HotKeyChoice, ShowsTheActionsWithTheirKeysInTheLanguage) {
     const HotKeyDialogContent& shown = hotKeyDialog.shown.front();
     EXPECT_EQ(shown.title, "Touches de raccourci");
     EXPECT_EQ(shown.labels,
-              (std::vector<std::string>{"Changement on/off", "Change maintenant", "Papier-peint précédent"}));
+              (std::vector<std::string>{"Changement &marche/arrêt", "&Changer maintenant", "Papier peint &précédent"}));
     EXPECT_EQ(shown.keys, (std::vector<HotKey>{kF7, kF8, HotKey{}}));
-    EXPECT_EQ(shown.cancelCaption, "Annuler");
-    EXPECT_EQ(shown.helpCaption, "Aide");
+    EXPECT_EQ(shown.cancelCaption, "A&nnuler");
+    EXPECT_EQ(shown.helpCaption, "&Aide");
     EXPECT_NE(shown.helpContext, 0);
     EXPECT_EQ(shown.helpFile, form.helpFile);
 }
@@ -59,9 +59,9 @@ TEST_F(HotKeyChoice, KeysChosenAreStoredRegisteredAtOnceAndNamedInTheMenu) {
     EXPECT_TRUE(hotKeys.IsRegistered(kCtrlAltLeft));
     EXPECT_FALSE(hotKeys.IsRegistered(kF8));  // plain F8 is free again
     const auto captions = Captions(form);
-    EXPECT_TRUE(Has(captions, "Change now (Ctrl+Alt+F8)"));
-    EXPECT_TRUE(Has(captions, "Previous wallpaper (Ctrl+Alt+Left)"));
-    EXPECT_TRUE(Has(captions, "Change on/off (F7)"));
+    EXPECT_TRUE(Has(captions, "&Change now (Ctrl+Alt+F8)"));
+    EXPECT_TRUE(Has(captions, "&Previous wallpaper (Ctrl+Alt+Left)"));
+    EXPECT_TRUE(Has(captions, "Change &on/off (F7)"));
 
     // The new key does what F8 did.
     const std::string a = WritePicture("a.bmp", 64, 48, MakeColor(1, 2, 3));
@@ -105,7 +105,7 @@ TEST_F(HotKeyChoice, AnActionMayHaveNoKey) {
     ChooseHotKeys(form);
     EXPECT_FALSE(hotKeys.IsRegistered(kF7));
     EXPECT_EQ(registry.GetDword(kUser, kKey, "HotKeyChangeOnOff"), 0u);
-    EXPECT_TRUE(Has(Captions(form), "Change on/off"));
+    EXPECT_TRUE(Has(Captions(form), "Change &on/off"));
     window.reset();
     Start();
     EXPECT_FALSE(hotKeys.IsRegistered(kF7));
@@ -142,7 +142,7 @@ TEST_F(HotKeyChoice, AStoredValueThatIsNoKeyGivesTheUsualKey) {
     registry.PutString(kUser, kKey, "HotKeyPrevious", "Ctrl+P");
     TFormMain& form = Start();
     EXPECT_TRUE(hotKeys.IsRegistered(kF8));
-    EXPECT_EQ(form.ActionCaption(kActionPrevious), "Previous wallpaper");
+    EXPECT_EQ(form.ActionCaption(kActionPrevious), "&Previous wallpaper");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST_F(StartUp, FirstStartCreatesTheKeyStoresTheTimerSwitchAndShowsTheOptions) {
     EXPECT_TRUE(form.TimerChangeWallPaper.Enabled());
     EXPECT_EQ(form.TimerChangeWallPaper.Interval(), 1800000u);
     EXPECT_TRUE(form.NotifyIcon.Active());
-    EXPECT_EQ(form.NotifyIcon.Hint(), "Clic on the icon with the right button...");
+    EXPECT_EQ(form.NotifyIcon.Hint(), "Click the icon with the right button...");
     EXPECT_EQ(form.NotifyIcon.Images(), &form.ImageListTray);
     EXPECT_TRUE(hotKeys.IsRegistered(kVirtualKeyF7));
     EXPECT_TRUE(hotKeys.IsRegistered(kVirtualKeyF8));
@@ -66,13 +66,15 @@ TEST_F(StartUp, FirstStartWithoutAPicturesFolderUsesTheWindowsDirectoryAndStores
 TEST_F(StartUp, ChoosesFrenchForEveryFrenchSpeakingCountryAndEnglishOtherwise) {
     for (uint16_t language : {0x040C, 0x0C0C, 0x080C}) {
         system.userDefaultLanguage = language;
-        EXPECT_EQ(Start().ButtonQuit.Caption(), "Quitter") << std::hex << language;
-        EXPECT_EQ(window->GroupBoxImageFolder.Caption(), "Dossier contenant les papiers-peints (0)");
+        EXPECT_EQ(Start().ButtonQuit.Caption(), "&Quitter") << std::hex << language;
+        EXPECT_EQ(window->GroupBoxImageFolder.Caption(), "Dossier contenant les papiers peints (0)");
     }
     for (uint16_t language : {0x0409, 0x0407, 0x0C0A, 0x0411}) {
         system.userDefaultLanguage = language;
-        EXPECT_EQ(Start().ButtonQuit.Caption(), "Quit") << std::hex << language;
-        EXPECT_EQ(window->ButtonHelp.Caption(), "Aide");
+        EXPECT_EQ(Start().ButtonQuit.Caption(), "&Quit") << std::hex << language;
+        // The help button speaks the language too, its tooltip with it.
+        EXPECT_EQ(window->ButtonHelp.Caption(), "&Help");
+        EXPECT_EQ(window->ButtonHelp.Hint(), "Show the program's help");
     }
 }
 

@@ -245,7 +245,7 @@ TEST_F(SeveralMonitors, ThePrimarysPictureGivesThePreviewTheLabelsAndTheMenuMark
     EXPECT_EQ(form.NotifyIcon.Hint(), FileNamePart(primary));
     EXPECT_EQ(registry.GetDword(kUser, kKey, "WallpaperScreenWidth"), 800u);
     for (const auto& item : form.PopupMenuTray.Items())
-        if (item->radio) {
+        if (item->radio && item->caption != "&None") {
             EXPECT_EQ(item->checked, item->tag == int(index)) << item->caption;
         }
 }
@@ -255,7 +255,7 @@ TEST_F(SeveralMonitors, TheSamePictureOnEveryMonitorIsATrayItemInBothLanguages) 
     TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
     const auto& items = form.PopupMenuTray.Items();
     const auto item = std::find_if(items.begin(), items.end(),
-                                   [](const auto& i) { return i->caption == "Même image sur tous les écrans"; });
+                                   [](const auto& i) { return i->caption == "Même image sur tous les &écrans"; });
     ASSERT_NE(item, items.end());
     EXPECT_FALSE((*item)->checked);
     form.HotKeyPressed(form.state.hotKeyAtomF8);
@@ -274,7 +274,7 @@ TEST_F(SeveralMonitors, TheSamePictureOnEveryMonitorIsATrayItemInBothLanguages) 
 
 TEST_F(SeveralMonitors, TheSamePictureItemIsOnlyOfferedWithSeveralMonitors) {
     TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0)});
-    for (const auto& item : form.PopupMenuTray.Items()) EXPECT_NE(item->caption, "Same picture on every monitor");
+    for (const auto& item : form.PopupMenuTray.Items()) EXPECT_NE(item->caption, "Same picture on every &monitor");
 }
 
 TEST_F(SeveralMonitors, TheSamePictureSettingIsKeptAcrossStarts) {

@@ -50,7 +50,7 @@ void PrintTo(const CaptionCase& c, std::ostream* os) {
 
 class PictureCaptions : public ::testing::TestWithParam<CaptionCase> {};
 
-TEST_P(PictureCaptions, AreTheStemCutTo27CharactersAndTwoDotsPast30) {
+TEST_P(PictureCaptions, AreTheStemShortenedInTheMiddlePast30Characters) {
     EXPECT_EQ(PictureCaption(GetParam().name), GetParam().caption);
 }
 
@@ -60,7 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{"DotInTheStem", "holiday.summer.jpg", "holiday.summer"},
                       CaptionCase{"SemicolonInTheStem", "a;b.jpg", "a;b"},
                       CaptionCase{"StemOf30Kept", std::string(30, 'x') + ".jpg", std::string(30, 'x')},
-                      CaptionCase{"StemOf31Cut", std::string(31, 'x') + ".jpg", std::string(27, 'x') + ".."},
+                      CaptionCase{"StemOf31Cut", std::string(31, 'x') + ".jpg",
+                                  std::string(14, 'x') + "\u2026" + std::string(15, 'x')},
+                      // Names that differ only at the end stay apart.
+                      CaptionCase{"EndsKept", "Holidays in Brittany, summer 2024 - 017.jpg",
+                                  "Holidays in Br\u2026mmer 2024 - 017"},
+                      CaptionCase{"AccentedEndsKept",
+                                  "\u00e9t\u00e9 \u00e0 la mer, avec les enfants \u00e9t\u00e9.png",
+                                  "\u00e9t\u00e9 \u00e0 la mer, \u2026les enfants \u00e9t\u00e9"},
                       // Characters, not bytes: 30 accented letters stay whole.
                       CaptionCase{"StemOf30AccentedLettersKept",
                                   "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"

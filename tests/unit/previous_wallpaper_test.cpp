@@ -8,19 +8,19 @@
 namespace orvane {
 namespace {
 
-// "Previous wallpaper" steps back through the wallpapers shown before,
+// "&Previous wallpaper" steps back through the wallpapers shown before,
 // kept with the cycle across starts.
 class PreviousWallpaper : public SixPicturesTest {
 protected:
     MenuItem& PreviousItem(TFormMain& form) {
         for (const auto& item : form.PopupMenuTray.Items())
-            if (item->caption == "Previous wallpaper") return *item;
+            if (item->caption == "&Previous wallpaper") return *item;
         throw std::runtime_error("no Previous item");
     }
     void Previous(TFormMain& form) {
         const auto& items = form.PopupMenuTray.Items();
         for (size_t i = 0; i < items.size(); ++i)
-            if (items[i]->caption == "Previous wallpaper") return form.PopupMenuTray.Choose(i);
+            if (items[i]->caption == "&Previous wallpaper") return form.PopupMenuTray.Choose(i);
     }
     std::vector<uint8_t> WallpaperBytes() const { return ReadWholeFile(WallpaperFile()); }
 };
@@ -129,7 +129,7 @@ TEST_F(PreviousWallpaper, HasAHotKeyOfTheUsersChoosingNamedInTheMenu) {
     registry.PutDword(kUser, kKey, "HotKeyPrevious", 0x325);  // Ctrl+Alt+Left
     TFormMain& form = Start();
     EXPECT_TRUE(hotKeys.IsRegistered(HotKey{kModifierControl | kModifierAlt, 0x25}));
-    EXPECT_EQ(form.ActionCaption(kActionPrevious), "Previous wallpaper (Ctrl+Alt+Left)");
+    EXPECT_EQ(form.ActionCaption(kActionPrevious), "&Previous wallpaper (Ctrl+Alt+Left)");
     const std::vector<std::string> shown = Changes(form, 2);
     form.HotKeyPressed(form.state.hotKeyAtomPrevious);
     EXPECT_EQ(form.state.imagePath, shown[0]);

@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](InMemoryRegistry&, TFormMain& form, const std::string&) {
                           const auto& items = form.PopupMenuTray.Items();
                           for (size_t i = 0; i < items.size(); ++i)
-                              if (items[i]->caption == "None") form.PopupMenuTray.Choose(i);
+                              if (items[i]->caption == "&None") form.PopupMenuTray.Choose(i);
                       }},
         LeftAloneCase{"AnotherWallpaperChosenInTheSystem", true, true,
                       [](InMemoryRegistry& registry, TFormMain&, const std::string&) {

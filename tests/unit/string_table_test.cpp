@@ -108,7 +108,7 @@ TEST(Texts, AskTheirSourceForTheLanguageBasePlusTheTextNumber) {
     EXPECT_EQ(asked, (std::vector<int>{7, 1007}));
 
     texts.SetSource(nullptr);  // back to the compiled table
-    EXPECT_EQ(texts.Text(9), "Tiled");
+    EXPECT_EQ(texts.Text(9), "&Tiled");
 }
 
 }  // namespace

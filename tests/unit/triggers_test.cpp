@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Another program uses the F8 key. The menu of Orvane's icon does the same: \"Change now (F8)\"."},
         HeldKeysCase{"F7HeldInFrench", {kVirtualKeyF7}, 0x040C, "Touche de raccourci indisponible",
                      "Un autre programme utilise la touche F7. Le menu de l'icône d'Orvane fait la même chose : "
-                     "« Changement on/off (F7) »."},
+                     "« Changement marche/arrêt (F7) »."},
         HeldKeysCase{"BothHeld", {kVirtualKeyF7, kVirtualKeyF8}, 0x0409, "Hot key unavailable",
                      "Another program uses the F7 key. The menu of Orvane's icon does the same: \"Change on/off "
                      "(F7)\".\nAnother program uses the F8 key. The menu of Orvane's icon does the same: \"Change now "
@@ -237,12 +237,12 @@ TEST_F(TrayMenu, ListsThePicturesThenTheCommands) {
     TFormMain& form = Start();
     std::vector<std::string> captions;
     for (const auto& item : form.PopupMenuTray.Items()) captions.push_back(item->caption);
-    EXPECT_EQ(captions, (std::vector<std::string>{"a", "b", "-", "None", "Full list...", "Change on/off (F7)",
-                                                  "Change now (F8)", "Previous wallpaper", "-", "Hot keys...",
-                                                  "Setup...", "Help", "Quit"}));
-    EXPECT_TRUE(Item(form, "Setup...").isDefault);
+    EXPECT_EQ(captions, (std::vector<std::string>{"a", "b", "-", "&None", "&Full list...", "Change &on/off (F7)",
+                                                  "&Change now (F8)", "&Previous wallpaper", "-", "Hot &keys...",
+                                                  "&Setup...", "&Help", "&Quit"}));
+    EXPECT_TRUE(Item(form, "&Setup...").isDefault);
     // Nothing to go back to yet.
-    EXPECT_FALSE(Item(form, "Previous wallpaper").enabled);
+    EXPECT_FALSE(Item(form, "&Previous wallpaper").enabled);
     EXPECT_TRUE(Item(form, "a").radio);
     EXPECT_FALSE(Item(form, "a").checked);
 }
@@ -262,40 +262,93 @@ TEST_F(TrayMenu, NoneDropsTheWallpaperAndKeepsEverythingElse) {
     TFormMain& form = Start();
     form.SetWallpaper(a, true);
     desktop.calls.clear();
-    form.PopupMenuTray.Choose(IndexOf(form, "None"));
+    form.PopupMenuTray.Choose(IndexOf(form, "&None"));
     EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallPaper"), "");
     EXPECT_FALSE(form.state.thumbnailShown);
     // The labels go back to the system's colours with it.
     EXPECT_EQ(desktop.calls, (std::vector<std::string>{"spi:", "system-colors"}));
     EXPECT_FALSE(form.TimerSetTransparency.Enabled());
-    EXPECT_TRUE(Item(form, "None").checked);
-    EXPECT_TRUE(Item(form, "a").checked);
+    // One mark: "None", not the picture shown before.
+    EXPECT_TRUE(Item(form, "&None").checked);
+    EXPECT_FALSE(Item(form, "a").checked);
     EXPECT_EQ(form.state.imagePath, a);
     // A rescan of the folder rebuilds the menu: the marks stay.
     form.DiscMonitorChange();
-    EXPECT_TRUE(Item(form, "None").checked);
-    EXPECT_TRUE(Item(form, "a").checked);
-    // The next change takes the mark off.
+    EXPECT_TRUE(Item(form, "&None").checked);
+    EXPECT_FALSE(Item(form, "a").checked);
+    // The next change moves the mark to its picture.
     form.HotKeyPressed(form.state.hotKeyAtomF8);
-    EXPECT_FALSE(Item(form, "None").checked);
+    EXPECT_FALSE(Item(form, "&None").checked);
+    EXPECT_TRUE(Item(form, "a").checked);
 }
+
+TEST_F(TrayMenu, APictureNameIsShownAsWrittenAmpersandIncluded) {
+    WritePicture("wood & fire.bmp", 300, 300, 0);
+    WritePicture("R&D.bmp", 300, 300, 0);
+    TFormMain& form = Start();
+    EXPECT_EQ(form.PopupMenuTray.Items()[0]->caption, "R&&D");
+    EXPECT_EQ(form.PopupMenuTray.Items()[1]->caption, "wood && fire");
+}
+
+TEST_F(TrayMenu, AnEmptyFolderListsTheCommandsWithoutASeparatorFirst) {
+    TFormMain& form = Start();
+    ASSERT_FALSE(form.PopupMenuTray.Items().empty());
+    EXPECT_EQ(form.PopupMenuTray.Items().front()->caption, "&None");
+}
+
+TEST_F(TrayMenu, ChangeOnOffIsCheckedWhileTheAutomaticChangeIsOn) {
+    TFormMain& form = Start();
+    EXPECT_TRUE(Item(form, "Change &on/off (F7)").checked);
+    form.PopupMenuTray.Choose(IndexOf(form, "Change &on/off (F7)"));
+    EXPECT_FALSE(Item(form, "Change &on/off (F7)").checked);
+    form.HotKeyPressed(form.state.hotKeyAtomF7);
+    EXPECT_TRUE(Item(form, "Change &on/off (F7)").checked);
+    form.CheckBoxChangeOnTimer.UserClick();
+    EXPECT_FALSE(Item(form, "Change &on/off (F7)").checked);
+}
+
+struct HeldKeyItemCase {
+    const char* name;
+    unsigned held;
+    uint16_t language;
+    const char* caption;  // the held key's item
+};
+
+void PrintTo(const HeldKeyItemCase& c, std::ostream* os) { *os << c.name; }
+
+class HeldKeyItems : public TrayMenu, public ::testing::WithParamInterface<HeldKeyItemCase> {};
+
+TEST_P(HeldKeyItems, NameTheKeyAsHeldByAnotherProgram) {
+    hotKeys.refusedKeys.insert(GetParam().held);
+    system.userDefaultLanguage = GetParam().language;
+    TFormMain& form = Start();
+    EXPECT_NO_THROW(Item(form, GetParam().caption));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeldKeyItems,
+    ::testing::Values(HeldKeyItemCase{"F8", kVirtualKeyF8, 0x0409, "&Change now (F8: held by another program)"},
+                      HeldKeyItemCase{"F7", kVirtualKeyF7, 0x0409, "Change &on/off (F7: held by another program)"},
+                      HeldKeyItemCase{"F8InFrench", kVirtualKeyF8, 0x040C,
+                                      "&Changer maintenant (F8 : prise par un autre programme)"}),
+    [](const ::testing::TestParamInfo<HeldKeyItemCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TrayMenu, FullListIsNotYetActiveInEitherLanguage) {
     TFormMain& form = Start();
-    form.PopupMenuTray.Choose(IndexOf(form, "Full list..."));
+    form.PopupMenuTray.Choose(IndexOf(form, "&Full list..."));
     EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Cette fonction n'est pas encore active"}));
 }
 
 TEST_F(TrayMenu, FixedCommandsToggleChangeRestoreAndQuit) {
     const std::string a = WritePicture("a.bmp", 300, 300, 0);
     TFormMain& form = Start();
-    form.PopupMenuTray.Choose(IndexOf(form, "Change on/off (F7)"));
+    form.PopupMenuTray.Choose(IndexOf(form, "Change &on/off (F7)"));
     EXPECT_FALSE(form.CheckBoxChangeOnTimer.Checked());
-    form.PopupMenuTray.Choose(IndexOf(form, "Change now (F8)"));
+    form.PopupMenuTray.Choose(IndexOf(form, "&Change now (F8)"));
     EXPECT_EQ(form.state.imagePath, a);
-    form.PopupMenuTray.Choose(IndexOf(form, "Setup..."));
+    form.PopupMenuTray.Choose(IndexOf(form, "&Setup..."));
     EXPECT_TRUE(application.visible);
-    form.PopupMenuTray.Choose(IndexOf(form, "Quit"));
+    form.PopupMenuTray.Choose(IndexOf(form, "&Quit"));
     EXPECT_TRUE(application.terminated);
 }
 

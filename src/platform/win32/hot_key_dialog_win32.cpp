@@ -100,7 +100,8 @@ DialogTemplate BuildTemplate(const DialogTexts& texts, UINT dpi, bool owned) {
     for (int row = 0; row < rows; ++row) {
         const int top = kMargin + row * kRowPitch;
         const int labelTop = top + (kRowHeight - kLabelTextHeight) / 2;
-        dialog.AddControl(L"Static", texts.labels[size_t(row)], SS_LEFT | SS_NOPREFIX,
+        // The label's access key moves to the hot key control after it.
+        dialog.AddControl(L"Static", texts.labels[size_t(row)], SS_LEFT,
                           RECT{kMargin, labelTop, keyLeft - kLabelGap, labelTop + kLabelTextHeight}, kNoId);
         dialog.AddControl(HOTKEY_CLASSW, L"", WS_TABSTOP | WS_BORDER,
                           RECT{keyLeft, top, keyLeft + kKeyWidth, top + kRowHeight}, WORD(kFirstKeyId + row));

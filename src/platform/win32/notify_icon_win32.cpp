@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <string>
 
+#include "platform/ui/access_keys.h"
 #include "platform/win32/popup_menu_win32.h"
 #include "platform/win32/utf.h"
 
@@ -88,7 +89,9 @@ void NotifyIconWin32::Show(const NotifyIcon& icon) {
     NOTIFYICONDATAW data = IconData(window_.Handle());
     data.uFlags = NIF_MESSAGE | NIF_TIP;
     data.uCallbackMessage = kTrayCallbackMessage;
-    CopyText(data.szTip, icon.Hint());
+    // The shell's tooltip reads "&" as the mark of an access key, as a
+    // menu does: a file name's "&" is shown as written.
+    CopyText(data.szTip, tipHidden_ ? std::string() : LiteralCaption(icon.Hint()));
     // While the animation runs its thread owns the picture; only the tip
     // and the callback change.
     if (!shown_ || !animation_.Running()) {
@@ -103,6 +106,11 @@ void NotifyIconWin32::Show(const NotifyIcon& icon) {
     // the icon: a failed add is tried as a change. Without a task bar both
     // fail, and "TaskbarCreated" brings the icon later.
     shown_ = Shell_NotifyIconW(NIM_ADD, &data) || Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
+void NotifyIconWin32::HideTip(bool hidden) {
+    tipHidden_ = hidden;
+    if (shown_) Show(icon_);
 }
 
 void NotifyIconWin32::Remove() {
@@ -169,7 +177,18 @@ void NotifyIconWin32::ShowMenu() {
     // A popup menu closes on a click outside it only when its owner is the
     // foreground window; our window is hidden, so bring it forward first.
     SetForegroundWindow(window_.Handle());
-    const std::optional<size_t> choice = TrackPopupMenuChoice(*menu, window_.Handle(), at);
+    // The tooltip, still shown or shown again while the pointer rests on the
+    // icon, would lie over the menu's last items: the icon has no tip while
+    // its menu is open.
+    HideTip(true);
+    std::optional<size_t> choice;
+    try {
+        choice = TrackPopupMenuChoice(*menu, window_.Handle(), at);
+    } catch (...) {
+        HideTip(false);
+        throw;
+    }
+    HideTip(false);
     // A message to the owner after the menu closed, so that the next right
     // click on the icon opens the menu instead of closing it at once.
     PostMessageW(window_.Handle(), WM_NULL, 0, 0);

@@ -36,6 +36,8 @@ private:
     void MouseOnIcon(UINT mouseMessage);
     void ShowMenu();
     void Show(const NotifyIcon& icon);
+    // Takes the tooltip off (or puts it back) while the menu is open.
+    void HideTip(bool hidden);
     void Remove();
 
     NotifyIcon& icon_;
@@ -44,6 +46,7 @@ private:
     TrayIconImages images_;
     HiddenWindow window_;
     bool shown_ = false;
+    bool tipHidden_ = false;
     TrayIconAnimation animation_;  // last: its thread stops before the icons and the window go
 };
 
