@@ -59,7 +59,7 @@ wallpaper_size() { identify -format '%wx%h' "$wallpaper" 2>/dev/null; }
 LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
 check "the program starts" harness_poll 30 eval 'setting CheckBoxChangeOnTimer >/dev/null'
 harness_poll 30 eval '[[ $(window_state) == visible ]]' || true
-probe click "Orvane " Minimize >/dev/null || true
+probe click "Orvane " "&Minimize" >/dev/null || true
 check "its window goes to the tray" harness_poll 30 eval '[[ $(window_state) == hidden ]]'
 check "the screen is 1024x768" eval '[[ $(probe screen) == 1024x768 ]]'
 

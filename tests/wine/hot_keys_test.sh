@@ -192,7 +192,7 @@ check "the tray icon is found in the task bar" harness_poll 30 harness_locate_tr
 check "\"Hot keys...\" in the tray menu opens the dialog" open_dialog 1-dialog
 check "it shows F7, F8 and no key" eval '[[ $(dialog_codes) == "0x0076 0x0077 0x0000" ]]'
 check "its labels, hot key controls and buttons" eval \
-  'probe texts "$dialog_title" | cut -f2 | grep -c -x -e "Change on/off" -e "Change now" -e "Previous wallpaper" -e OK -e Cancel -e Help | grep -qx 6'
+  'probe texts "$dialog_title" | cut -f2 | grep -c -x -e "Change &on/off" -e "&Change now" -e "&Previous wallpaper" -e OK -e "C&ancel" -e "&Help" | grep -qx 6'
 check "nothing is cut or overlaps" dialog_layout_fits
 check "the first row has the focus" eval '[[ $(probe focus | cut -f1) == msctls_hotkey32 ]]'
 
@@ -258,7 +258,7 @@ close_popup() {
   xdotool key Escape
   harness_poll 10 eval '! popup_shown'
 }
-probe click "$dialog_title" Help >/dev/null || true
+probe click "$dialog_title" "&Help" >/dev/null || true
 check "Help shows the topic" harness_poll 10 popup_shown
 harness_screenshot "$artifacts/5-help.png"
 check "Esc closes the pop-up" close_popup

@@ -38,23 +38,23 @@ convert -size 1024x768 "xc:$left_colour" -fill "$right_colour" -draw 'rectangle 
 # The captions each start must show, read by name in captions_shown.
 # shellcheck disable=SC2034
 english_captions=(
-  "Minimize" "Quit" "Image display" "Centered" "Tiled" "Auto" "Image size"
-  "Shrink image to screen size" "Enlarge image to screen size" "High quality image resampling (slower)"
-  "Avoid borders around the picture" "Disable thumbnail display" "Automatic change"
-  "Change the wallpaper every" "minutes" "Change the wallpaper at startup" "Icon text" "Transparent"
-  "Adaptative color" "Include subfolders" "Browse..." "Freeware"
+  "&Minimize" "&Quit" "&Help" "Image display" "&Centered" "&Tiled" "&Auto" "Image size"
+  "&Shrink image to screen size" "&Enlarge image to screen size" "Hi&gh quality image resampling (slower)"
+  "Avoid &borders around the picture" "&Disable thumbnail display" "Automatic change"
+  "Change the wallpaper e&very" "minutes" "Change the wallpaper at start&up" "Icon text" "Tra&nsparent"
+  "Ada&ptive color" "&Include subfolders" "B&rowse..." "Freeware"
 )
 english_folder="Folder containing the wallpapers"
 # shellcheck disable=SC2034
 french_captions=(
-  "Réduire" "Quitter" "Options d'affichage" "Centré" "Mosaïque" "Auto" "Taille de l'image"
-  "Réduire l'image à la taille de l'écran" "Agrandir l'image à la taille de l'écran"
-  "Rééchantillonage de qualité (plus lent)" "Ne pas faire apparaitre de bordures"
-  "Désactiver l'affichage en miniature" "Changement automatique" "Changer le papier-peint toutes les"
-  "minutes" "Changer le papier-peint au démarrage" "Texte des icônes" "Transparent" "Couleur adaptée"
-  "Inclure les sous-dossiers" "Parcourir..." "Logiciel gratuit"
+  "&Réduire" "&Quitter" "&Aide" "Options d'affichage" "&Centré" "&Mosaïque" "A&uto" "Taille de l'image"
+  "Ré&trécir l'image à la taille de l'écran" "A&grandir l'image à la taille de l'écran"
+  "Rééc&hantillonnage de qualité (plus lent)" "Ne pas faire apparaître de &bordures"
+  "Désactiver l'affichage en mi&niature" "Changement automatique" "Changer le papier peint toutes &les"
+  "minutes" "Changer le papier peint au &démarrage" "Texte des icônes" "Tran&sparent" "C&ouleur adaptée"
+  "&Inclure les sous-dossiers" "&Parcourir..." "Logiciel gratuit"
 )
-french_folder="Dossier contenant les papiers-peints"
+french_folder="Dossier contenant les papiers peints"
 
 # --- Screen helpers ---------------------------------------------------------
 
@@ -204,9 +204,9 @@ show_window() {
   harness_wait_for_exit "$desktop_pid" 20 || echo "the desktop of $name is still open"
 }
 
-show_window en en_US.UTF-8 96 english_captions "$english_folder" Quit
-show_window fr fr_FR.UTF-8 96 french_captions "$french_folder" Quitter
-show_window 150 en_US.UTF-8 144 english_captions "$english_folder" Quit
+show_window en en_US.UTF-8 96 english_captions "$english_folder" "&Quit"
+show_window fr fr_FR.UTF-8 96 french_captions "$french_folder" "&Quitter"
+show_window 150 en_US.UTF-8 144 english_captions "$english_folder" "&Quit"
 
 echo "$passed passed, $failed failed"
 ((failed == 0))
