@@ -5,12 +5,21 @@
 #include <cwchar>
 #include <string>
 
-#include "platform/ui/access_keys.h"
 #include "platform/win32/popup_menu_win32.h"
 #include "platform/win32/utf.h"
 
 namespace orvane {
 namespace {
+
+// The shell's tray tooltip strips a lone "&" and then reads what is left as
+// a menu does, "&&" as the mark of an access key: three are what shows one
+// "&" of a file name as written.
+std::string TooltipLiteral(const std::string& text) {
+    std::string literal;
+    literal.reserve(text.size());
+    for (char c : text) literal += c == '&' ? std::string("&&&") : std::string(1, c);
+    return literal;
+}
 
 // The icon is known to the shell by its window and this number, not by a
 // GUID: a GUID binds the icon to the path of the executable.
@@ -89,9 +98,7 @@ void NotifyIconWin32::Show(const NotifyIcon& icon) {
     NOTIFYICONDATAW data = IconData(window_.Handle());
     data.uFlags = NIF_MESSAGE | NIF_TIP;
     data.uCallbackMessage = kTrayCallbackMessage;
-    // The shell's tooltip reads "&" as the mark of an access key, as a
-    // menu does: a file name's "&" is shown as written.
-    CopyText(data.szTip, tipHidden_ ? std::string() : LiteralCaption(icon.Hint()));
+    CopyText(data.szTip, tipHidden_ ? std::string() : TooltipLiteral(icon.Hint()));
     // While the animation runs its thread owns the picture; only the tip
     // and the callback change.
     if (!shown_ || !animation_.Running()) {
