@@ -11,9 +11,8 @@
 namespace orvane {
 namespace {
 
-// The shell's tray tooltip strips a lone "&" and then reads what is left as
-// a menu does, "&&" as the mark of an access key: three are what shows one
-// "&" of a file name as written.
+// The shell's tray tooltip drops a lone "&" and underlines the letter after
+// "&&": it takes three to show one "&" of a file name as written.
 std::string TooltipLiteral(const std::string& text) {
     std::string literal;
     literal.reserve(text.size());
