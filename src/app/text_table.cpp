@@ -147,6 +147,10 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "%1 alone would take this key from every program: add Ctrl or Alt."},  // 70
     {"Annuler",
      "Cancel"},  // 71
+    {"Image illisible",
+     "Picture cannot be read"},  // 72
+    {"Orvane ne peut pas lire « %1 » : le papier peint reste tel qu'il était.",
+     "Orvane cannot read \"%1\": the wallpaper stays as it was."},  // 73
 }};
 
 }  // namespace orvane
