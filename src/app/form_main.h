@@ -134,6 +134,9 @@ public:
 
     // A wallpaper change.
     void ChangeToRandomWallpaper(int applyNow);
+    // "Change now" (the hot key, the menu, the double click): none while a
+    // box of ours is open.
+    void ChangeNow();
     // False when the picture could not be read or decoded: nothing changed.
     bool SetWallpaper(const std::string& path, bool applyNow);
     void RefreshDesktopWallpaper();
@@ -243,9 +246,18 @@ private:
     void ChangeOnTimer(bool evenInFullScreen);
     void CheckScreen(bool evenInFullScreen);
     void ChangeForNextSession();
+    // A random change through `show`, given `count` pictures from the
+    // cycle; a picture it cannot read gives its place to the next one.
+    void ShowRandomPictures(size_t count, const std::function<bool(const std::vector<std::string>&)>& show);
+    // A box of ours is open: a change asked for now is not made.
+    bool ChangesHeldByBox();
+    // False when a picture could not be read.
+    bool ShowChosenPicture(const std::string& path);
     // `count` pictures from the cycle, stored on the computer while there
-    // are any, and none of `excluded` while others are left.
-    std::vector<std::string> TakeFromCycle(size_t count, const std::vector<std::string>& excluded = {});
+    // are any, and none of `excluded` while others are left; of those, none
+    // of `passedOver` while the collection has others.
+    std::vector<std::string> TakeFromCycle(size_t count, const std::vector<std::string>& excluded = {},
+                                           const std::vector<std::string>& passedOver = {});
     void LoadPictureCycle();
     void LoadWallpaperHistory();
     void SaveWallpaperHistory();
@@ -293,6 +305,8 @@ private:
     bool steppingBack_ = false;
     // The hot key dialog is open.
     bool choosingHotKeys_ = false;
+    // The picture that made the last change fail, when one did.
+    std::string unreadablePicture_;
 };
 
 }  // namespace orvane

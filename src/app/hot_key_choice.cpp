@@ -86,7 +86,7 @@ void TFormMain::UnregisterHotKeys() {
 void TFormMain::HotKeyPressed(uint16_t id) {
     if (id == 0) return;
     if (id == state.hotKeyAtomF7) ToggleChangeOnTimer();
-    if (id == state.hotKeyAtomF8) ChangeToRandomWallpaper(1);
+    if (id == state.hotKeyAtomF8) ChangeNow();
     if (id == state.hotKeyAtomPrevious) ShowPreviousWallpaper();
 }
 

@@ -10,6 +10,7 @@
 #include "compose/span_composition.h"
 #include "desktop/wallpaper_values.h"
 #include "platform/error.h"
+#include "platform/file_io.h"
 
 namespace orvane {
 namespace {
@@ -49,11 +50,13 @@ void TFormMain::ForgetMonitorPictures() {
 }
 
 void TFormMain::ChangeEveryMonitorAtRandom(const std::vector<MonitorInfo>& monitors, bool applyNow) {
-    std::vector<std::string> pictures = TakeFromCycle(state.samePictureOnEveryMonitor ? 1 : monitors.size());
-    if (pictures.empty()) return;
-    // Fewer pictures than monitors: they come round again.
-    for (size_t i = pictures.size(); i < monitors.size(); ++i) pictures.push_back(pictures[i % pictures.size()]);
-    SetMonitorWallpapers(monitors, pictures, applyNow);
+    ShowRandomPictures(state.samePictureOnEveryMonitor ? 1 : monitors.size(),
+                       [&](std::vector<std::string> pictures) {
+                           // Fewer pictures than monitors: they come round again.
+                           for (size_t i = pictures.size(); i < monitors.size(); ++i)
+                               pictures.push_back(pictures[i % pictures.size()]);
+                           return SetMonitorWallpapers(monitors, pictures, applyNow);
+                       });
 }
 
 // What each monitor shows now, as the program last made it: a monitor not
@@ -184,18 +187,33 @@ void TFormMain::RecordMonitorPictures(const std::vector<MonitorInfo>& monitors,
     settings.Write("MonitorPictures", EncodeMonitorPictures(state.monitorPictures));
 }
 
+// The menu marks the item as it is chosen: a change that does not happen
+// (a box of ours is open, the picture cannot be read) gives the mark back
+// to the picture shown, and an unreadable picture is told at the tray
+// icon.
 void TFormMain::ChoosePicture(const std::string& path) {
-    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
-    if (monitors.size() < 2) {
-        SetWallpaper(path, true);
+    if (ChangesHeldByBox()) {
+        RebuildTrayMenu();
         return;
     }
+    if (ShowChosenPicture(path)) return;
+    RebuildTrayMenu();
+    if (unreadablePicture_.empty()) return;
+    std::string notice = texts.Text(75);
+    if (const size_t at = notice.find("%1"); at != std::string::npos)
+        notice.replace(at, 2, FileNamePart(unreadablePicture_));
+    NotifyIcon.ShowBalloon(texts.Text(74), notice);
+}
+
+bool TFormMain::ShowChosenPicture(const std::string& path) {
+    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    if (monitors.size() < 2) return SetWallpaper(path, true);
     std::vector<std::string> pictures = PicturesShownOn(monitors);
     if (state.samePictureOnEveryMonitor)
         std::fill(pictures.begin(), pictures.end(), path);
     else
         pictures[MonitorAt(monitors, PopupMenuTray.OpenedX(), PopupMenuTray.OpenedY())] = path;
-    SetMonitorWallpapers(monitors, pictures, true);
+    return SetMonitorWallpapers(monitors, pictures, true);
 }
 
 // Switched on, the primary's picture goes on every monitor at once;

@@ -60,6 +60,7 @@ void TFormMain::RememberReplacedWallpaper(const std::vector<std::string>& replac
 // Wallpapers whose pictures are all gone are passed over, as are those
 // that can no longer be read.
 void TFormMain::ShowPreviousWallpaper() {
+    if (ChangesHeldByBox()) return;
     const auto exists = [this](const std::string& path) { return platform.files.FileExists(path); };
     while (const std::optional<WallpaperHistory::Wallpaper> wallpaper = state.wallpaperHistory.StepBack(exists)) {
         SaveWallpaperHistory();

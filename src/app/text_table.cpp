@@ -151,6 +151,10 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "Show the program's help"},  // 72
     {"%1 : prise par un autre programme",
      "%1: held by another program"},  // 73
+    {"Image illisible",
+     "Picture cannot be read"},  // 74
+    {"Orvane ne peut pas lire « %1 » : le papier peint reste tel qu'il était.",
+     "Orvane cannot read \"%1\": the wallpaper stays as it was."},  // 75
 }};
 
 }  // namespace orvane

@@ -30,8 +30,13 @@ void TFormMain::ChangeOnTimer(bool evenInFullScreen) {
 
 // The user asks: the change runs at once, full screen or not.
 void TFormMain::TrayIconDoubleClick() {
-    if (CheckBoxChangeOnTimer.Checked()) ChangeToRandomWallpaper(1);
+    if (CheckBoxChangeOnTimer.Checked()) ChangeNow();
 }
+
+// The tray icon, the hot keys and the menu still answer while a box's modal
+// loop runs: a change started then would open its own box inside the
+// first if it failed.
+bool TFormMain::ChangesHeldByBox() { return platform.dialogs.BoxOpen(); }
 
 // Ticks missed meanwhile make one change, once the full-screen work ends;
 // a display change meanwhile is looked at again. A state that says full
@@ -156,7 +161,7 @@ void TFormMain::RebuildTrayMenu() {
                        .checked = CheckBoxChangeOnTimer.Checked(),
                        .onClick = [this](MenuItem&) { ToggleChangeOnTimer(); }});
     PopupMenuTray.Add({.caption = ActionCaption(kActionChangeNow),
-                       .onClick = [this](MenuItem&) { ChangeToRandomWallpaper(1); }});
+                       .onClick = [this](MenuItem&) { ChangeNow(); }});
     PopupMenuTray.Add({.caption = ActionCaption(kActionPrevious),
                        .enabled = !state.wallpaperHistory.Empty(),
                        .onClick = [this](MenuItem&) { ShowPreviousWallpaper(); }});

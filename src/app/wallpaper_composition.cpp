@@ -28,7 +28,13 @@ void TFormMain::ChangeToRandomWallpaper(int applyNow) {
         ChangeEveryMonitorAtRandom(monitors, applyNow != 0);
         return;
     }
-    SetWallpaper(TakeFromCycle(1).front(), applyNow != 0);
+    ShowRandomPictures(1, [&](const std::vector<std::string>& pictures) {
+        return SetWallpaper(pictures.front(), applyNow != 0);
+    });
+}
+
+void TFormMain::ChangeNow() {
+    if (!ChangesHeldByBox()) ChangeToRandomWallpaper(1);
 }
 
 void TFormMain::EndChange(const ImageList* keptImages) {
@@ -44,16 +50,19 @@ void TFormMain::EndChange(const ImageList* keptImages) {
 // The frame of every change: the tray icon animates and the flag is up
 // while it runs, both put back however it ends. A picture that cannot be
 // read or decoded, at any row, ends it without a word at `compose` (false:
-// the files stay as they were and nothing is stored); any other failure
-// reaches the general error handler.
+// the files stay as they were and nothing is stored, the picture named in
+// `unreadablePicture_`); any other failure reaches the general error
+// handler.
 bool TFormMain::RunChange(const std::function<void()>& compose, const std::function<void()>& follow) {
+    unreadablePicture_.clear();
     state.changeInProgress = true;
     const ImageList* keptImages = NotifyIcon.Images();
     NotifyIcon.SetImages(&ImageListTray);
     NotifyIcon.SetAnimated(true);
     try {
         compose();
-    } catch (const PictureFileError&) {
+    } catch (const PictureFileError& error) {
+        unreadablePicture_ = error.Path();
         EndChange(keptImages);
         return false;
     } catch (...) {
@@ -72,19 +81,21 @@ bool TFormMain::RunChange(const std::function<void()>& compose, const std::funct
 }
 
 // The picture is composed while it is decoded, into the wallpaper file a
-// few rows at a time.
+// few rows at a time. It is the current picture only once composed: one
+// that cannot be read leaves the mark, the history and the cycle's idea of
+// the picture shown as they were.
 bool TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
     std::optional<Composition> composition;
     CompositionRequest request;
     const std::vector<std::string> replaced = CurrentWallpaperPictures();
     return RunChange(
         [&] {
-            state.imagePath = path;
             request = ChangeRequest();
             platform.files.CreateFolder(FolderPart(state.wallpaperBmpPath));
-            composition = ComposePictureFileToBmp(state.imagePath, request, state.wallpaperBmpPath);
+            composition = ComposePictureFileToBmp(path, request, state.wallpaperBmpPath);
         },
         [&] {
+            state.imagePath = path;
             state.wallpaperScreenWidth = request.screenWidth;
             state.wallpaperScreenHeight = request.screenHeight;
             if (CheckBoxAuto.Checked()) SelectDisplayMode(composition->mode == DisplayMode::Tiled);

@@ -401,7 +401,7 @@ std::unique_ptr<PictureRowReader> OpenRowReader(const std::string& path) {
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& error) {
-        throw PictureFileError(error.what());
+        throw PictureFileError(error.what(), path);
     }
 }
 
@@ -411,7 +411,7 @@ Bitmap LoadWholePicture(const std::string& path) {
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& error) {
-        throw PictureFileError(error.what());
+        throw PictureFileError(error.what(), path);
     }
 }
 
@@ -421,9 +421,9 @@ Composition AsPictureFile(const std::string& path, Action action) {
     try {
         return action();
     } catch (const PictureError& error) {
-        throw PictureFileError(path + ": " + error.what());
+        throw PictureFileError(path + ": " + error.what(), path);
     } catch (const FileReadError& error) {
-        throw PictureFileError(error.what());
+        throw PictureFileError(error.what(), path);
     }
 }
 
@@ -435,7 +435,7 @@ Composition WithinMemory(const std::string& path, Action action) {
     try {
         return action();
     } catch (const std::bad_alloc&) {
-        throw PictureFileError(path + ": there is not enough memory for this picture");
+        throw PictureFileError(path + ": there is not enough memory for this picture", path);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "compose/composition.h"
 #include "platform/error.h"
@@ -18,10 +19,14 @@ Composition ComposeJpegWallpaper(std::span<const uint8_t> file, const Compositio
 Composition ComposeJpegWallpaper(std::span<const uint8_t> file, const CompositionRequest& request);
 
 // A picture file that cannot be opened, read or decoded, with the message
-// LoadPicture gives for it.
+// LoadPicture gives for it and the file's path.
 class PictureFileError : public Error {
 public:
-    using Error::Error;
+    PictureFileError(const std::string& message, std::string path) : Error(message), path_(std::move(path)) {}
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
 };
 
 // The composition of the picture file at `path`, read as LoadPicture reads

@@ -15,8 +15,9 @@ class FileStream {
 public:
     // An existing regular file, to read.
     static FileStream OpenForReading(const std::string& path);
-    // A file created for writing, emptied if it exists.
-    static FileStream CreateForWriting(const std::string& path);
+    // A file created for writing, emptied if it exists. Its errors name
+    // `reportedAs` when given: the file a temporary one stands for.
+    static FileStream CreateForWriting(const std::string& path, const std::string& reportedAs = {});
 
     FileStream(FileStream&& other) noexcept;
     FileStream& operator=(FileStream&& other) noexcept;
@@ -43,7 +44,7 @@ private:
     void Release() noexcept;
 
     intptr_t handle_;  // a descriptor, or a Windows HANDLE; -1 when closed
-    std::string path_;
+    std::string path_;  // as errors name it
 };
 
 // Puts the file `from` in place of `to` in one step, replacing it.

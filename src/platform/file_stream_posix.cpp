@@ -34,12 +34,13 @@ FileStream FileStream::OpenForReading(const std::string& path) {
     return file;
 }
 
-FileStream FileStream::CreateForWriting(const std::string& path) {
+FileStream FileStream::CreateForWriting(const std::string& path, const std::string& reportedAs) {
+    const std::string& named = reportedAs.empty() ? path : reportedAs;
     int descriptor;
     do descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     while (descriptor < 0 && errno == EINTR);
-    if (descriptor < 0) RaiseErrno("Cannot create", path);
-    return FileStream(descriptor, path);
+    if (descriptor < 0) RaiseErrno("Cannot create", named);
+    return FileStream(descriptor, named);
 }
 
 void FileStream::Release() noexcept {

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -81,6 +87,53 @@ TEST_F(ReplacingAFile, AFileThatCannotBePutInPlaceLeavesNoTemporaryOne) {
     std::filesystem::create_directories(folder_ / "wallpaper.bmp" / "inside");
     EXPECT_THROW(ReplaceFileContent(path_, Bytes("new")), Error);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"wallpaper.bmp"});
+}
+
+// The message of a replacement that fails, as the user's box would show it.
+std::string FailureOf(const std::function<void()>& replace) {
+    try {
+        replace();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "no failure";
+}
+
+// A disk that fills up while the file is written, as a limit of the size
+// of the files the process may write, in a child of its own: the child
+// writes the failure's message into `report`.
+std::string FailureOnAFullDisk(const std::string& path, const std::string& report) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+        const rlimit limit{4096, 4096};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+        const std::string message =
+            FailureOf([&] { ReplaceFileContent(path, std::vector<uint8_t>(100000, 7)); });
+        std::ofstream(report) << message;
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child failed";
+    std::ifstream in(report);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The temporary file is the program's own affair: the user is told of the
+// file it stands for.
+TEST_F(ReplacingAFile, AFailureNamesTheFileNotItsTemporaryStandIn) {
+    ReplaceFileContent(path_, Bytes("old"));
+    const std::string report = (folder_ / "report.txt").string();
+    const std::string full = FailureOnAFullDisk(path_, report);
+    EXPECT_EQ(full.rfind("Cannot write " + path_ + ": ", 0), 0u) << full;
+    EXPECT_EQ(full.find(".tmp"), std::string::npos) << full;
+    EXPECT_EQ(ReadWholeFile(path_), Bytes("old"));
+
+    const std::string inMissingFolder = (folder_ / "gone" / "wallpaper.bmp").string();
+    const std::string missing = FailureOf([&] { ReplaceFileContent(inMissingFolder, Bytes("new")); });
+    EXPECT_EQ(missing.rfind("Cannot create " + inMissingFolder + ": ", 0), 0u) << missing;
+    EXPECT_EQ(missing.find(".tmp"), std::string::npos) << missing;
 }
 
 TEST_F(ReplacingAFile, LeftoverTemporaryFilesOfTheTargetAloneAreRemoved) {

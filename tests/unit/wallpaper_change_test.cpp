@@ -67,8 +67,9 @@ TEST_F(WallpaperChange, SkipsAPictureThatCannotBeLoadedWithoutAWordOrAnyChange) 
     desktop.calls.clear();
     const auto valuesBefore = registry.ValueNames(kUser, kKey);
 
-    form.SetWallpaper(broken, true);
-    EXPECT_EQ(form.state.imagePath, broken);
+    EXPECT_FALSE(form.SetWallpaper(broken, true));
+    // The picture shown stays the current one (none here).
+    EXPECT_TRUE(form.state.imagePath.empty());
     EXPECT_FALSE(form.state.changeInProgress);
     EXPECT_EQ(form.NotifyIcon.Images(), &form.ImageListTrayGreyed);
     EXPECT_FALSE(form.NotifyIcon.Animated());

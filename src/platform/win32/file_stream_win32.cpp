@@ -52,11 +52,12 @@ FileStream FileStream::OpenForReading(const std::string& path) {
     return file;
 }
 
-FileStream FileStream::CreateForWriting(const std::string& path) {
+FileStream FileStream::CreateForWriting(const std::string& path, const std::string& reportedAs) {
+    const std::string& named = reportedAs.empty() ? path : reportedAs;
     const HANDLE created = CreateFileW(SystemPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (created == INVALID_HANDLE_VALUE) RaiseLastError("Cannot create", path);
-    return FileStream(reinterpret_cast<intptr_t>(created), path);
+    if (created == INVALID_HANDLE_VALUE) RaiseLastError("Cannot create", named);
+    return FileStream(reinterpret_cast<intptr_t>(created), named);
 }
 
 void FileStream::Release() noexcept {
