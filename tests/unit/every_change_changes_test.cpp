@@ -6,21 +6,24 @@
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "platform/ui/access_keys.h"
 
 namespace orvane {
 namespace {
 
+// The item whose text reads `caption`, access keys aside.
 size_t IndexOf(TFormMain& form, const std::string& caption) {
     const auto& items = form.PopupMenuTray.Items();
     for (size_t i = 0; i < items.size(); ++i)
-        if (items[i]->caption == caption) return i;
+        if (WithoutAccessKey(items[i]->caption) == caption) return i;
     throw std::runtime_error("no menu item " + caption);
 }
 
+// The marked choice of what the desktop shows: the pictures and "None".
 std::vector<std::string> Marked(TFormMain& form) {
     std::vector<std::string> marked;
     for (const auto& item : form.PopupMenuTray.Items())
-        if (item->checked) marked.push_back(item->caption);
+        if (item->checked && item->radio) marked.push_back(item->caption);
     return marked;
 }
 
