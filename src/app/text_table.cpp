@@ -101,8 +101,8 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "Quit"},  // 47
     {"Les sous-dossiers du répertoire Windows peuvent contenir plusieurs miliers d'images (à cause du stockage temporaire des images Internet). Il n'est pas recommandé d'utiliser cette option avec le répertoire Windows pour des raisons de performance.",
      "The subfolders from the Windows folder may contain several thousands of pictures (because of the temporary internet files). It is not recommanded to use this option with the Windows folder for performance reasons."},  // 48
-    {"Le répertoire indiqué n'existe pas.",
-     "The specified folder does not exist."},  // 49
+    {"Le dossier « %1 » n'existe pas.",
+     "The folder \"%1\" does not exist."},  // 49
     {"Choisissez le dossier contenant les papiers-peints",
      "Choose the folder containing the wallpapers"},  // 50
     {"Voulez vous lancer votre navigateur Internet pour visiter le site de Orvane ?",
@@ -147,6 +147,12 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "%1 alone would take this key from every program: add Ctrl or Alt."},  // 70
     {"Annuler",
      "Cancel"},  // 71
+    {"Aucune image",
+     "No pictures"},  // 72
+    {"Le dossier « %1 » ne contient aucune image. Choisissez-en un autre avec « Parcourir... » dans la fenêtre des options.",
+     "The folder \"%1\" holds no pictures. Choose another one with \"Browse...\" in the options window."},  // 73
+    {"Ces réglages n'avaient pas le bon type ; ils reprennent leur valeur par défaut :",
+     "These settings were stored with the wrong type; they take their default value again:"},  // 74
 }};
 
 }  // namespace orvane

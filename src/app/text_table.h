@@ -4,7 +4,7 @@
 
 namespace orvane {
 
-inline constexpr int kTextCount = 71;
+inline constexpr int kTextCount = 74;
 inline constexpr int kEnglishBase = 1000;
 
 struct TextPair {
