@@ -134,6 +134,9 @@ public:
 
     // A wallpaper change.
     void ChangeToRandomWallpaper(int applyNow);
+    // F8, the menu's "Change now", the double click: a random change, or a
+    // word on how to choose a folder when there is no picture.
+    void ChangeNowAsked();
     // False when the picture could not be read or decoded: nothing changed.
     bool SetWallpaper(const std::string& path, bool applyNow);
     void RefreshDesktopWallpaper();
@@ -214,6 +217,10 @@ private:
     void BindEvents();
     void ReadStoredSettings();
     void RestoreStoredValues(RegistryKey& key);
+    // Settings stored with the wrong type: reported in one box, then stored
+    // again with the value the program took instead.
+    void ReportWrongTypedSettings();
+    std::optional<SettingValue> SettingInForce(const std::string& name);
     void ScanFolder(const std::string& folder, bool includeSubfolders, std::vector<std::string>& ancestors);
     void EndChange(const ImageList* keptImages);
     void RegisterWallpaper();
@@ -293,6 +300,8 @@ private:
     bool steppingBack_ = false;
     // The hot key dialog is open.
     bool choosingHotKeys_ = false;
+    // The settings found with the wrong type while start-up reads them.
+    std::vector<std::string> wrongTypedSettings_;
 };
 
 }  // namespace orvane
