@@ -1,4 +1,5 @@
 #include "app/form_main.h"
+#include "tray/minutes.h"
 
 namespace orvane {
 
@@ -22,7 +23,7 @@ TFormMain::TFormMain(PlatformServices& services)
       CheckBoxChangeAtStartup(form.Add<CheckBox>("CheckBoxChangeAtStartup", &GroupBoxImageChange, Bounds{12, 40, 225, 13}, 0, true)),
       CheckBoxChangeOnTimer(form.Add<CheckBox>("CheckBoxChangeOnTimer", &GroupBoxImageChange, Bounds{12, 20, 185, 13}, 1, true)),
       EditMinutes(form.Add<Edit>("EditMinutes", &GroupBoxImageChange, Bounds{196, 16, 25, 21}, 2, "30")),
-      UpDownMinutes(form.Add<UpDown>("UpDownMinutes", &GroupBoxImageChange, Bounds{221, 16, 12, 21}, 3, EditMinutes, 1, 100, 30)),
+      UpDownMinutes(form.Add<UpDown>("UpDownMinutes", &GroupBoxImageChange, Bounds{221, 16, 12, 21}, 3, EditMinutes, 1, kLongestMinutes, kDefaultMinutes)),
       GroupBoxImageFolder(form.Add<GroupBox>("GroupBoxImageFolder", nullptr, Bounds{8, 288, 437, 73}, 4)),
       ButtonBrowse(form.Add<Button>("ButtonBrowse", &GroupBoxImageFolder, Bounds{348, 14, 75, 21}, 1)),
       CheckBoxIncSubFolders(form.Add<CheckBox>("CheckBoxIncSubFolders", &GroupBoxImageFolder, Bounds{12, 20, 145, 17}, 0, false)),
@@ -85,6 +86,7 @@ void TFormMain::BindEvents() {
     CheckBoxIncSubFolders.OnClick = [this] { CheckBoxIncSubFoldersClick(); };
     ComboBoxImageFolder.OnSelect = [this] { ComboBoxImageFolderClick(); };
     ComboBoxImageFolder.OnExit = [this] { ComboBoxImageFolderExit(); };
+    ComboBoxImageFolder.OnEnter = [this] { ComboBoxImageFolderExit(); };
     ButtonBrowse.OnClick = [this] { ButtonBrowseClick(); };
     StaticTextAuthor.OnClick = [this] { StaticTextWebsiteClick(); };
     StaticTextWebsite.OnClick = [this] { StaticTextWebsiteClick(); };

@@ -137,6 +137,9 @@ public:
     // "Change now" (the hot key, the menu, the double click): none while a
     // box of ours is open.
     void ChangeNow();
+    // With no picture to change to, says so at the tray icon (and how to
+    // choose a folder): true then.
+    bool SaidFolderHasNoPictures();
     // False when the picture could not be read or decoded: nothing changed.
     bool SetWallpaper(const std::string& path, bool applyNow);
     void RefreshDesktopWallpaper();
@@ -217,6 +220,10 @@ private:
     void BindEvents();
     void ReadStoredSettings();
     void RestoreStoredValues(RegistryKey& key);
+    // Settings stored with the wrong type: reported in one box, then stored
+    // again with the value the program took instead.
+    void ReportWrongTypedSettings();
+    std::optional<SettingValue> SettingInForce(const std::string& name);
     void ScanFolder(const std::string& folder, bool includeSubfolders, std::vector<std::string>& ancestors);
     void EndChange(const ImageList* keptImages);
     void RegisterWallpaper();
@@ -307,6 +314,8 @@ private:
     bool choosingHotKeys_ = false;
     // The picture that made the last change fail, when one did.
     std::string unreadablePicture_;
+    // The settings found with the wrong type while start-up reads them.
+    std::vector<std::string> wrongTypedSettings_;
 };
 
 }  // namespace orvane

@@ -17,12 +17,6 @@ constexpr std::array<int, kHotKeyActionCount> kActionTexts{66, 67, 63};
 // The help pop-up topic of the hot key dialog.
 constexpr int kHotKeysHelpContext = 2;
 
-std::string Substituted(std::string text, const std::string& first, const std::string& second = {}) {
-    for (const auto& [marker, value] : {std::pair<std::string, std::string>{"%1", first}, {"%2", second}})
-        if (const size_t at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), value);
-    return text;
-}
-
 }  // namespace
 
 bool TFormMain::InFrench() const { return texts.LanguageBase() == 0; }
@@ -43,7 +37,9 @@ uint16_t& TFormMain::HotKeyAtom(HotKeyAction action) {
     }
 }
 
-// A value that is no key gives the action its usual key back.
+// A value that is no key gives the action its usual key back. One key
+// stored for two actions (the dialog refuses it; an older copy or a hand
+// did not) stays with the first: the later ones get none.
 void TFormMain::RestoreHotKeys(RegistryKey& key) {
     for (size_t i = 0; i < kHotKeyActionCount; ++i) {
         const char* name = kHotKeyActions[i].settingName;
@@ -51,10 +47,15 @@ void TFormMain::RestoreHotKeys(RegistryKey& key) {
             if (!key.ValueExists(name)) continue;
             const std::optional<HotKey> stored = HotKeyFromStored(key.ReadInteger(name));
             state.hotKeys[i] = stored.value_or(kHotKeyActions[i].defaultKey);
+        } catch (const InvalidValueType& error) {
+            wrongTypedSettings_.push_back(error.valueName);
         } catch (const Error& error) {
             platform.dialogs.ShowError(error.what());
         }
     }
+    for (size_t i = 1; i < kHotKeyActionCount; ++i)
+        for (size_t earlier = 0; earlier < i; ++earlier)
+            if (!state.hotKeys[i].IsNone() && state.hotKeys[i] == state.hotKeys[earlier]) state.hotKeys[i] = HotKey{};
 }
 
 // A key that another program holds does nothing here: the user is told

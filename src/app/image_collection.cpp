@@ -126,18 +126,32 @@ void TFormMain::UseFolder(const std::string& folder) {
 // An entry chosen from the list is used as it stands, untested.
 void TFormMain::ComboBoxImageFolderClick() { UseFolder(ComboBoxImageFolder.Text()); }
 
+// A folder that does not exist is named in the message; the box shows the
+// folder in force again, selected, with the focus back, so that the next
+// click elsewhere (the message box took the one that left the box) does
+// what it says rather than ask again.
 void TFormMain::ComboBoxImageFolderExit() {
     const std::string text = RemoveTrailingBackslash(ComboBoxImageFolder.Text());
     ComboBoxImageFolder.SetText(text);
     if (text == state.imagesDir) return;
     if (!platform.files.DirectoryExists(text)) {
-        platform.dialogs.ShowMessage(texts.Text(49));
+        ComboBoxImageFolder.SetText(state.imagesDir);
+        platform.dialogs.ShowMessage(Substituted(texts.Text(49), text));
         ComboBoxImageFolder.SelectAllText();
         ComboBoxImageFolder.Focus();
         return;
     }
     if (ComboBoxImageFolder.FindExact(text) < 0) ComboBoxImageFolder.AddItem(text);
     UseFolder(text);
+}
+
+// A change asked for by the user with no picture to take: the balloon names
+// the folder and says how to choose another, where a timer's change says
+// nothing.
+bool TFormMain::SaidFolderHasNoPictures() {
+    if (!state.imagePaths.empty()) return false;
+    NotifyIcon.ShowBalloon(texts.Text(76), Substituted(texts.Text(77), state.imagesDir));
+    return true;
 }
 
 void TFormMain::ButtonBrowseClick() {
@@ -168,6 +182,8 @@ void TFormMain::RestoreFolderHistory(RegistryKey& key) {
             if (!key.ValueExists(name)) continue;
             const std::string folder = key.ReadString(name);
             if (!folder.empty()) ComboBoxImageFolder.AddItem(folder);
+        } catch (const InvalidValueType& error) {
+            wrongTypedSettings_.push_back(error.valueName);
         } catch (const Error& error) {
             platform.dialogs.ShowError(error.what());
         }

@@ -109,7 +109,8 @@ void TFormMain::UseDefaultPicturesFolder() {
 // type, a key that cannot be opened or a value that cannot be written back
 // is reported by name and skipped: its control keeps its state and the
 // start-up goes on, so that the settings never leave the program without
-// its tray icon and hot keys.
+// its tray icon and hot keys. The values of the wrong type are named
+// together in one box.
 void TFormMain::ReadStoredSettings() {
     auto reporting = [this](const std::function<void()>& action) {
         try {
@@ -120,7 +121,9 @@ void TFormMain::ReadStoredSettings() {
     };
     std::unique_ptr<RegistryKey> key;
     reporting([&] { key = settings.Open(); });
+    wrongTypedSettings_.clear();
     if (key) RestoreStoredValues(*key);
+    reporting([&] { ReportWrongTypedSettings(); });
     reporting([&] { EditMinutesChange(); });
     reporting([&] { CheckBoxChangeOnTimerClick(); });
 }
@@ -130,6 +133,8 @@ void TFormMain::RestoreStoredValues(RegistryKey& stored) {
     auto restore = [&](const char* name, const std::function<void()>& apply) {
         try {
             if (key->ValueExists(name)) apply();
+        } catch (const InvalidValueType& error) {
+            wrongTypedSettings_.push_back(error.valueName);
         } catch (const Error& error) {
             platform.dialogs.ShowError(error.what());
         }

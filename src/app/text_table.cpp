@@ -104,6 +104,23 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
     {"Le répertoire indiqué n'existe pas.",
      "The specified folder does not exist."},  // 49
     {"Choisissez le dossier contenant les papiers peints",
+    {"Démarre votre logiciel de navigation pour aller sur le site de Orvane",
+     "Run your browser to visit Orvane website"},  // 42
+    {"Cliquez sur l'icone avec le bouton droit...",
+     "Clic on the icon with the right button..."},  // 43
+    {"Aucun",
+     "None"},  // 44
+    {"Réglages...",
+     "Setup..."},  // 45
+    {"Aide",
+     "Help"},  // 46
+    {"Quitter",
+     "Quit"},  // 47
+    {"Les sous-dossiers du répertoire Windows peuvent contenir plusieurs miliers d'images (à cause du stockage temporaire des images Internet). Il n'est pas recommandé d'utiliser cette option avec le répertoire Windows pour des raisons de performance.",
+     "The subfolders from the Windows folder may contain several thousands of pictures (because of the temporary internet files). It is not recommanded to use this option with the Windows folder for performance reasons."},  // 48
+    {"Le dossier « %1 » n'existe pas.",
+     "The folder \"%1\" does not exist."},  // 49
+    {"Choisissez le dossier contenant les papiers-peints",
      "Choose the folder containing the wallpapers"},  // 50
     {"Voulez-vous lancer votre navigateur Internet pour visiter le site d'Orvane ?",
      "Do you want to launch your Internet browser to visit the Orvane website?"},  // 51
@@ -155,6 +172,12 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "Picture cannot be read"},  // 74
     {"Orvane ne peut pas lire « %1 » : le papier peint reste tel qu'il était.",
      "Orvane cannot read \"%1\": the wallpaper stays as it was."},  // 75
+    {"Aucune image",
+     "No pictures"},  // 76
+    {"Le dossier « %1 » ne contient aucune image. Choisissez-en un autre avec « Parcourir... » dans la fenêtre des options.",
+     "The folder \"%1\" holds no pictures. Choose another one with \"Browse...\" in the options window."},  // 77
+    {"Ces réglages n'avaient pas le bon type ; ils reprennent leur valeur par défaut :",
+     "These settings were stored with the wrong type; they take their default value again:"},  // 78
 }};
 
 }  // namespace orvane

@@ -2,6 +2,8 @@
 
 #include "app/text_table.h"
 
+#include <utility>
+
 namespace orvane {
 
 void Texts::SelectLanguage(uint16_t languageId) {
@@ -17,6 +19,12 @@ std::string Texts::Lookup(int number) {
     const int english = number - kEnglishBase;
     if (english >= 1 && english <= kTextCount) return kTextTable[size_t(english)].english;
     return {};
+}
+
+std::string Substituted(std::string text, const std::string& first, const std::string& second) {
+    for (const auto& [marker, value] : {std::pair<std::string, std::string>{"%1", first}, {"%2", second}})
+        if (const size_t at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), value);
+    return text;
 }
 
 }  // namespace orvane

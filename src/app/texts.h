@@ -29,4 +29,7 @@ private:
     TextSource source_ = &Texts::Lookup;
 };
 
+// `text` with its markers "%1" and "%2" replaced by `first` and `second`.
+std::string Substituted(std::string text, const std::string& first, const std::string& second = {});
+
 }  // namespace orvane

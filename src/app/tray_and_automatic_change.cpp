@@ -78,6 +78,8 @@ void TFormMain::RunAutomaticChange(const std::function<void()>& change) {
 
 void TFormMain::CheckBoxChangeOnTimerClick() {
     TimerChangeWallPaper.SetEnabled(CheckBoxChangeOnTimer.Checked());
+    EditMinutes.SetEnabled(CheckBoxChangeOnTimer.Checked());
+    UpDownMinutes.SetEnabled(CheckBoxChangeOnTimer.Checked());
     NotifyIcon.SetImages(TimerChangeWallPaper.Enabled() ? &ImageListTray : &ImageListTrayGreyed);
     settings.Write(CheckBoxChangeOnTimer.Name(), CheckBoxChangeOnTimer.Checked());
     RebuildTrayMenu();
@@ -85,18 +87,20 @@ void TFormMain::CheckBoxChangeOnTimerClick() {
 
 void TFormMain::ToggleChangeOnTimer() { CheckBoxChangeOnTimer.SetChecked(!CheckBoxChangeOnTimer.Checked()); }
 
+// The spin button's position is the minutes in force: typed minutes take
+// effect as soon as they are accepted, while a text on its way to a number
+// (emptied to be typed again) leaves the position's.
 void TFormMain::EditMinutesChange() {
-    const std::optional<int32_t> minutes = ParseMinutes(EditMinutes.Text());
-    TimerChangeWallPaper.SetInterval(minutes ? IntervalForMinutes(*minutes) : IntervalForMinutes(kDefaultMinutes));
+    const int32_t minutes = AcceptedMinutes(EditMinutes.Text()).value_or(UpDownMinutes.Position());
+    TimerChangeWallPaper.SetInterval(IntervalForMinutes(minutes));
 }
 
-// Leaving the field stores the minutes in force: text that is no number
-// becomes "30", and minutes beyond what a timer can hold are bound.
+// Leaving the field makes the accepted minutes the position and stores
+// them; a text that is refused shows the minutes in force again.
 void TFormMain::EditMinutesExit() {
-    const std::optional<int32_t> minutes = ParseMinutes(EditMinutes.Text());
-    const int32_t inForce = minutes ? BoundMinutes(*minutes) : kDefaultMinutes;
-    if (!minutes || *minutes != inForce) EditMinutes.SetText(std::to_string(inForce));
-    TimerChangeWallPaper.SetInterval(IntervalForMinutes(inForce));
+    const int32_t inForce = AcceptedMinutes(EditMinutes.Text()).value_or(UpDownMinutes.Position());
+    UpDownMinutes.SetPosition(inForce);  // the text with it
+    EditMinutesChange();
     settings.Write(EditMinutes.Name(), inForce);
 }
 

@@ -34,7 +34,8 @@ void TFormMain::ChangeToRandomWallpaper(int applyNow) {
 }
 
 void TFormMain::ChangeNow() {
-    if (!ChangesHeldByBox()) ChangeToRandomWallpaper(1);
+    if (ChangesHeldByBox() || SaidFolderHasNoPictures()) return;
+    ChangeToRandomWallpaper(1);
 }
 
 void TFormMain::EndChange(const ImageList* keptImages) {

@@ -4,13 +4,23 @@
 #include <memory>
 #include <string>
 
+#include "platform/error.h"
+
 namespace orvane {
+
+// A value read with another type than the one it is stored with.
+class InvalidValueType : public Error {
+public:
+    explicit InvalidValueType(const std::string& name)
+        : Error("Invalid data type for '" + name + "'"), valueName(name) {}
+    std::string valueName;
+};
 
 enum class RegistryRoot { CurrentUser, LocalMachine };
 
 // An open registry key, closed when the object goes. Reading a value stored
-// with another type than the one asked raises Error naming the value; so
-// does a failed write.
+// with another type than the one asked raises InvalidValueType; a failed
+// write raises Error naming the value.
 class RegistryKey {
 public:
     virtual ~RegistryKey() = default;

@@ -17,6 +17,12 @@ std::optional<int32_t> ParseMinutes(const std::string& text) {
     return value;
 }
 
+std::optional<int32_t> AcceptedMinutes(const std::string& text) {
+    const std::optional<int32_t> minutes = ParseMinutes(text);
+    if (!minutes || *minutes < 1) return std::nullopt;
+    return std::min(*minutes, kLongestMinutes);
+}
+
 int32_t BoundMinutes(int32_t minutes) { return std::clamp(minutes, 0, kLongestMinutes); }
 
 uint32_t IntervalForMinutes(int32_t minutes) {

@@ -17,6 +17,11 @@ inline constexpr int32_t kLongestMinutes = 35791;
 // beyond 32 bits) fails.
 std::optional<int32_t> ParseMinutes(const std::string& text);
 
+// The minutes the field's text asks for: a number from 1 up, held to
+// kLongestMinutes; nothing for any other text (0, a negative number, no
+// number), which leaves the minutes in force as they are.
+std::optional<int32_t> AcceptedMinutes(const std::string& text);
+
 // Minutes bound to what a timer interval can hold: negative ones to 0 (a
 // timer of 0 never fires), huge ones to kLongestMinutes.
 int32_t BoundMinutes(int32_t minutes);

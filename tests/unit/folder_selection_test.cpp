@@ -31,9 +31,51 @@ TEST_F(FolderSelection, TypingAMissingFolderShowsText49AndChangesNothing) {
     TFormMain& form = Start();
     form.ComboBoxImageFolder.UserEdited("D:\\Nowhere");
     form.ComboBoxImageFolder.OnExit();
-    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"The specified folder does not exist."}));
+    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"The folder \"D:\\Nowhere\" does not exist."}));
     EXPECT_EQ(form.state.imagesDir, windowsDir);
     EXPECT_FALSE(registry.Has(kUser, kKey, "ImagesDir"));
+}
+
+// The message box takes the click that left the box; the clicks after it
+// must do what they say, not bring the message back.
+TEST_F(FolderSelection, AfterTheMessageTheBoxShowsTheFolderInForceAndAsksAgainOnlyOnceEdited) {
+    TFormMain& form = Start();
+    form.ComboBoxImageFolder.UserEdited("C:\\Photos\\Holidays\\");
+    form.ComboBoxImageFolder.OnExit();
+    EXPECT_EQ(form.ComboBoxImageFolder.Text(), windowsDir);
+    form.ComboBoxImageFolder.OnExit();  // a click on Quit, then on a check box
+    form.ComboBoxImageFolder.OnExit();
+    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"The folder \"C:\\Photos\\Holidays\" does not exist."}));
+
+    form.ComboBoxImageFolder.UserEdited("C:\\Photos\\Holiday");
+    form.ComboBoxImageFolder.OnExit();
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(form.state.imagesDir, windowsDir);
+    EXPECT_EQ(form.ComboBoxImageFolder.Items(), (std::vector<std::string>{windowsDir}));
+}
+
+TEST_F(FolderSelection, TheMessageNamesTheFolderInFrench) {
+    system.userDefaultLanguage = 0x040C;
+    TFormMain& form = Start();
+    form.ComboBoxImageFolder.UserEdited("D:\\Été");
+    form.ComboBoxImageFolder.OnExit();
+    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Le dossier « D:\\Été » n'existe pas."}));
+}
+
+TEST_F(FolderSelection, EnterInTheBoxTakesTheFolderAsLeavingItDoes) {
+    TFormMain& form = Start();
+    form.FormRestore();
+    form.ComboBoxImageFolder.UserEdited("D:\\Pictures\\");
+    form.ComboBoxImageFolder.UserPressedEnter();
+    EXPECT_EQ(form.state.imagesDir, "D:\\Pictures");
+    EXPECT_EQ(registry.GetString(kUser, kKey, "ImagesDir"), "D:\\Pictures");
+    EXPECT_TRUE(application.visible);
+
+    form.ComboBoxImageFolder.UserEdited("D:\\Nowhere");
+    form.ComboBoxImageFolder.UserPressedEnter();
+    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"The folder \"D:\\Nowhere\" does not exist."}));
+    EXPECT_EQ(form.ComboBoxImageFolder.Text(), "D:\\Pictures");
+    EXPECT_TRUE(application.visible);
 }
 
 TEST_F(FolderSelection, LeavingWithTheCurrentFolderDoesNothingButOtherCaseIsAnotherFolder) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "tray/hot_key_names.h"
 
 namespace orvane {
 namespace {
@@ -143,6 +144,31 @@ TEST_F(HotKeyChoice, AStoredValueThatIsNoKeyGivesTheUsualKey) {
     TFormMain& form = Start();
     EXPECT_TRUE(hotKeys.IsRegistered(kF8));
     EXPECT_EQ(form.ActionCaption(kActionPrevious), "&Previous wallpaper");
+}
+
+// Keys stored the same for two actions: the first keeps it, the later ones
+// have none, so that F8 changes the wallpaper rather than also toggling the
+// timer.
+TEST_F(HotKeyChoice, StoredKeysThatCollideLeaveTheLaterActionsWithoutAKey) {
+    for (const char* name : {"HotKeyChangeOnOff", "HotKeyChangeNow", "HotKeyPrevious"})
+        registry.PutDword(kUser, kKey, name, uint32_t(StoredHotKey(kF8)));
+    const std::string picture = WritePicture("a.bmp", 300, 300, 0);
+    TFormMain& form = Start();
+    EXPECT_EQ(form.state.hotKeys[kActionChangeOnOff], kF8);
+    EXPECT_TRUE(form.state.hotKeys[kActionChangeNow].IsNone());
+    EXPECT_TRUE(form.state.hotKeys[kActionPrevious].IsNone());
+    EXPECT_EQ(hotKeys.registered.size(), 1u);
+    const std::vector<std::string> captions = Captions(form);
+    EXPECT_TRUE(Has(captions, "Change on/off (F8)"));
+    EXPECT_TRUE(Has(captions, "Change now"));
+    EXPECT_TRUE(form.NotifyIcon.BalloonText().empty());
+
+    registry.PutDword(kUser, kKey, "HotKeyChangeOnOff", uint32_t(StoredHotKey(kF7)));
+    registry.PutDword(kUser, kKey, "HotKeyPrevious", uint32_t(StoredHotKey(kF7)));
+    TFormMain& again = Start();
+    EXPECT_EQ(again.state.hotKeys[kActionChangeOnOff], kF7);
+    EXPECT_EQ(again.state.hotKeys[kActionChangeNow], kF8);
+    EXPECT_TRUE(again.state.hotKeys[kActionPrevious].IsNone());
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ public:
     void ShowText(const std::string& text) override { captions.push_back(text); }
     void ShowChecked(bool) override {}
     void ShowVisible(bool) override {}
+    void ShowEnabled(bool) override {}
     void ShowHint(const std::string&) override {}
     void Repaint() override {}
     void TakeFocus() override {}

@@ -147,7 +147,9 @@ TEST_P(StoredMinutes, AreKeptWithinTheSpinButtonsRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StoredMinutes,
-                         ::testing::Values(MinutesCase{0, "1", 60000}, MinutesCase{500, "100", 6000000},
+                         ::testing::Values(MinutesCase{0, "1", 60000}, MinutesCase{500, "500", 30000000},
+                                           MinutesCase{35791, "35791", 2147460000u},
+                                           MinutesCase{35792, "35791", 2147460000u},
                                            MinutesCase{30, "30", 1800000}, MinutesCase{1, "1", 60000},
                                            MinutesCase{0xFFFFFFFF, "1", 60000}),
                          [](const ::testing::TestParamInfo<MinutesCase>& info) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "tray/hot_key_names.h"
 
 namespace orvane {
 namespace {
@@ -83,6 +84,43 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongTypeCase{"ComboBoxImageFolder0", WrongType::Dword},
                       WrongTypeCase{"ComboBoxImageFolder9", WrongType::Binary}),
     WrongTypeCaseName);
+
+// Several values of the wrong type: one box names them all, and each is
+// stored again as the program took it, so that the next start says nothing.
+TEST_F(StoredSettings, WrongTypedValuesAreNamedInOneBoxAndStoredAgainWithTheirDefaults) {
+    registry.PutString(kUser, kKey, "EditMinutes", "45");
+    registry.PutString(kUser, kKey, "CheckBoxNoBorders", "0");
+    registry.PutDword(kUser, kKey, "ImagesDir", 3);
+    registry.PutString(kUser, kKey, "HotKeyChangeNow", "F9");
+    registry.PutDword(kUser, kKey, "ComboBoxImageFolder0", 1);
+    registry.PutString(kUser, kKey, "ComboBoxImageFolder1", "D:\\Kept");
+
+    TFormMain& form = Start();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors[0],
+              "These settings were stored with the wrong type; they take their default value again:\n"
+              "'ImagesDir'\n'HotKeyChangeNow'\n'CheckBoxNoBorders'\n'EditMinutes'\n'ComboBoxImageFolder0'");
+    ExpectFullyStarted(form);
+    EXPECT_EQ(registry.GetDword(kUser, kKey, "EditMinutes"), 30u);
+    EXPECT_EQ(registry.GetDword(kUser, kKey, "CheckBoxNoBorders"), 1u);
+    EXPECT_EQ(registry.GetString(kUser, kKey, "ImagesDir"), windowsDir);
+    EXPECT_EQ(registry.GetDword(kUser, kKey, "HotKeyChangeNow"), uint32_t(StoredHotKey(HotKey{0, kVirtualKeyF8})));
+    EXPECT_FALSE(registry.Has(kUser, kKey, "ComboBoxImageFolder0"));
+    EXPECT_EQ(registry.GetString(kUser, kKey, "ComboBoxImageFolder1"), "D:\\Kept");
+
+    dialogs.errors.clear();
+    Start();
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(StoredSettings, TheWrongTypeBoxIsInFrenchForAFrenchUser) {
+    system.userDefaultLanguage = 0x040C;
+    registry.PutString(kUser, kKey, "CheckBoxAuto", "1");
+    Start();
+    EXPECT_EQ(dialogs.errors, (std::vector<std::string>{
+                                  "Ces réglages n'avaient pas le bon type ; ils reprennent leur valeur par défaut :\n"
+                                  "'CheckBoxAuto'"}));
+}
 
 TEST_F(StoredSettings, NumbersOutOfRangeAreTakenWithoutAComplaint) {
     registry.PutDword(kUser, kKey, "IconTextColor", 0xFFFFFFFF);

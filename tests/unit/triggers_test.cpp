@@ -196,8 +196,9 @@ INSTANTIATE_TEST_SUITE_P(Table, MinutesField,
                          ::testing::Values(TypedMinutes{"240", 14400000, "240", 240},
                                            TypedMinutes{"", 1800000, "30", 30},
                                            TypedMinutes{"abc", 1800000, "30", 30},
-                                           TypedMinutes{"0", 0, "0", 0},
-                                           TypedMinutes{"-5", 0, "0", 0},
+                                           TypedMinutes{"0", 1800000, "30", 30},
+                                           TypedMinutes{"-5", 1800000, "30", 30},
+                                           TypedMinutes{"1", 60000, "1", 1},
                                            TypedMinutes{"100000", 2147460000u, "35791", 35791},
                                            TypedMinutes{"35792", 2147460000u, "35791", 35791},
                                            TypedMinutes{"1 0", 1800000, "30", 30},
@@ -213,7 +214,44 @@ TEST_F(Triggers, TheSpinButtonWritesItsPositionIntoTheField) {
     EXPECT_EQ(form.EditMinutes.Text(), "31");
     EXPECT_EQ(form.TimerChangeWallPaper.Interval(), 31u * 60000u);
     form.UpDownMinutes.SetPosition(101);
-    EXPECT_EQ(form.EditMinutes.Text(), "100");
+    EXPECT_EQ(form.EditMinutes.Text(), "101");
+    form.UpDownMinutes.SetPosition(35792);
+    EXPECT_EQ(form.EditMinutes.Text(), "35791");
+}
+
+// What cannot be minutes goes back to the minutes in force, whatever they
+// are, rather than to 30; what is accepted comes back after a restart.
+TEST_F(Triggers, RefusedMinutesShowTheMinutesInForceAgainAndAcceptedOnesComeBackAfterARestart) {
+    registry.PutDword(kUser, kKey, "EditMinutes", 45);
+    TFormMain& form = Start();
+    for (const char* refused : {"0", "abc", "", "-5"}) {
+        form.EditMinutes.UserEdited(refused);
+        EXPECT_EQ(form.TimerChangeWallPaper.Interval(), 45u * 60000u) << refused;
+        form.EditMinutes.OnExit();
+        EXPECT_EQ(form.EditMinutes.Text(), "45") << refused;
+        EXPECT_EQ(registry.GetDword(kUser, kKey, "EditMinutes"), 45u) << refused;
+    }
+    form.EditMinutes.UserEdited("1440");
+    form.EditMinutes.OnExit();
+    form.EditMinutes.UserEdited("x");
+    form.EditMinutes.OnExit();
+    EXPECT_EQ(form.EditMinutes.Text(), "1440");
+    TFormMain& restarted = Start();
+    EXPECT_EQ(restarted.EditMinutes.Text(), "1440");
+    EXPECT_EQ(restarted.TimerChangeWallPaper.Interval(), 1440u * 60000u);
+}
+
+TEST_F(Triggers, TheMinutesFieldIsEnabledExactlyWhileTheTimerIsOn) {
+    registry.PutDword(kUser, kKey, "CheckBoxChangeOnTimer", 0);
+    TFormMain& form = Start();
+    EXPECT_FALSE(form.EditMinutes.Enabled());
+    EXPECT_FALSE(form.UpDownMinutes.Enabled());
+    form.HotKeyPressed(form.state.hotKeyAtomF7);
+    EXPECT_TRUE(form.EditMinutes.Enabled());
+    EXPECT_TRUE(form.UpDownMinutes.Enabled());
+    form.CheckBoxChangeOnTimer.UserClick();
+    EXPECT_FALSE(form.EditMinutes.Enabled());
+    EXPECT_FALSE(form.UpDownMinutes.Enabled());
 }
 
 class TrayMenu : public MainWindowTest {
@@ -365,10 +403,13 @@ TEST_F(Triggers, TheSpinArrowsStepFromTheNumberTheFieldShows) {
     EXPECT_EQ(form.EditMinutes.Text(), "51");
     form.EditMinutes.UserEdited("240");
     form.UpDownMinutes.Step(-1);
-    EXPECT_EQ(form.EditMinutes.Text(), "100");
+    EXPECT_EQ(form.EditMinutes.Text(), "239");
     form.EditMinutes.UserEdited("");
     form.UpDownMinutes.Step(-1);
-    EXPECT_EQ(form.EditMinutes.Text(), "99");
+    EXPECT_EQ(form.EditMinutes.Text(), "238");
+    form.EditMinutes.UserEdited("35791");
+    form.UpDownMinutes.Step(1);
+    EXPECT_EQ(form.EditMinutes.Text(), "35791");
 }
 
 }  // namespace
@@ -377,7 +418,9 @@ TEST_F(Triggers, TheSpinArrowsStepFromTheNumberTheFieldShows) {
 namespace orvane {
 namespace {
 
-TEST_F(Triggers, F7TwiceStartsAFullNewPeriodAndAZeroIntervalNeverRuns) {
+// "0" is refused: the period in force runs on, where it used to stop the
+// timer for good without a word.
+TEST_F(Triggers, F7TwiceStartsAFullNewPeriodAndZeroMinutesLeaveThePeriodInForce) {
     TFormMain& form = Start();
     RecordingTimerPeer peer;
     form.TimerChangeWallPaper.AttachPeer(&peer);
@@ -386,9 +429,35 @@ TEST_F(Triggers, F7TwiceStartsAFullNewPeriodAndAZeroIntervalNeverRuns) {
     form.EditMinutes.UserEdited("0");
     form.TimerChangeWallPaper.Tick();
     form.TimerChangeWallPaper.AttachPeer(nullptr);
-    EXPECT_EQ(peer.calls, (std::vector<std::string>{"start 1800000", "stop", "start 1800000", "stop"}));
-    EXPECT_TRUE(form.state.imagePath.empty());
+    EXPECT_EQ(peer.calls, (std::vector<std::string>{"start 1800000", "stop", "start 1800000"}));
+    EXPECT_EQ(form.state.imagePath, picture);
     EXPECT_TRUE(form.TimerChangeWallPaper.Enabled());
+}
+
+// F8, "Change now" or the double click on a folder without pictures: a word
+// at the tray icon on how to choose another, in place of nothing at all.
+// The timer says nothing.
+TEST_F(MainWindowTest, AChangeAskedForWithoutPicturesSaysHowToChooseAFolder) {
+    TFormMain& form = Start();
+    form.TimerChangeWallPaper.Tick();
+    EXPECT_TRUE(form.NotifyIcon.BalloonText().empty());
+    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    EXPECT_EQ(form.NotifyIcon.BalloonTitle(), "No pictures");
+    EXPECT_EQ(form.NotifyIcon.BalloonText(), "The folder \"" + windowsDir +
+                                                 "\" holds no pictures. Choose another one with \"Browse...\" in "
+                                                 "the options window.");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(MainWindowTest, TheNoPicturesBalloonIsInFrenchForAFrenchUser) {
+    system.userDefaultLanguage = 0x040C;
+    TFormMain& form = Start();
+    form.TrayIconDoubleClick();
+    EXPECT_EQ(form.NotifyIcon.BalloonTitle(), "Aucune image");
+    EXPECT_EQ(form.NotifyIcon.BalloonText(), "Le dossier « " + windowsDir +
+                                                 " » ne contient aucune image. Choisissez-en un autre avec « "
+                                                 "Parcourir... » dans la fenêtre des options.");
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ void Control::SetVisible(bool visible) {
     if (peer_) peer_->ShowVisible(visible);
 }
 
+void Control::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    if (peer_) peer_->ShowEnabled(enabled);
+}
+
 void Control::Repaint() {
     if (peer_) peer_->Repaint();
 }
@@ -144,6 +150,10 @@ void ComboBox::UserSelected(int index) {
     itemIndex_ = index;
     text_ = items_[size_t(index)];
     if (OnSelect) OnSelect();
+}
+
+void ComboBox::UserPressedEnter() {
+    if (OnEnter) OnEnter();
 }
 
 void ComboBox::ShowItems() {

@@ -37,6 +37,7 @@ public:
     virtual void ShowText(const std::string& text) = 0;
     virtual void ShowChecked(bool checked) = 0;
     virtual void ShowVisible(bool visible) = 0;
+    virtual void ShowEnabled(bool enabled) = 0;
     virtual void ShowHint(const std::string& hint) = 0;
     virtual void Repaint() = 0;
     virtual void TakeFocus() = 0;
@@ -63,6 +64,10 @@ public:
     void SetHint(const std::string& hint);
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
+    // A disabled control is shown greyed and takes neither clicks nor the
+    // focus.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
     int HelpContext() const { return helpContext_; }
     void SetHelpContext(int context) { helpContext_ = context; }
 
@@ -86,6 +91,7 @@ private:
     std::string caption_;
     std::string hint_;
     bool visible_ = true;
+    bool enabled_ = true;
     int helpContext_ = 0;
     ControlPeer* peer_ = nullptr;
 };
@@ -205,7 +211,8 @@ private:
 };
 
 // An editable drop-down list. OnSelect runs when the user chooses an entry
-// of the list (then the text is that entry); OnExit when the focus leaves.
+// of the list (then the text is that entry); OnExit when the focus leaves;
+// OnEnter when Enter is pressed in its text while the list is closed.
 class ComboBox : public Control {
 public:
     ComboBox(std::string name, Control* parent, Bounds bounds, int tabOrder)
@@ -220,8 +227,10 @@ public:
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int index);  // the text becomes that entry
     void UserSelected(int index);
+    void UserPressedEnter();
     std::function<void()> OnSelect;
     std::function<void()> OnExit;
+    std::function<void()> OnEnter;
 
 private:
     void ShowItems();

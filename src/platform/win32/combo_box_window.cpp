@@ -28,11 +28,35 @@ ComboBoxWindow::~ComboBoxWindow() {
     if (edit_) RemoveWindowSubclass(edit_, &ComboBoxWindow::EditProcedure, 1);
 }
 
+// Enter in the text, while the list is closed, is the box's own: the
+// dialog navigation would press the default button with it. The edit part
+// is asked (WM_GETDLGCODE) before the key goes anywhere; the key down then
+// reaches it, and its character would only beep.
 LRESULT CALLBACK ComboBoxWindow::EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                                DWORD_PTR self) {
-    if (message == WM_KILLFOCUS) reinterpret_cast<ComboBoxWindow*>(self)->focusGoesTo_ = reinterpret_cast<HWND>(wParam);
+    auto* box = reinterpret_cast<ComboBoxWindow*>(self);
+    switch (message) {
+    case WM_KILLFOCUS: box->focusGoesTo_ = reinterpret_cast<HWND>(wParam); break;
+    case WM_GETDLGCODE: {
+        const auto* asked = reinterpret_cast<const MSG*>(lParam);
+        if (asked && asked->message == WM_KEYDOWN && asked->wParam == VK_RETURN && !box->ListOpen())
+            return DefSubclassProc(window, message, wParam, lParam) | DLGC_WANTALLKEYS;
+        break;
+    }
+    case WM_KEYDOWN:
+        if (wParam == VK_RETURN && !box->ListOpen()) {
+            box->Host().Guarded([box] { box->comboBox_.UserPressedEnter(); });
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (wParam == L'\r' && !box->ListOpen()) return 0;
+        break;
+    }
     return DefSubclassProc(window, message, wParam, lParam);
 }
+
+bool ComboBoxWindow::ListOpen() const { return SendMessageW(Handle(), CB_GETDROPPEDSTATE, 0, 0) != FALSE; }
 
 bool ComboBoxWindow::FocusStaysInWindow() const {
     if (!edit_) return true;  // no edit part found: as any focus change

@@ -4,7 +4,7 @@
 
 namespace orvane {
 
-// An editable drop-down list. Choosing an entry and typing reach the
+// An editable drop-down list. Choosing an entry, typing and Enter reach the
 // control; what the control shows itself does not come back.
 //
 // OnExit runs when the focus moves to another control of the same window,
@@ -25,6 +25,7 @@ private:
                                           DWORD_PTR self);
     RECT Placement(const RECT& rect) override;
     bool FocusStaysInWindow() const;
+    bool ListOpen() const;
 
     ComboBox& comboBox_;
     HWND edit_ = nullptr;      // the box's edit part, which holds the focus

@@ -13,6 +13,7 @@ void ControlWindow::Create(const wchar_t* className, DWORD style, DWORD exStyle,
     // Siblings overlap (pictures, group boxes): each draws only where no
     // sibling above it lies.
     style |= WS_CHILD | WS_CLIPSIBLINGS;
+    if (!control_.Enabled()) style |= WS_DISABLED;
     const std::wstring caption = WideFromUtf8(text.empty() ? control_.Caption() : text);
     window_ = CreateWindowExW(exStyle, className, caption.c_str(), style, 0, 0, 0, 0, host_.Window(),
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), host_.Instance(), createParam);
@@ -43,6 +44,8 @@ void ControlWindow::Repaint() {
 }
 
 void ControlWindow::TakeFocus() { SetFocus(window_); }
+
+void ControlWindow::ShowEnabled(bool enabled) { EnableWindow(window_, enabled ? TRUE : FALSE); }
 
 HBRUSH ControlWindow::ColorStatic(HDC dc) {
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));

@@ -35,6 +35,7 @@ public:
     void ShowText(const std::string& text) override;
     void ShowChecked(bool) override {}
     void ShowVisible(bool) override { host_.VisibilityChanged(); }
+    void ShowEnabled(bool enabled) override;
     void ShowHint(const std::string& hint) override;
     void Repaint() override;
     void TakeFocus() override;

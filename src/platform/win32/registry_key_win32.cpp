@@ -18,9 +18,7 @@ constexpr DWORD kLargestString = 1024 * 1024;
 // and the read.
 constexpr int kReadAttempts = 4;
 
-[[noreturn]] void RaiseInvalidType(const std::string& name) {
-    throw Error("Invalid data type for '" + name + "'");
-}
+[[noreturn]] void RaiseInvalidType(const std::string& name) { throw InvalidValueType(name); }
 
 [[noreturn]] void RaiseReadFailure(const std::string& name, LSTATUS status) {
     RaiseSystemError("Failed to get data for '" + name + "'", "RegQueryValueExW", DWORD(status));

@@ -18,9 +18,7 @@ std::string KeyName(RegistryRoot root, const std::string& path) {
            path;
 }
 
-[[noreturn]] void RaiseInvalidType(const std::string& name) {
-    throw Error("Invalid data type for '" + name + "'");
-}
+[[noreturn]] void RaiseInvalidType(const std::string& name) { throw InvalidValueType(name); }
 
 }  // namespace
 
