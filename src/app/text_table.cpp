@@ -101,26 +101,9 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "&Quit"},  // 47
     {"Les sous-dossiers du répertoire Windows peuvent contenir plusieurs milliers d'images (à cause du stockage temporaire des images Internet). Il n'est pas recommandé d'utiliser cette option avec le répertoire Windows pour des raisons de performance.",
      "The subfolders from the Windows folder may contain several thousand pictures (because of the temporary internet files). It is not recommended to use this option with the Windows folder for performance reasons."},  // 48
-    {"Le répertoire indiqué n'existe pas.",
-     "The specified folder does not exist."},  // 49
-    {"Choisissez le dossier contenant les papiers peints",
-    {"Démarre votre logiciel de navigation pour aller sur le site de Orvane",
-     "Run your browser to visit Orvane website"},  // 42
-    {"Cliquez sur l'icone avec le bouton droit...",
-     "Clic on the icon with the right button..."},  // 43
-    {"Aucun",
-     "None"},  // 44
-    {"Réglages...",
-     "Setup..."},  // 45
-    {"Aide",
-     "Help"},  // 46
-    {"Quitter",
-     "Quit"},  // 47
-    {"Les sous-dossiers du répertoire Windows peuvent contenir plusieurs miliers d'images (à cause du stockage temporaire des images Internet). Il n'est pas recommandé d'utiliser cette option avec le répertoire Windows pour des raisons de performance.",
-     "The subfolders from the Windows folder may contain several thousands of pictures (because of the temporary internet files). It is not recommanded to use this option with the Windows folder for performance reasons."},  // 48
     {"Le dossier « %1 » n'existe pas.",
      "The folder \"%1\" does not exist."},  // 49
-    {"Choisissez le dossier contenant les papiers-peints",
+    {"Choisissez le dossier contenant les papiers peints",
      "Choose the folder containing the wallpapers"},  // 50
     {"Voulez-vous lancer votre navigateur Internet pour visiter le site d'Orvane ?",
      "Do you want to launch your Internet browser to visit the Orvane website?"},  // 51

@@ -159,8 +159,8 @@ TEST_F(HotKeyChoice, StoredKeysThatCollideLeaveTheLaterActionsWithoutAKey) {
     EXPECT_TRUE(form.state.hotKeys[kActionPrevious].IsNone());
     EXPECT_EQ(hotKeys.registered.size(), 1u);
     const std::vector<std::string> captions = Captions(form);
-    EXPECT_TRUE(Has(captions, "Change on/off (F8)"));
-    EXPECT_TRUE(Has(captions, "Change now"));
+    EXPECT_TRUE(Has(captions, "Change &on/off (F8)"));
+    EXPECT_TRUE(Has(captions, "&Change now"));
     EXPECT_TRUE(form.NotifyIcon.BalloonText().empty());
 
     registry.PutDword(kUser, kKey, "HotKeyChangeOnOff", uint32_t(StoredHotKey(kF7)));
