@@ -140,10 +140,27 @@ int ListRects(const std::wstring& prefix) {
     return 0;
 }
 
+// A control's text as it reads: the "&" of an access key dropped, "&&"
+// one "&".
+std::wstring Readable(const std::wstring& text) {
+    std::wstring readable;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'&' && i + 1 < text.size()) ++i;
+        readable += text[i];
+    }
+    return readable;
+}
+
+// A control is named by its text, written with its access key or as it reads.
+bool Names(HWND control, const std::wstring& text) {
+    const std::wstring own = TextOf(control);
+    return own == text || Readable(own) == text;
+}
+
 int Click(const std::wstring& prefix, const std::wstring& text) {
     for (HWND window : TopLevelWindows(prefix))
         for (HWND child : Children(window))
-            if (TextOf(child) == text) {
+            if (Names(child, text)) {
                 PostMessageW(child, BM_CLICK, 0, 0);
                 return 0;
             }
@@ -153,7 +170,7 @@ int Click(const std::wstring& prefix, const std::wstring& text) {
 int Help(const std::wstring& prefix, const std::wstring& text) {
     for (HWND window : TopLevelWindows(prefix))
         for (HWND child : Children(window))
-            if (TextOf(child) == text) {
+            if (Names(child, text)) {
                 RECT bounds{};
                 GetWindowRect(child, &bounds);
                 HELPINFO help{};
