@@ -231,6 +231,7 @@ private:
     std::string DesktopWallpaperValue();
     void RememberWallpaperValueOfOurMonitorFiles();
     void ComposeForScreen();
+    void ComposeShownPictureAgain();
     bool RunChange(const std::function<void()>& compose, const std::function<void()>& follow);
     // An automatic change: its error is reported once, not again at every
     // later change that fails the same way.
@@ -293,6 +294,9 @@ private:
     bool steppingBack_ = false;
     // The hot key dialog is open.
     bool choosingHotKeys_ = false;
+    // Start-up has put the stored options into the window: from now on a
+    // change of one acts on the wallpaper shown.
+    bool optionsInForce_ = false;
 };
 
 }  // namespace orvane

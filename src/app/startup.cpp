@@ -65,6 +65,7 @@ void TFormMain::FormCreate() {
 
     LoadImageFolder(state.imagesDir, CheckBoxIncSubFolders.Checked());
     LoadPictureCycle();
+    optionsInForce_ = true;
 
     NotifyIcon.SetActive(true);
     NotifyIcon.SetHint(texts.Text(43));

@@ -58,18 +58,22 @@ void TFormMain::CheckBoxAutoClick() { settings.Write(CheckBoxAuto.Name(), CheckB
 
 void TFormMain::CheckBoxShrinkToScreenClick() {
     settings.Write(CheckBoxShrinkToScreen.Name(), CheckBoxShrinkToScreen.Checked());
+    ComposeShownPictureAgain();
 }
 
 void TFormMain::CheckBoxEnlargeToScreenClick() {
     settings.Write(CheckBoxEnlargeToScreen.Name(), CheckBoxEnlargeToScreen.Checked());
+    ComposeShownPictureAgain();
 }
 
 void TFormMain::CheckBoxHQStretchClick() {
     settings.Write(CheckBoxHQStretch.Name(), CheckBoxHQStretch.Checked());
+    ComposeShownPictureAgain();
 }
 
 void TFormMain::CheckBoxNoBordersClick() {
     settings.Write(CheckBoxNoBorders.Name(), CheckBoxNoBorders.Checked());
+    ComposeShownPictureAgain();
 }
 
 void TFormMain::CheckBoxChangeAtStartupClick() {
