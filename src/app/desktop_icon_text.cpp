@@ -10,7 +10,11 @@ void TFormMain::SetIconTextTransparent(bool invalidate) {
     platform.desktop.SetIconLabelsTransparent(state.iconTextColor, invalidate);
 }
 
-void TFormMain::ApplyIconColors() { platform.desktop.SetDesktopBackgroundColor(state.iconBackgroundColor); }
+// The preview's borders are the desktop's colour: they follow it.
+void TFormMain::ApplyIconColors() {
+    platform.desktop.SetDesktopBackgroundColor(state.iconBackgroundColor);
+    PaintBoxMonitor.Repaint();
+}
 
 void TFormMain::ApplyIconLabels() {
     if (RadioButtonIconTransparency.Checked())
@@ -33,6 +37,7 @@ void TFormMain::TimerSetTransparencyTimer() {
 void TFormMain::LeaveIconLabelsToSystem() {
     TimerSetTransparency.SetEnabled(false);
     platform.desktop.RestoreSystemIconColors();
+    PaintBoxMonitor.Repaint();
 }
 
 void TFormMain::RadioButtonIconTransparencyClick() {

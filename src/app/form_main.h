@@ -9,6 +9,7 @@
 #include "app/texts.h"
 #include "app/unit_state.h"
 #include "compose/composition.h"
+#include "desktop/window_places.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/control.h"
 #include "platform/ui/folder_monitor.h"
@@ -104,6 +105,9 @@ public:
     void FormMinimize();
     void FormRestore();
     void HideToTray();
+    // The window's place on its monitor, kept for the next start.
+    void RememberWindowPlace();
+    void RestoreWindowPlace();
     void RestoreFromTray();
     void ButtonMinimizeClick();
     void ButtonQuitClick();
@@ -241,6 +245,7 @@ private:
     std::string DesktopWallpaperValue();
     void RememberWallpaperValueOfOurMonitorFiles();
     void ComposeForScreen();
+    void ComposeShownPictureAgain();
     bool RunChange(const std::function<void()>& compose, const std::function<void()>& follow);
     // An automatic change: its error is reported once, not again at every
     // later change that fails the same way.
@@ -316,6 +321,13 @@ private:
     std::string unreadablePicture_;
     // The settings found with the wrong type while start-up reads them.
     std::vector<std::string> wrongTypedSettings_;
+    // Start-up has put the stored options into the window: from now on a
+    // change of one acts on the wallpaper shown.
+    bool optionsInForce_ = false;
+    // Where the window was left on each monitor, the latest first.
+    std::vector<WindowPlace> windowPlaces_;
+    // The window is on the screen.
+    bool windowShown_ = false;
 };
 
 }  // namespace orvane

@@ -61,6 +61,25 @@ void TFormMain::ComposeForScreen() {
     if (!replacement.empty()) SetWallpaper(replacement.front(), true);
 }
 
+// A size or quality option acts on the wallpaper shown, as a new screen
+// does: its pictures composed again, the history and the cycle as they
+// were. Not while the stored options are being put back at start-up, nor
+// over a wallpaper that is no longer ours.
+void TFormMain::ComposeShownPictureAgain() {
+    if (!optionsInForce_ || state.changeInProgress || state.imagePath.empty() || !DesktopShowsOurWallpaper())
+        return;
+    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    if (monitors.size() > 1 || !state.monitorPictures.empty()) {
+        const std::vector<std::string> pictures = PicturesShownOn(monitors);
+        if (monitors.size() > 1)
+            SetMonitorWallpapers(monitors, pictures, true);
+        else
+            SetWallpaper(pictures.front(), true);
+        return;
+    }
+    SetWallpaper(state.imagePath, true);
+}
+
 // The screen the wallpaper file was made for is the program's own note,
 // not an option: one that cannot be read is taken as unknown without a
 // word, which costs one composition at the next change of the display.

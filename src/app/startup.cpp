@@ -65,6 +65,8 @@ void TFormMain::FormCreate() {
 
     LoadImageFolder(state.imagesDir, CheckBoxIncSubFolders.Checked());
     LoadPictureCycle();
+    optionsInForce_ = true;
+    RestoreWindowPlace();
 
     NotifyIcon.SetActive(true);
     NotifyIcon.SetHint(texts.Text(43));
@@ -154,6 +156,7 @@ void TFormMain::RestoreStoredValues(RegistryKey& stored) {
     restore("IconBackgroundColor",
             [&] { state.iconBackgroundColor = ColorRef(key->ReadInteger("IconBackgroundColor")); });
     RestoreWallpaperScreen(*key);
+    restore("WindowPlaces", [&] { windowPlaces_ = DecodeWindowPlaces(key->ReadString("WindowPlaces")); });
     RestoreHotKeys(*key);
     restore("SamePictureOnEveryMonitor",
             [&] { state.samePictureOnEveryMonitor = key->ReadBool("SamePictureOnEveryMonitor"); });

@@ -16,7 +16,32 @@ void TFormMain::FormRestore() {
     RestoreFromTray();
 }
 
+// Taken when the window leaves the screen, written when it changed: a
+// window hidden again where it was costs no write.
+void TFormMain::RememberWindowPlace() {
+    if (!windowShown_) return;
+    windowShown_ = false;
+    const std::optional<Bounds> window = platform.application.WindowBounds();
+    if (!window) return;
+    std::vector<WindowPlace> places =
+        orvane::RememberWindowPlace(windowPlaces_, *window, platform.system.Monitors());
+    if (places == windowPlaces_) return;
+    windowPlaces_ = std::move(places);
+    settings.Write("WindowPlaces", EncodeWindowPlaces(windowPlaces_));
+}
+
+// On the monitor it was last left on that is still there; centred, as
+// the window starts, when none is.
+void TFormMain::RestoreWindowPlace() {
+    const std::optional<Bounds> window = platform.application.WindowBounds();
+    if (!window) return;
+    if (const std::optional<Bounds> place =
+            PlaceToRestore(windowPlaces_, window->width, window->height, platform.system.Monitors()))
+        platform.application.MoveWindowTo(place->left, place->top);
+}
+
 void TFormMain::HideToTray() {
+    RememberWindowPlace();
     platform.application.PlaySoundAlias("Minimize");
     platform.application.HideWindow();
 }
@@ -24,6 +49,7 @@ void TFormMain::HideToTray() {
 void TFormMain::RestoreFromTray() {
     platform.application.PlaySoundAlias("RestoreUp");
     platform.application.ShowWindowNormal();
+    windowShown_ = true;
     PaintBoxMonitor.Repaint();
 }
 
@@ -58,18 +84,22 @@ void TFormMain::CheckBoxAutoClick() { settings.Write(CheckBoxAuto.Name(), CheckB
 
 void TFormMain::CheckBoxShrinkToScreenClick() {
     settings.Write(CheckBoxShrinkToScreen.Name(), CheckBoxShrinkToScreen.Checked());
+    ComposeShownPictureAgain();
 }
 
 void TFormMain::CheckBoxEnlargeToScreenClick() {
     settings.Write(CheckBoxEnlargeToScreen.Name(), CheckBoxEnlargeToScreen.Checked());
+    ComposeShownPictureAgain();
 }
 
 void TFormMain::CheckBoxHQStretchClick() {
     settings.Write(CheckBoxHQStretch.Name(), CheckBoxHQStretch.Checked());
+    ComposeShownPictureAgain();
 }
 
 void TFormMain::CheckBoxNoBordersClick() {
     settings.Write(CheckBoxNoBorders.Name(), CheckBoxNoBorders.Checked());
+    ComposeShownPictureAgain();
 }
 
 void TFormMain::CheckBoxChangeAtStartupClick() {
@@ -81,6 +111,10 @@ void TFormMain::CheckBoxChangeAtStartupClick() {
 // and the program ends all the same.
 void TFormMain::FormDestroy() {
     UnregisterHotKeys();
+    try {
+        RememberWindowPlace();
+    } catch (const Error&) {
+    }
     state.imageCaptions.clear();
     state.imagePaths.clear();
     state.imageOnlineOnly.clear();

@@ -1,6 +1,8 @@
 #include "compose/composition.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "compose/icon_colors.h"
@@ -36,6 +38,16 @@ DisplayMode ModeForPicture(const Bitmap& picture, const CompositionRequest& requ
     return request.autoMode ? AutoDisplayMode(picture.Width(), picture.Height()) : request.mode;
 }
 
+// The preview box stands for the screen: a picture of the wallpaper's
+// size takes the same share of the box as of the screen, each side to the
+// nearest pixel and at least one.
+PixelSize PreviewShare(int width, int height, const CompositionRequest& request) {
+    if (request.screenWidth <= 0 || request.screenHeight <= 0) return {kPreviewBoxWidth, kPreviewBoxHeight};
+    const long double shareWidth = static_cast<long double>(width) * kPreviewBoxWidth / request.screenWidth;
+    const long double shareHeight = static_cast<long double>(height) * kPreviewBoxHeight / request.screenHeight;
+    return BoundedFittedSize(shareWidth + 0.5L, shareHeight + 0.5L, kPreviewBoxWidth, kPreviewBoxHeight);
+}
+
 WallpaperLayout LayOutWallpaper(int pictureWidth, int pictureHeight, const CompositionRequest& request) {
     WallpaperLayout layout;
     layout.mode = request.autoMode ? AutoDisplayMode(pictureWidth, pictureHeight) : request.mode;
@@ -47,14 +59,29 @@ WallpaperLayout LayOutWallpaper(int pictureWidth, int pictureHeight, const Compo
             FitToScreen(pictureWidth, pictureHeight, request.screenWidth, request.screenHeight, request.size);
         const PixelSize wallpaper =
             BoundedFittedSize(size.width, size.height, request.screenWidth, request.screenHeight);
-        const PixelSize preview =
-            BoundedFittedSize(size.previewWidth, size.previewHeight, kPreviewBoxWidth, kPreviewBoxHeight);
         layout.width = wallpaper.width;
         layout.height = wallpaper.height;
-        layout.previewWidth = preview.width;
-        layout.previewHeight = preview.height;
     }
+    const PixelSize preview = PreviewShare(layout.width, layout.height, request);
+    layout.previewWidth = preview.width;
+    layout.previewHeight = preview.height;
     return layout;
+}
+
+Bitmap TilePreview(Bitmap tile, DisplayMode mode) {
+    if (mode != DisplayMode::Tiled || tile.Empty()) return tile;
+    Bitmap box(kPreviewBoxWidth, kPreviewBoxHeight, tile.Format(), tile.BitsPerPixel());
+    if (tile.Format() == PixelFormat::Bits8) box.SetPalette(tile.Palette());
+    const size_t pixelBytes = size_t(tile.BitsPerPixel()) / 8;
+    for (int y = 0; y < box.Height(); ++y) {
+        const uint8_t* from = tile.Row(y % tile.Height());
+        uint8_t* to = box.Row(y);
+        for (int x = 0; x < box.Width(); x += tile.Width()) {
+            const int run = std::min(tile.Width(), box.Width() - x);
+            std::memcpy(to + size_t(x) * pixelBytes, from, size_t(run) * pixelBytes);
+        }
+    }
+    return box;
 }
 
 Composition ComposeWallpaper(const Bitmap& picture, const CompositionRequest& request) {
@@ -72,7 +99,8 @@ Composition ComposeWallpaper(const Bitmap& picture, const CompositionRequest& re
     result.iconBackgroundColor = result.wallpaper.PixelColor(0, 0);
     result.iconTextColor = IconTextColorFor(result.iconBackgroundColor);
     if (request.drawPreview)
-        result.preview = DrawPreview(picture, result.previewWidth, result.previewHeight, request.displayBits);
+        result.preview =
+            TilePreview(DrawPreview(picture, result.previewWidth, result.previewHeight, request.displayBits), layout.mode);
     return result;
 }
 

@@ -22,7 +22,8 @@ struct Composition {
     int wallpaperWidth = 0;
     int wallpaperHeight = 0;
     int wallpaperBits = 0;
-    Bitmap preview;  // empty when not drawn
+    Bitmap preview;  // empty when not drawn; the whole box in tiled mode
+    // The wallpaper's (in tiled mode one tile's) size in the preview.
     int previewWidth = kPreviewBoxWidth;
     int previewHeight = kPreviewBoxHeight;
     DisplayMode mode = DisplayMode::Centered;
@@ -39,7 +40,9 @@ int ComposingBits(int displayBits);
 DisplayMode ModeForPicture(const Bitmap& picture, const CompositionRequest& request);
 
 // The display mode, wallpaper size and preview size for a picture of the
-// given size; fitted sizes are bounded as BoundedFittedSize says.
+// given size; fitted sizes are bounded as BoundedFittedSize says. The
+// preview box stands for the screen: the preview is the wallpaper (in
+// tiled mode one tile) at its share of the screen.
 struct WallpaperLayout {
     DisplayMode mode = DisplayMode::Centered;
     int width = 0;
@@ -48,6 +51,11 @@ struct WallpaperLayout {
     int previewHeight = kPreviewBoxHeight;
 };
 WallpaperLayout LayOutWallpaper(int pictureWidth, int pictureHeight, const CompositionRequest& request);
+
+// The preview as the box shows it: a centred one as it is, one tile
+// repeated over the whole box from its top-left corner, as the desktop
+// tiles from the screen's.
+Bitmap TilePreview(Bitmap tile, DisplayMode mode);
 
 // The wallpaper bitmap, preview and label colours made from one picture:
 // fitted in centred mode, resampled or fast-stretched, colours taken from

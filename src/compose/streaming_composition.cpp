@@ -356,7 +356,7 @@ Composition ComposeFromReader(PictureRowReader& reader, const CompositionRequest
     result.iconBackgroundColor = wallpaper->TopLeftColor();
     result.iconTextColor = IconTextColorFor(result.iconBackgroundColor);
     if (whole) result.wallpaper = whole->Take();
-    if (preview) result.preview = preview->Preview(ComposingBits(request.displayBits));
+    if (preview) result.preview = TilePreview(preview->Preview(ComposingBits(request.displayBits)), layout.mode);
     return result;
 }
 

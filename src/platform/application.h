@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/ui/control.h"
@@ -14,6 +15,11 @@ public:
     // The main window and its task-bar entry leave or come back.
     virtual void HideWindow() = 0;
     virtual void ShowWindowNormal() = 0;
+    // The main window's frame on the virtual screen, in physical pixels,
+    // shown or not; none before the window exists.
+    virtual std::optional<Bounds> WindowBounds() = 0;
+    // Its top-left corner there, its size kept.
+    virtual void MoveWindowTo(int left, int top) = 0;
     // Ends the main loop; the window is then destroyed.
     virtual void Terminate() = 0;
     // Plays a system sound alias asynchronously, with no default sound.

@@ -43,9 +43,10 @@ TEST(Composition, FitsALargePictureAndKeepsTheDisplayFormatWithTheFastStretch) {
     EXPECT_EQ(result.wallpaper.Height(), 768);
     EXPECT_EQ(result.wallpaper.Format(), PixelFormat::Device);
     EXPECT_EQ(result.wallpaper.BitsPerPixel(), 32);
-    EXPECT_EQ(result.previewWidth, 149);
+    // The wallpaper fills the screen, its preview the whole box.
+    EXPECT_EQ(result.previewWidth, 152);
     EXPECT_EQ(result.previewHeight, 112);
-    EXPECT_EQ(result.preview.Width(), 149);
+    EXPECT_EQ(result.preview.Width(), 152);
 }
 
 // A 256-colour display: the wallpaper is composed in 24 bits, which the
@@ -143,22 +144,23 @@ INSTANTIATE_TEST_SUITE_P(
         ExtremeSizeCase{"Wide10000x1WithBorders", 1024, 768, 10000, 1, false, 1024, 1, 152, 1},
         ExtremeSizeCase{"Tall1x10000WithBorders", 1024, 768, 1, 10000, false, 1, 768, 1, 112},
         // 19737.6 x 768 is cut to 16384 wide and stays 768 high: the screen is
-        // still covered. The preview, 2878 x 112, is within the bound.
-        ExtremeSizeCase{"Wide257x10WithoutBorders", 1024, 768, 257, 10, true, 16384, 768, 2878, 112},
-        ExtremeSizeCase{"Wide10000x1WithoutBorders", 1024, 768, 10000, 1, true, 16384, 768, 16384, 112},
-        ExtremeSizeCase{"Tall1x10000WithoutBorders", 1024, 768, 1, 10000, true, 1024, 16384, 152, 16384},
+        // still covered. The preview, its share of
+        // the screen, is 2432 x 112.
+        ExtremeSizeCase{"Wide257x10WithoutBorders", 1024, 768, 257, 10, true, 16384, 768, 2432, 112},
+        ExtremeSizeCase{"Wide10000x1WithoutBorders", 1024, 768, 10000, 1, true, 16384, 768, 2432, 112},
+        ExtremeSizeCase{"Tall1x10000WithoutBorders", 1024, 768, 1, 10000, true, 1024, 16384, 152, 2389},
         // 1536 x 10^10 and a preview of 152 x 2.28 x 10^9: bounded before
         // they become integers.
-        ExtremeSizeCase{"Line1x15000000WithoutBorders", 1024, 768, 1, 15000000, true, 1024, 16384, 152, 16384},
+        ExtremeSizeCase{"Line1x15000000WithoutBorders", 1024, 768, 1, 15000000, true, 1024, 16384, 152, 2389},
         // Ordinary pictures keep the size the fit rule gives them.
-        ExtremeSizeCase{"FourScreensWide", 1024, 768, 4000, 750, true, 4096, 768, 597, 112},
-        ExtremeSizeCase{"Panorama2000x1000", 1024, 768, 2000, 1000, true, 1536, 768, 224, 112},
-        ExtremeSizeCase{"Portrait333x777On1080p", 1920, 1080, 333, 777, true, 1920, 4480, 152, 354},
-        ExtremeSizeCase{"Portrait3x4On4k", 3840, 2160, 3000, 4000, true, 3840, 5120, 152, 202},
+        ExtremeSizeCase{"FourScreensWide", 1024, 768, 4000, 750, true, 4096, 768, 608, 112},
+        ExtremeSizeCase{"Panorama2000x1000", 1024, 768, 2000, 1000, true, 1536, 768, 228, 112},
+        ExtremeSizeCase{"Portrait333x777On1080p", 1920, 1080, 333, 777, true, 1920, 4480, 152, 465},
+        ExtremeSizeCase{"Portrait3x4On4k", 3840, 2160, 3000, 4000, true, 3840, 5120, 152, 265},
         // 115200 x 2880 on a 5K screen: cut to 16384 wide.
-        ExtremeSizeCase{"WideOnA5kScreen", 5120, 2880, 40000, 1000, true, 16384, 2880, 4480, 112},
+        ExtremeSizeCase{"WideOnA5kScreen", 5120, 2880, 40000, 1000, true, 16384, 2880, 486, 112},
         // A screen wider than the bound bounds by its own width.
-        ExtremeSizeCase{"WideOnAScreenWiderThanTheBound", 20000, 1000, 40000, 100, true, 20000, 1000, 16384, 112}),
+        ExtremeSizeCase{"WideOnAScreenWiderThanTheBound", 20000, 1000, 40000, 100, true, 20000, 1000, 152, 112}),
     [](const ::testing::TestParamInfo<ExtremeSizeCase>& info) { return info.param.name; });
 
 TEST(Composition, MakesBoundedWallpapersOfExtremePicturesWithBothRescalers) {
@@ -171,7 +173,7 @@ TEST(Composition, MakesBoundedWallpapersOfExtremePicturesWithBothRescalers) {
             const Composition result = ComposeWallpaper(Picture(10000, 1, MakeColor(1, 2, 3)), request);
             EXPECT_EQ(result.wallpaper.Width(), noBorders ? 16384 : 1024);
             EXPECT_EQ(result.wallpaper.Height(), noBorders ? 768 : 1);
-            EXPECT_EQ(result.preview.Width(), noBorders ? 16384 : 152);
+            EXPECT_EQ(result.preview.Width(), noBorders ? 2432 : 152);
             EXPECT_EQ(result.preview.Height(), noBorders ? 112 : 1);
         }
     }

@@ -48,7 +48,7 @@ TEST_F(WallpaperChange, WritesTheComposedWallpaperRegistersItAndStoresTheNewStat
     EXPECT_EQ(form.NotifyIcon.Hint(), "big.bmp");
     EXPECT_TRUE(form.state.thumbnailShown);
     EXPECT_EQ(form.state.thumbnailBitmap.Width(), 152);
-    EXPECT_EQ(form.state.thumbnailBitmap.Height(), 113);
+    EXPECT_EQ(form.state.thumbnailBitmap.Height(), 112);
     EXPECT_FALSE(form.WallPaperLogo.Visible());
     EXPECT_FALSE(form.state.changeInProgress);
     EXPECT_FALSE(form.NotifyIcon.Animated());

@@ -20,6 +20,27 @@
 namespace orvane {
 namespace {
 
+BOOL CALLBACK RepaintShownWindow(HWND window, LPARAM) {
+    if (IsWindowVisible(window))
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return TRUE;
+}
+
+void CALLBACK RepaintThreadWindows(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    EnumThreadWindows(GetCurrentThreadId(), RepaintShownWindow, 0);
+}
+
+// Wine's desktop paints a new wallpaper over every window on it, some time
+// after the call has returned and from its own process, and nothing
+// repaints them: this thread's windows (the options window, an open box)
+// repaint themselves a few times in the seconds that follow. On Windows
+// it only costs those repaints.
+void RepaintOwnWindowsAfterTheDesktop() {
+    for (const UINT delay : {250u, 1000u, 3000u}) SetTimer(nullptr, 0, delay, RepaintThreadWindows);
+}
+
+
 constexpr DWORD kApplyAllForced = AD_APPLY_ALL | AD_APPLY_FORCE;
 constexpr COLORREF kNoColor = CLR_NONE;
 constexpr ColorRef kSystemColorFlag = 0x80000000u;
@@ -44,7 +65,11 @@ public:
         return SUCCEEDED(shell_->SetWallpaperOptions(&options, 0));
     }
 
-    bool ApplyChanges() override { return SUCCEEDED(shell_->ApplyChanges(kApplyAllForced)); }
+    bool ApplyChanges() override {
+        const bool applied = SUCCEEDED(shell_->ApplyChanges(kApplyAllForced));
+        RepaintOwnWindowsAfterTheDesktop();
+        return applied;
+    }
 
 private:
     ActiveDesktopPointer shell_;
@@ -83,8 +108,10 @@ void SendToExplorer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 // the default wallpaper instead of reading "WallPaper".
 bool DesktopServicesWin32::SetDeskWallpaper(const std::string& path) {
     std::wstring widePath = WideFromUtf8(path);
-    return SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, widePath.data(), SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) !=
-           FALSE;
+    const bool set =
+        SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, widePath.data(), SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) != FALSE;
+    RepaintOwnWindowsAfterTheDesktop();
+    return set;
 }
 
 std::unique_ptr<ActiveDesktop> DesktopServicesWin32::OpenActiveDesktop() {

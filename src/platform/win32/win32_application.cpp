@@ -70,6 +70,19 @@ void Win32Application::ShowWindowNormal() {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
+std::optional<Bounds> Win32Application::WindowBounds() {
+    RECT frame{};
+    if (!window_ || !window_->Handle() || !GetWindowRect(window_->Handle(), &frame)) return std::nullopt;
+    return Bounds{frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// Moved to a monitor of another scale, the window gets WM_DPICHANGED and
+// takes that monitor's size.
+void Win32Application::MoveWindowTo(int left, int top) {
+    if (!window_ || !window_->Handle()) return;
+    SetWindowPos(window_->Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // The loop may be deep in a handler or a message box: it ends at its next
 // turn, which the posted message brings about.
 void Win32Application::Terminate() {

@@ -50,6 +50,8 @@ public:
 
     void HideWindow() override;
     void ShowWindowNormal() override;
+    std::optional<Bounds> WindowBounds() override;
+    void MoveWindowTo(int left, int top) override;
     void Terminate() override;
     void PlaySoundAlias(const std::string& alias) override;
     void SetWindowCaption(const std::string& caption) override;

@@ -59,6 +59,12 @@ public:
         visible = true;
         calls.push_back("show");
     }
+    std::optional<Bounds> WindowBounds() override { return windowBounds; }
+    void MoveWindowTo(int left, int top) override {
+        windowBounds->left = left;
+        windowBounds->top = top;
+        calls.push_back("move:" + std::to_string(left) + "," + std::to_string(top));
+    }
     void Terminate() override { terminated = true; }
     void PlaySoundAlias(const std::string& alias) override { calls.push_back("sound:" + alias); }
     void SetWindowCaption(const std::string& caption) override { this->caption = caption; }
@@ -69,6 +75,8 @@ public:
     }
 
     bool visible = true;
+    // Centred on a 1024 x 768 screen.
+    std::optional<Bounds> windowBounds = Bounds{282, 174, 460, 420};
     bool terminated = false;
     std::string caption;
     std::vector<std::string> calls;

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The options window stays painted while the wallpaper changes under it:
+# under Wine in a 1024x768 virtual desktop, the window open, F8 changes the
+# wallpaper twice (to a red picture and to a blue one, colours found
+# nowhere in the window); each time the window, outside the preview in its
+# monitor drawing, must come back to what it showed before the change
+# (Wine's desktop paints a new wallpaper over every window on it). The
+# crops before and after are kept (window-paint-*.png) to be looked at.
+# harness: own
+#
+# usage: window_paint_test.sh BUILD_NATIVE BUILD_WINDOWS
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/harness.sh"
+
+windows=$(cd "$2" && pwd)
+harness_standard_user
+harness_setup
+artifacts=$HARNESS_ARTIFACTS/window-paint
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+
+passed=0
+failed=0
+
+settings_key='HKCU\Software\Brenhault\Orvane'
+desktop_key='HKCU\Control Panel\Desktop'
+
+find "$HARNESS_PICTURES" -maxdepth 1 -type f -delete
+convert -size 1024x768 xc:'#d02828' -type TrueColor BMP3:"$HARNESS_PICTURES/red.bmp"
+convert -size 1024x768 xc:'#2838d0' -type TrueColor BMP3:"$HARNESS_PICTURES/blue.bmp"
+
+rest_x=100
+rest_y=740
+
+window_geometry=none
+locate_window() {
+  local id
+  id=$(harness_window_id '^Orvane 0') || return 1
+  window_geometry=$(xwininfo -id "$id" 2>/dev/null |
+    awk -F: '/Absolute upper-left X/ { x = $2 + 0 } /Absolute upper-left Y/ { y = $2 + 0 }
+             /Width/ { w = $2 + 0 } /Height/ { h = $2 + 0 } END { if (w > 0) print w "x" h "+" x "+" y }')
+  [[ -n $window_geometry ]]
+}
+
+# window_crop NAME: the window from a new screenshot, its monitor drawing
+# (where the preview shows the wallpaper) blacked out.
+window_crop() {
+  harness_screenshot "$HARNESS_DIR/screen.png"
+  convert "$HARNESS_DIR/screen.png" -crop "$window_geometry" +repage "$artifacts/window-paint-$1.png"
+  convert "$artifacts/window-paint-$1.png" -fill black -draw 'rectangle 0,20 212,210' "$HARNESS_DIR/masked-$1.png"
+}
+
+# same_window NAME: the window, outside its monitor drawing, shows what it
+# showed before the first change but for a few pixels.
+same_window() {
+  local differing
+  window_crop "$1"
+  differing=$(compare -metric AE -fuzz 6% "$HARNESS_DIR/masked-$1.png" "$HARNESS_DIR/masked-before.png" null: 2>&1 || true)
+  echo "$1: $differing pixels differ from before"
+  [[ $differing =~ ^[0-9]+$ ]] && ((differing < 300))
+}
+
+wallpaper_colour_in_preview() {
+  harness_screenshot "$HARNESS_DIR/preview.png"
+  local count
+  count=$(convert "$HARNESS_DIR/preview.png" -crop "$window_geometry" +repage -crop 180x140+20+40 +repage \
+    -alpha off -fuzz 6% -fill black +opaque "$1" -fill white -opaque "$1" -format '%[fx:round(mean*100)]' info:)
+  ((count >= 50))
+}
+
+wine reg delete "$settings_key" /f >/dev/null 2>&1 || true
+wine reg add "$settings_key" /v ImagesDir /t REG_SZ /d "$HARNESS_PICTURES_WIN" /f >/dev/null 2>&1
+wine reg add "$desktop_key" /v WallPaper /t REG_SZ /d "" /f >/dev/null 2>&1
+rm -f "$HARNESS_WALLPAPER"
+
+desktop_pid=$({ LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe"; } 2>/dev/null)
+check "the program starts hidden" harness_poll 30 eval 'probe windows "Orvane " | grep -q "^hidden	Orvane 0"'
+tray_x=1013
+tray_y=757
+check "the tray icon is found" harness_poll 15 harness_locate_tray_icon
+xdotool mousemove "$tray_x" "$tray_y" click 1
+xdotool mousemove "$rest_x" "$rest_y"
+check "a click on the tray icon shows the window" harness_poll 10 eval 'probe windows "Orvane " | grep -q "^visible"'
+check "the window is on the screen" harness_poll 10 locate_window
+sleep 1 # the window paints itself once
+window_crop before
+
+for colour in '#d02828' '#2838d0'; do
+  # The cycle takes the pictures in a random order: F8 until this colour.
+  for _ in 1 2 3; do
+    harness_focus_desktop || true
+    xdotool mousemove "$rest_x" "$rest_y" key F8
+    harness_poll 15 wallpaper_colour_in_preview "$colour" && break
+  done
+  check "F8 shows the $colour picture in the preview" wallpaper_colour_in_preview "$colour"
+  check "after F8 to $colour the window is whole again" harness_poll 15 same_window "after-${colour#\#}"
+done
+
+probe click "Orvane " Quit >/dev/null || true
+check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
+harness_wait_for_exit "$desktop_pid" 20 || echo "the desktop is still open"
+
+echo "$passed passed, $failed failed"
+((failed == 0))
