@@ -119,6 +119,7 @@ public:
     void ShowText(const std::string&) override {}
     void ShowChecked(bool) override {}
     void ShowVisible(bool) override {}
+    void ShowEnabled(bool) override {}
     void ShowHint(const std::string&) override {}
     void Repaint() override {
         if (box_.OnPaint) box_.OnPaint(canvas);
