@@ -88,7 +88,7 @@ check "the text is white over a dark picture" test "$(setting IconTextColor)" = 
 check "transparent mode: the labels get the text colour and no background" harness_poll 5 labels_are 00FFFFFF FFFFFFFF
 
 # Something else colours the labels: the one-second timer puts them back.
-probe click "Orvane " "Adaptative color" >/dev/null
+probe click "Orvane " "Adaptive color" >/dev/null
 background=$(printf '%08X' "$(setting IconBackgroundColor)")
 check "adaptive mode: the desktop takes the picture's colour ($background)" harness_poll 5 desktop_colour_is "$background"
 probe click "Orvane " Transparent >/dev/null

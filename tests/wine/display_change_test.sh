@@ -99,7 +99,7 @@ check "the desktop shows it" harness_poll 30 screen_shows 1024 768 "$artifacts/2
 # desktop gets another colour and the file another picture, as a desktop that
 # comes back may differ from what the program gave it: the event shows the
 # file again as it is, composing nothing, and puts the colour back.
-probe click "Orvane " "Adaptative color" >/dev/null || true
+probe click "Orvane " "Adaptive color" >/dev/null || true
 own_colour=$(printf '%08X' "$(setting IconBackgroundColor)")
 check "the desktop takes the picture's colour" harness_poll 30 eval '[[ $(probe desktop-colour) == "$own_colour" ]]'
 

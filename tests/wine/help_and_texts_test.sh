@@ -90,8 +90,8 @@ show_window() {
 
 LOCPATH=$locales LANG=fr_FR.UTF-8 start_program
 check "French: the captions are the table's French texts" captions_shown 0
-check "French: 'Rééchantillonage de qualité (plus lent)' is shown" \
-  grep -qxF $'Button\tRééchantillonage de qualité (plus lent)' "$HARNESS_DIR/texts.txt"
+check "French: 'Rééchantillonnage de qualité (plus lent)' is shown" \
+  grep -qxF $'Button\tRééc&hantillonnage de qualité (plus lent)' "$HARNESS_DIR/texts.txt"
 show_window || true
 harness_screenshot "$artifacts/1-french.png"
 check "French: Quitter ends the program" quit_program Quitter

@@ -294,7 +294,7 @@ dialog_title='Touches de raccourci'
 sleep 2 # the tray icon is back
 check "\"Touches de raccourci...\" opens the French dialog" open_dialog 5-french
 check "with the French labels" eval \
-  'probe texts "$dialog_title" | cut -f2 | grep -c -x -e "Changement on/off" -e "Change maintenant" -e "Papier-peint précédent" | grep -qx 3'
+  'probe texts "$dialog_title" | cut -f2 | tr -d "&" | grep -c -x -e "Changement marche/arrêt" -e "Changer maintenant" -e "Papier peint précédent" | grep -qx 3'
 check "nothing is cut or overlaps in French" dialog_layout_fits
 xdotool key Escape
 check "Esc closes it" harness_poll 20 dialog_closed

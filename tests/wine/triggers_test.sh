@@ -45,6 +45,7 @@ paths=("$HARNESS_PICTURES_WIN\\blue.jpg" "$HARNESS_PICTURES_WIN\\green.jpg" "$HA
 red_item=2
 fixed_items=9 # None, Full list..., Change on/off, Change now, Previous wallpaper, Hot keys..., Setup..., Help, Quit
 none_item=${#captions[@]}
+onoff_item=$((none_item + 2)) # checked while the automatic change is on
 
 index_of_path() {
   local i
@@ -209,7 +210,7 @@ check "the collection stays the three pictures" eval \
 current=$(index_of_path "$(setting ImagePath || true)")
 check "the tray menu opens" open_menu 3-menu
 check "the menu lists the three pictures and the nine commands" menu_is_complete
-check "the bullet marks the current picture and nothing else" eval '[[ $marked_items == "$current" ]]'
+check "the bullet marks the current picture, the check Change on/off" eval '[[ $marked_items == "$current $onoff_item" ]]'
 check "a click outside the menu closes it" close_menu_outside
 
 for index in "${!captions[@]}"; do
@@ -219,14 +220,14 @@ done
 check "the desktop shows the last chosen picture" harness_poll 30 screen_shows "$wallpaper_file" "$artifacts/3-red.png"
 
 check "the menu opens again" open_menu 3-none
-check "the bullet has followed the choice (red)" eval '[[ $marked_items == "$red_item" ]]'
+check "the bullet has followed the choice (red)" eval '[[ $marked_items == "$red_item $onoff_item" ]]'
 click_menu_item "$none_item"
 check "None empties WallPaper" harness_poll 30 eval \
   '[[ $(harness_reg_value "$desktop_key" WallPaper) == "" ]]'
 check "the desktop shows no picture" harness_poll 30 screen_shows "$HARNESS_DIR/plain.png" "$artifacts/3-no-wallpaper.png"
-# None keeps the picture's bullet and gets a check mark of its own.
+# None takes the mark: no picture is shown.
 check "the menu opens after None" open_menu 3-after-none
-check "it marks None beside the last picture" eval '[[ $marked_items == "$red_item $none_item" ]]'
+check "it marks None and no picture" eval '[[ $marked_items == "$none_item $onoff_item" ]]'
 check "a click outside closes it" close_menu_outside
 step_done "tray menu"
 

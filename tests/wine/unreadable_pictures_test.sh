@@ -79,8 +79,9 @@ harness_screenshot "$artifacts/1-after-f8.png"
 # --- The unreadable picture chosen by name ------------------------------------
 
 current=$([[ $shown == "${good[0]}" ]] && echo 0 || echo 2)
+onoff_item=$((${#captions[@]} + 2)) # checked while the automatic change is on
 check "the menu opens" open_menu 2-menu
-check "it marks the picture shown" eval '[[ $marked_items == "$current" ]]'
+check "it marks the picture shown" eval '[[ $marked_items == "$current $onoff_item" ]]'
 before=$(wallpaper_file_id)
 click_menu_item "$cut_item"
 sleep 1
@@ -88,7 +89,7 @@ harness_screenshot "$artifacts/2-balloon.png"
 check "choosing the cut picture leaves the wallpaper file" eval '! harness_poll 3 wallpaper_replaced "$before"'
 check "and the picture shown" eval '[[ $(setting ImagePath || true) == "$shown" ]]'
 check "the menu opens again" open_menu 2-menu-after
-check "the mark stays on the picture shown" eval '[[ $marked_items == "$current" ]]'
+check "the mark stays on the picture shown" eval '[[ $marked_items == "$current $onoff_item" ]]'
 check "a click outside closes it" close_menu_outside
 
 # --- One box at a time ---------------------------------------------------------
