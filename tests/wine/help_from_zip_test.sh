@@ -47,10 +47,9 @@ page_opened() { probe windows "index.html" | grep -q "^visible"; }
 check "the zip holds the help" test -s "$help_file"
 LANG=en_US.UTF-8 harness_start_desktop orvane "$portable/orvane.exe" >/dev/null
 check "the program starts from the extracted zip" harness_poll 30 eval 'probe windows "Orvane " >/dev/null 2>&1'
-# A first start shows the options window, with its help button ("Aide" in
-# either language).
+# A first start shows the options window, with its help button.
 harness_poll 10 eval 'probe windows "Orvane " | grep -q "^visible"' || true
-probe click "Orvane " "&Aide" >/dev/null || true
+probe click "Orvane " Help >/dev/null || true
 check "Help with the mark copies the pages out of the help file" harness_poll 20 test -s "$pages/index.html"
 for page in index.html index-fr.html options.html help.css; do
   check "$page is the page as written" cmp -s "$pages/$page" "$here/../../docs/help/$page"
@@ -60,7 +59,7 @@ check "the help viewer, which would show no page, is not opened" eval '! viewer_
 harness_screenshot "$artifacts/1-marked.png" || true
 
 rm -f "$help_file:Zone.Identifier" "$pages/index.html"
-probe click "Orvane " "&Aide" >/dev/null || true
+probe click "Orvane " Help >/dev/null || true
 check "without the mark, Help opens the help viewer" harness_poll 20 viewer_shown
 check "and copies nothing" eval '[[ ! -e $pages/index.html ]]'
 sleep 1
