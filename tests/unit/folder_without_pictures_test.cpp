@@ -51,10 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FirstStart,
     ::testing::Values(
         FirstStartCase{"no Pictures folder, an empty Windows directory", false, false, false, kEnglish,
-                       "No pictures here: click Browse..."},
-        FirstStartCase{"an empty Pictures folder", true, false, true, kEnglish, "No pictures here: click Browse..."},
+                       "No pictures in this folder:\nchoose one with Browse..."},
+        FirstStartCase{"an empty Pictures folder", true, false, true, kEnglish, "No pictures in this folder:\nchoose one with Browse..."},
         FirstStartCase{"an empty Pictures folder in French", true, false, false, kFrench,
-                       "Aucune image ici : cliquez sur Parcourir..."},
+                       "Aucune image dans ce dossier :\nchoisissez-en un avec Parcourir..."},
         FirstStartCase{"no Pictures folder, a picture in the Windows directory", false, false, true, kEnglish, ""},
         FirstStartCase{"a picture in the Pictures folder", true, true, false, kEnglish, ""}),
     [](const ::testing::TestParamInfo<FirstStartCase>& info) { return test::CaseName(info.param.name); });
