@@ -39,7 +39,8 @@ TFormMain::TFormMain(PlatformServices& services)
       CheckBoxNoBorders(form.Add<CheckBox>("CheckBoxNoBorders", &GroupBoxImageSize, Bounds{12, 80, 213, 17}, 3, true)),
       StaticTextWebsite(form.Add<LinkText>("StaticTextWebsite", nullptr, Bounds{172, 368, 116, 17}, 8)),
       ButtonHelp(form.Add<Button>("ButtonHelp", nullptr, Bounds{348, 68, 97, 25}, 9)),
-      CheckBoxDisableThumbnail(form.Add<CheckBox>("CheckBoxDisableThumbnail", nullptr, Bounds{8, 192, 185, 17}, 10, false)) {
+      CheckBoxDisableThumbnail(form.Add<CheckBox>("CheckBoxDisableThumbnail", nullptr, Bounds{8, 192, 185, 17}, 10, false)),
+      LabelNoPictures(form.Add<Label>("LabelNoPictures", &GroupBoxImageFolder, Bounds{160, 13, 182, 26}, TextAlignment::Right)) {
     for (Control* control : {static_cast<Control*>(&RadioButtonTiled), static_cast<Control*>(&RadioButtonCentered),
                              static_cast<Control*>(&CheckBoxAuto), static_cast<Control*>(&CheckBoxChangeAtStartup),
                              static_cast<Control*>(&CheckBoxChangeOnTimer), static_cast<Control*>(&EditMinutes),

@@ -78,6 +78,8 @@ public:
     LinkText& StaticTextWebsite;
     Button& ButtonHelp;
     CheckBox& CheckBoxDisableThumbnail;
+    // Shown while the folder holds no picture: how to choose another.
+    Label& LabelNoPictures;
 
     PopupMenu PopupMenuTray;
     Timer TimerChangeWallPaper{180000};

@@ -37,6 +37,7 @@ void TFormMain::LoadImageFolder(const std::string& folder, bool includeSubfolder
 
     GroupBoxImageFolder.SetCaption(FolderCaption(state.imagePaths.size()));
     GroupBoxImageFolder.Repaint();
+    LabelNoPictures.SetVisible(state.imagePaths.empty());
     RebuildTrayMenu();
 
     DiscMonitor.SetDirectory(folder);

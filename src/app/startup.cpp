@@ -196,7 +196,7 @@ void TFormMain::ApplyInterfaceTexts() {
         {&CheckBoxIncSubFolders, 19},   {&ButtonBrowse, 20},
         {&LabelFreeware, 21},           {&LabelCopyright, 22},
         {&StaticTextAuthor, 23},        {&StaticTextWebsite, 24},
-        {&ButtonHelp, 46},
+        {&ButtonHelp, 46},             {&LabelNoPictures, 79},
     };
     for (const auto& [control, text] : captions) control->SetCaption(texts.Text(text));
 

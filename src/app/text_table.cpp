@@ -161,6 +161,8 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "The folder \"%1\" holds no pictures. Choose another one with \"Browse...\" in the options window."},  // 77
     {"Ces réglages n'avaient pas le bon type ; ils reprennent leur valeur par défaut :",
      "These settings were stored with the wrong type; they take their default value again:"},  // 78
+    {"Aucune image dans ce dossier :\nchoisissez-en un avec Parcourir...",
+     "No pictures in this folder:\nchoose one with Browse..."},  // 79
 }};
 
 }  // namespace orvane

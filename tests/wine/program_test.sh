@@ -180,8 +180,9 @@ check "moving to the next control says the folder does not exist" harness_poll 1
 harness_screenshot "$artifacts/6-folder-check.png"
 xdotool key Return
 check "the message closes" harness_poll 10 eval '! message_box_shown'
-# The focus is back in the field, so any other control would ask again: Esc
-# hides the window without a word.
+# The field shows the folder in force again, selected, with the focus back
+# in it: nothing asks again, not another control nor Esc, which hides the
+# window without a word.
 xdotool key Escape
 check "Esc then hides the window, still asking nothing" \
   eval 'harness_poll 10 eval "[[ \$(window_state) == hidden ]]" && ! message_box_shown'

@@ -4,7 +4,8 @@
 
 namespace orvane {
 
-// A one-line label; it grows, as the alignment holds it, when its text is
+// A label of one line, or of lines broken at "\n" when it is aligned
+// right or centred; it grows, as the alignment holds it, when a line is
 // wider than its place.
 class LabelWindow final : public ControlWindow {
 public:

@@ -2,15 +2,32 @@
 
 #include "platform/win32/gdi_handles.h"
 
+#include <algorithm>
+
 namespace orvane {
+namespace {
+
+// The widest of the lines that "\n" breaks the text into: DT_SINGLELINE
+// would measure them as one.
+LONG WidestLine(HDC dc, const std::wstring& text) {
+    LONG widest = 0;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find(L'\n', start), text.size());
+        RECT measured{0, 0, 0, 0};
+        DrawTextW(dc, text.c_str() + start, int(end - start), &measured, DT_CALCRECT | DT_SINGLELINE);
+        widest = std::max(widest, measured.right - measured.left);
+        start = end + 1;
+    }
+    return widest;
+}
+
+}  // namespace
 
 RECT WidenedToText(HWND window, HFONT font, const std::wstring& text, RECT rect, TextAlignment alignment) {
     ReleaseDcScope dc(window);
     if (!dc.Get() || text.empty()) return rect;
     SelectObjectScope selected(dc.Get(), font);
-    RECT measured{0, 0, 0, 0};
-    DrawTextW(dc.Get(), text.c_str(), int(text.size()), &measured, DT_CALCRECT | DT_SINGLELINE);
-    const LONG missing = (measured.right - measured.left) - (rect.right - rect.left);
+    const LONG missing = WidestLine(dc.Get(), text) - (rect.right - rect.left);
     if (missing <= 0) return rect;
     switch (alignment) {
     case TextAlignment::Left: rect.right += missing; break;
