@@ -140,7 +140,7 @@ check "Enter answers Yes, the default, and closes the question" harness_poll 10 
 if harness_poll 5 browser_started; then echo "the browser helper started"; else echo "the browser helper was not seen"; fi
 
 check "OrvaneBg.chm is beside orvane.exe" test -s "$windows/OrvaneBg.chm"
-probe click "Orvane " "&Aide" >/dev/null
+probe click "Orvane " Help >/dev/null
 check "the Help button opens the help viewer" \
   harness_poll 20 eval 'probe windows "Orvane Help" | grep -q "^visible"'
 sleep 1
