@@ -12,34 +12,34 @@ TFormMain::TFormMain(PlatformServices& services)
       WallPaperLogo(form.Add<PictureControl>("WallPaperLogo", nullptr, Bounds{24, 30, 152, 112}, kBitmapLogo, false)),
       LabelFreeware(form.Add<Label>("LabelFreeware", nullptr, Bounds{10, 368, 159, 13}, TextAlignment::Right)),
       LabelCopyright(form.Add<Label>("LabelCopyright", nullptr, Bounds{288, 368, 75, 13}, TextAlignment::Center)),
-      ButtonMinimize(form.Add<Button>("ButtonMinimize", nullptr, Bounds{348, 12, 97, 25}, 0, true, true)),
-      ButtonQuit(form.Add<Button>("ButtonQuit", nullptr, Bounds{348, 40, 97, 25}, 1)),
-      GroupBoxImageDisplay(form.Add<GroupBox>("GroupBoxImageDisplay", nullptr, Bounds{204, 8, 133, 85}, 2)),
+      ButtonMinimize(form.Add<Button>("ButtonMinimize", nullptr, Bounds{348, 12, 97, 25}, 1, true, true)),
+      ButtonQuit(form.Add<Button>("ButtonQuit", nullptr, Bounds{348, 40, 97, 25}, 2)),
+      GroupBoxImageDisplay(form.Add<GroupBox>("GroupBoxImageDisplay", nullptr, Bounds{204, 8, 133, 85}, 0)),
       RadioButtonTiled(form.Add<RadioButton>("RadioButtonTiled", &GroupBoxImageDisplay, Bounds{12, 40, 101, 17}, 1, false)),
       RadioButtonCentered(form.Add<RadioButton>("RadioButtonCentered", &GroupBoxImageDisplay, Bounds{12, 20, 101, 17}, 0, true)),
       CheckBoxAuto(form.Add<CheckBox>("CheckBoxAuto", &GroupBoxImageDisplay, Bounds{12, 60, 101, 17}, 2, true)),
-      GroupBoxImageChange(form.Add<GroupBox>("GroupBoxImageChange", nullptr, Bounds{8, 216, 297, 65}, 3)),
+      GroupBoxImageChange(form.Add<GroupBox>("GroupBoxImageChange", nullptr, Bounds{8, 216, 297, 65}, 6)),
       LabelMinutes(form.Add<Label>("LabelMinutes", &GroupBoxImageChange, Bounds{240, 20, 36, 13})),
-      CheckBoxChangeAtStartup(form.Add<CheckBox>("CheckBoxChangeAtStartup", &GroupBoxImageChange, Bounds{12, 40, 225, 13}, 0, true)),
-      CheckBoxChangeOnTimer(form.Add<CheckBox>("CheckBoxChangeOnTimer", &GroupBoxImageChange, Bounds{12, 20, 185, 13}, 1, true)),
-      EditMinutes(form.Add<Edit>("EditMinutes", &GroupBoxImageChange, Bounds{196, 16, 25, 21}, 2, "30")),
-      UpDownMinutes(form.Add<UpDown>("UpDownMinutes", &GroupBoxImageChange, Bounds{221, 16, 12, 21}, 3, EditMinutes, 1, kLongestMinutes, kDefaultMinutes)),
-      GroupBoxImageFolder(form.Add<GroupBox>("GroupBoxImageFolder", nullptr, Bounds{8, 288, 437, 73}, 4)),
+      CheckBoxChangeAtStartup(form.Add<CheckBox>("CheckBoxChangeAtStartup", &GroupBoxImageChange, Bounds{12, 40, 225, 13}, 3, true)),
+      CheckBoxChangeOnTimer(form.Add<CheckBox>("CheckBoxChangeOnTimer", &GroupBoxImageChange, Bounds{12, 20, 185, 13}, 0, true)),
+      EditMinutes(form.Add<Edit>("EditMinutes", &GroupBoxImageChange, Bounds{196, 16, 25, 21}, 1, "30")),
+      UpDownMinutes(form.Add<UpDown>("UpDownMinutes", &GroupBoxImageChange, Bounds{221, 16, 12, 21}, 2, EditMinutes, 1, kLongestMinutes, kDefaultMinutes)),
+      GroupBoxImageFolder(form.Add<GroupBox>("GroupBoxImageFolder", nullptr, Bounds{8, 288, 437, 73}, 8)),
       ButtonBrowse(form.Add<Button>("ButtonBrowse", &GroupBoxImageFolder, Bounds{348, 14, 75, 21}, 1)),
       CheckBoxIncSubFolders(form.Add<CheckBox>("CheckBoxIncSubFolders", &GroupBoxImageFolder, Bounds{12, 20, 145, 17}, 0, false)),
       ComboBoxImageFolder(form.Add<ComboBox>("ComboBoxImageFolder", &GroupBoxImageFolder, Bounds{12, 40, 413, 21}, 2)),
-      StaticTextAuthor(form.Add<LinkText>("StaticTextAuthor", nullptr, Bounds{368, 367, 75, 17}, 5)),
-      GroupBoxIconText(form.Add<GroupBox>("GroupBoxIconText", nullptr, Bounds{312, 216, 133, 65}, 6)),
+      StaticTextAuthor(form.Add<LinkText>("StaticTextAuthor", nullptr, Bounds{368, 367, 75, 17}, 10)),
+      GroupBoxIconText(form.Add<GroupBox>("GroupBoxIconText", nullptr, Bounds{312, 216, 133, 65}, 7)),
       RadioButtonIconTransparency(form.Add<RadioButton>("RadioButtonIconTransparency", &GroupBoxIconText, Bounds{12, 20, 113, 17}, 0, true)),
       RadioButtonAdaptativeColor(form.Add<RadioButton>("RadioButtonAdaptativeColor", &GroupBoxIconText, Bounds{12, 40, 113, 17}, 1, false)),
-      GroupBoxImageSize(form.Add<GroupBox>("GroupBoxImageSize", nullptr, Bounds{204, 100, 241, 109}, 7)),
-      CheckBoxEnlargeToScreen(form.Add<CheckBox>("CheckBoxEnlargeToScreen", &GroupBoxImageSize, Bounds{12, 40, 213, 17}, 0, true)),
-      CheckBoxShrinkToScreen(form.Add<CheckBox>("CheckBoxShrinkToScreen", &GroupBoxImageSize, Bounds{12, 20, 213, 17}, 1, true)),
+      GroupBoxImageSize(form.Add<GroupBox>("GroupBoxImageSize", nullptr, Bounds{204, 100, 241, 109}, 4)),
+      CheckBoxEnlargeToScreen(form.Add<CheckBox>("CheckBoxEnlargeToScreen", &GroupBoxImageSize, Bounds{12, 40, 213, 17}, 1, true)),
+      CheckBoxShrinkToScreen(form.Add<CheckBox>("CheckBoxShrinkToScreen", &GroupBoxImageSize, Bounds{12, 20, 213, 17}, 0, true)),
       CheckBoxHQStretch(form.Add<CheckBox>("CheckBoxHQStretch", &GroupBoxImageSize, Bounds{12, 60, 213, 17}, 2, true)),
       CheckBoxNoBorders(form.Add<CheckBox>("CheckBoxNoBorders", &GroupBoxImageSize, Bounds{12, 80, 213, 17}, 3, true)),
-      StaticTextWebsite(form.Add<LinkText>("StaticTextWebsite", nullptr, Bounds{172, 368, 116, 17}, 8)),
-      ButtonHelp(form.Add<Button>("ButtonHelp", nullptr, Bounds{348, 68, 97, 25}, 9)),
-      CheckBoxDisableThumbnail(form.Add<CheckBox>("CheckBoxDisableThumbnail", nullptr, Bounds{8, 192, 185, 17}, 10, false)) {
+      StaticTextWebsite(form.Add<LinkText>("StaticTextWebsite", nullptr, Bounds{172, 368, 116, 17}, 9)),
+      ButtonHelp(form.Add<Button>("ButtonHelp", nullptr, Bounds{348, 68, 97, 25}, 3)),
+      CheckBoxDisableThumbnail(form.Add<CheckBox>("CheckBoxDisableThumbnail", nullptr, Bounds{8, 192, 185, 17}, 5, false)) {
     for (Control* control : {static_cast<Control*>(&RadioButtonTiled), static_cast<Control*>(&RadioButtonCentered),
                              static_cast<Control*>(&CheckBoxAuto), static_cast<Control*>(&CheckBoxChangeAtStartup),
                              static_cast<Control*>(&CheckBoxChangeOnTimer), static_cast<Control*>(&EditMinutes),
@@ -57,6 +57,8 @@ TFormMain::TFormMain(PlatformServices& services)
         radio->JoinGroup(&GroupBoxIconText.RadioGroup());
     }
     EditMinutes.SetCaption("30");
+    // "minutes" names the field, which has no caption of its own.
+    LabelMinutes.SetFocusControl(&EditMinutes);
 
     ImageListTray.iconIds = {kIconTrayFirst, kIconTrayFirst + 1, kIconTrayFirst + 2, kIconTrayFirst + 3};
     ImageListTrayGreyed.iconIds = {kIconTrayGreyed};

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/error.h"
-#include "platform/win32/control_order.h"
+#include "platform/ui/control_order.h"
 #include "platform/win32/control_window_factory.h"
 #include "platform/win32/overlap_regions.h"
 #include "platform/win32/paint_area_window.h"
