@@ -35,14 +35,14 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "Change the wallpaper e&very"},  // 14
     {"Changer le papier peint au &démarrage",
      "Change the wallpaper at start&up"},  // 15
-    {"minutes",
-     "minutes"},  // 16
+    {"minut&es",
+     "m&inutes"},  // 16
     {"Tran&sparent",
      "Tra&nsparent"},  // 17
     {"C&ouleur adaptée",
      "Ada&ptive color"},  // 18
     {"&Inclure les sous-dossiers",
-     "&Include subfolders"},  // 19
+     "Inc&lude subfolders"},  // 19
     {"&Parcourir...",
      "B&rowse..."},  // 20
     {"Logiciel gratuit",

@@ -2,11 +2,11 @@
 // ("wood & fire") keeps its "&" by doubling it. Every button, check box,
 // radio button and menu command has one, none twice in a window or menu.
 
-#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "access_key_of.h"
 #include "main_window_fixture.h"
 #include "platform/ui/access_keys.h"
 
@@ -21,28 +21,10 @@ TEST(AccessKeys, LiteralCaptionsDoubleEachAmpersandAndReadBackAsWritten) {
     EXPECT_EQ(WithoutAccessKey("a && b"), "a & b");
 }
 
-// The key a caption marks, lowered; "" when it marks none.
-std::string AccessKey(const std::string& caption) {
-    for (size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&') continue;
-        if (caption[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        const unsigned char first = static_cast<unsigned char>(caption[i + 1]);
-        if (first < 0x80) return std::string(1, char(std::tolower(first)));
-        // A UTF-8 letter: é and É differ by one bit in their second byte.
-        std::string letter = caption.substr(i + 1, 2);
-        letter[1] = char(letter[1] | 0x20);
-        return letter;
-    }
-    return {};
-}
-
 void ExpectOneKeyEach(const std::vector<std::string>& captions, const std::string& where) {
     std::map<std::string, std::string> owners;
     for (const std::string& caption : captions) {
-        const std::string key = AccessKey(caption);
+        const std::string key = AccessKeyOf(caption);
         EXPECT_FALSE(key.empty()) << where << ": no access key in " << caption;
         if (key.empty()) continue;
         const auto [at, added] = owners.emplace(key, caption);
@@ -59,7 +41,7 @@ TEST_P(AccessKeysOfTheWindow, MarkEveryButtonAndBoxOnceAndEveryMenuCommandOnce) 
     std::vector<std::string> window;
     for (const auto& control : form.form.Controls())
         if (control->Kind() == ControlKind::Button || control->Kind() == ControlKind::CheckBox ||
-            control->Kind() == ControlKind::RadioButton)
+            control->Kind() == ControlKind::RadioButton || control->FocusControl())
             window.push_back(control->Caption());
     ExpectOneKeyEach(window, "window");
 

@@ -104,7 +104,7 @@ first_start() {
 
 first_start fr fr_FR.UTF-8 'Aucune image dans ce dossier :\nchoisissez-en un avec Parcourir...' \
   "&Inclure les sous-dossiers" "&Parcourir..." "&Quitter"
-first_start en en_US.UTF-8 'No pictures in this folder:\nchoose one with Browse...' "&Include subfolders" "B&rowse..." \
+first_start en en_US.UTF-8 'No pictures in this folder:\nchoose one with Browse...' "Inc&lude subfolders" "B&rowse..." \
   "&Quit"
 
 # --- Enter in the box takes the folder ---------------------------------------------

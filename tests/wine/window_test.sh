@@ -41,8 +41,8 @@ english_captions=(
   "&Minimize" "&Quit" "&Help" "Image display" "&Centered" "&Tiled" "&Auto" "Image size"
   "&Shrink image to screen size" "&Enlarge image to screen size" "Hi&gh quality image resampling (slower)"
   "Avoid &borders around the picture" "&Disable thumbnail display" "Automatic change"
-  "Change the wallpaper e&very" "minutes" "Change the wallpaper at start&up" "Icon text" "Tra&nsparent"
-  "Ada&ptive color" "&Include subfolders" "B&rowse..." "Freeware"
+  "Change the wallpaper e&very" "m&inutes" "Change the wallpaper at start&up" "Icon text" "Tra&nsparent"
+  "Ada&ptive color" "Inc&lude subfolders" "B&rowse..." "Freeware"
 )
 english_folder="Folder containing the wallpapers"
 # shellcheck disable=SC2034
@@ -51,7 +51,7 @@ french_captions=(
   "Ré&trécir l'image à la taille de l'écran" "A&grandir l'image à la taille de l'écran"
   "Rééc&hantillonnage de qualité (plus lent)" "Ne pas faire apparaître de &bordures"
   "Désactiver l'affichage en mi&niature" "Changement automatique" "Changer le papier peint toutes &les"
-  "minutes" "Changer le papier peint au &démarrage" "Texte des icônes" "Tran&sparent" "C&ouleur adaptée"
+  "minut&es" "Changer le papier peint au &démarrage" "Texte des icônes" "Tran&sparent" "C&ouleur adaptée"
   "&Inclure les sous-dossiers" "&Parcourir..." "Logiciel gratuit"
 )
 french_folder="Dossier contenant les papiers peints"

@@ -70,6 +70,10 @@ public:
     void SetEnabled(bool enabled);
     int HelpContext() const { return helpContext_; }
     void SetHelpContext(int context) { helpContext_ = context; }
+    // A label whose caption names another control: its access key takes
+    // the focus to that control.
+    Control* FocusControl() const { return focusControl_; }
+    void SetFocusControl(Control* control) { focusControl_ = control; }
 
     void Repaint();
     void Focus();
@@ -93,6 +97,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     int helpContext_ = 0;
+    Control* focusControl_ = nullptr;
     ControlPeer* peer_ = nullptr;
 };
 

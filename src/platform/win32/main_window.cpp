@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/error.h"
-#include "platform/win32/control_order.h"
+#include "platform/ui/control_order.h"
 #include "platform/win32/control_window_factory.h"
 #include "platform/win32/overlap_regions.h"
 #include "platform/win32/paint_area_window.h"
@@ -220,6 +220,13 @@ ControlWindow* MainWindow::WindowOf(HWND child) const {
     return control->Handle() == child ? control : nullptr;
 }
 
+// The control window that is or holds `window` (the edit part of a combo
+// box); null outside this window.
+HWND MainWindow::ControlHolding(HWND window) const {
+    while (window && GetParent(window) != window_) window = GetParent(window);
+    return window;
+}
+
 // Enter and Esc reach the window as IDOK and IDCANCEL commands when no
 // button of that id exists: they are the default and the cancel button.
 ControlWindow* MainWindow::KeyboardButton(int commandId) const {
@@ -361,8 +368,27 @@ void MainWindow::OnPowerBroadcast(WPARAM event, LPARAM data) {
 
 void MainWindow::OnHelp(const HELPINFO& help) {
     if (help.iContextType != HELPINFO_WINDOW || !events_.onContextHelp) return;
-    ControlWindow* control = WindowOf(static_cast<HWND>(help.hItemHandle));
+    ControlWindow* control = WindowOf(ControlHolding(static_cast<HWND>(help.hItemHandle)));
     if (control) Guarded([&] { events_.onContextHelp(control->Subject()); });
+}
+
+// Wine sends no WM_HELP on F1; on Windows the key never reaches
+// TranslateMessage, which makes the system's own WM_HELP of it, so the help
+// comes once either way.
+bool MainWindow::HelpKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_F1) return false;
+    if (!message.hwnd || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) return false;
+    if (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+    const HWND focus = ControlHolding(GetFocus());
+    if (!focus) return true;
+    HELPINFO help{};
+    help.cbSize = sizeof help;
+    help.iContextType = HELPINFO_WINDOW;
+    help.iCtrlId = GetDlgCtrlID(focus);
+    help.hItemHandle = focus;
+    GetCursorPos(&help.MousePos);
+    OnHelp(help);
+    return true;
 }
 
 // The focus comes back to the control that had it, as in dialog boxes.

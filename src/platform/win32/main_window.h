@@ -47,6 +47,9 @@ public:
     // and the timers lose their peers.
     void Destroy();
     void ShowCaption(const std::string& caption) override;
+    // F1 on the window or one of its controls: the help on the control that
+    // has the focus, as the title bar's "?" gives it. True when it was F1.
+    bool HelpKey(const MSG& message);
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -93,6 +96,7 @@ private:
     void Dispatch(const std::function<void()>& event);
     void DetachFromForm();
     ControlWindow* WindowOf(HWND child) const;
+    HWND ControlHolding(HWND window) const;
     ControlWindow* KeyboardButton(int commandId) const;
 
     HINSTANCE instance_;

@@ -38,6 +38,7 @@ void Win32Application::Run() {
     MSG message{};
     while (!terminated_ && window_->Handle()) {
         if (GetMessageW(&message, nullptr, 0, 0) <= 0) break;  // WM_QUIT, or no queue
+        if (window_->HelpKey(message)) continue;
         // Tab, the arrow keys, Enter (default button) and Esc (cancel button).
         if (IsDialogMessageW(window_->Handle(), &message)) continue;
         TranslateMessage(&message);

@@ -7,6 +7,12 @@
 //   orvane-probe DESKTOP click PREFIX TEXT  clicks the control whose text is TEXT
 //   orvane-probe DESKTOP help PREFIX TEXT   asks for help on that control, as a click with the
 //                                           title bar's help button does (WM_HELP)
+//   orvane-probe DESKTOP buttons PREFIX     the title bar buttons the first such window's styles ask
+//                                           Windows for, among "menu", "minimize", "maximize" and
+//                                           "help" ("?", which Windows leaves out beside the others)
+//   orvane-probe DESKTOP context-help PREFIX
+//                                           posts the first such window the command the title bar's
+//                                           "?" gives (WM_SYSCOMMAND, SC_CONTEXTHELP)
 //   orvane-probe DESKTOP settext PREFIX CLASS TEXT
 //                                           puts TEXT into the first control of that class (into
 //                                           the edit part of a combo box), as typing does
@@ -183,6 +189,28 @@ int Help(const std::wstring& prefix, const std::wstring& text) {
                 SendMessageW(GetParent(child), WM_HELP, 0, reinterpret_cast<LPARAM>(&help));
                 return 0;
             }
+    return 1;
+}
+
+int ListCaptionButtons(const std::wstring& prefix) {
+    for (HWND window : TopLevelWindows(prefix)) {
+        const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+        const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+        const bool sizeBoxes = (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) != 0;
+        if (style & WS_SYSMENU) std::printf("menu\n");
+        if (style & WS_MINIMIZEBOX) std::printf("minimize\n");
+        if (style & WS_MAXIMIZEBOX) std::printf("maximize\n");
+        if ((exStyle & WS_EX_CONTEXTHELP) && (style & WS_SYSMENU) && !sizeBoxes) std::printf("help\n");
+        return 0;
+    }
+    return 1;
+}
+
+int ContextHelp(const std::wstring& prefix) {
+    for (HWND window : TopLevelWindows(prefix)) {
+        PostMessageW(window, WM_SYSCOMMAND, SC_CONTEXTHELP, 0);
+        return 0;
+    }
     return 1;
 }
 
@@ -435,6 +463,8 @@ int main() {
     if (args.size() == 2 && args[0] == L"rects") return ListRects(args[1]);
     if (args.size() == 3 && args[0] == L"click") return Click(args[1], args[2]);
     if (args.size() == 3 && args[0] == L"help") return Help(args[1], args[2]);
+    if (args.size() == 2 && args[0] == L"buttons") return ListCaptionButtons(args[1]);
+    if (args.size() == 2 && args[0] == L"context-help") return ContextHelp(args[1]);
     if (args.size() == 1 && args[0] == L"labels") return ListLabels();
     if (args.size() == 1 && args[0] == L"focus") return ShowFocus();
     if (args.size() == 1 && args[0] == L"screen") return ShowScreen();

@@ -1,4 +1,4 @@
-#include "platform/win32/control_order.h"
+#include "platform/ui/control_order.h"
 
 #include <algorithm>
 #include <climits>
@@ -33,12 +33,24 @@ void AppendChildren(const std::vector<std::unique_ptr<Control>>& controls, const
         }
 }
 
+// The access key of a static text goes to the next control in the stacking
+// order: a caption that names a control comes right before it.
+void PutCaptionsBeforeTheirControls(std::vector<Control*>& order) {
+    for (Control* caption : std::vector<Control*>(order)) {
+        const Control* target = caption->FocusControl();
+        if (!target) continue;
+        order.erase(std::find(order.begin(), order.end(), caption));
+        order.insert(std::find(order.begin(), order.end(), target), caption);
+    }
+}
+
 }  // namespace
 
 std::vector<Control*> CreationOrder(const std::vector<std::unique_ptr<Control>>& controls) {
     std::vector<Control*> order;
     order.reserve(controls.size());
     AppendChildren(controls, nullptr, order);
+    PutCaptionsBeforeTheirControls(order);
     return order;
 }
 

@@ -15,7 +15,9 @@ namespace orvane {
 //   paint boxes, pictures) in reverse window order: the later one lies
 //   above, and all lie below the windowed controls, as on the form;
 // - a group box follows its own children, which thus stack above it and
-//   come right where the box stands in the tab order.
+//   come right where the box stands in the tab order;
+// - a label that names a control (its focus control) comes right before
+//   that control, where its access key finds it.
 std::vector<Control*> CreationOrder(const std::vector<std::unique_ptr<Control>>& controls);
 
 // Whether the control at `index` of the creation order starts a navigation
