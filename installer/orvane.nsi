@@ -45,6 +45,10 @@ OutFile "${OUTFILE}"
 ; it by starting the installer again with the "runas" verb.
 RequestExecutionLevel user
 BrandingText "Orvane ${VERSION}"
+; French elides "de" before the vowel of "Orvane", which the stock French
+; texts ("Installation de $(^Name)") do not: these texts are ours (strings.nsh).
+Caption "$(SetupCaption)"
+UninstallCaption "$(UninstallCaption)"
 
 !include MUI2.nsh
 !include LogicLib.nsh
@@ -56,16 +60,20 @@ BrandingText "Orvane ${VERSION}"
   !define MUI_UNICON "${ICON}"
 !endif
 !define MUI_ABORTWARNING
+!define MUI_ABORTWARNING_TEXT "$(AbortWarning)"
 
 Page custom ScopePage ScopePageLeave
 !insertmacro MUI_PAGE_DIRECTORY
+!define MUI_PAGE_HEADER_SUBTEXT "$(InstallingSubtitle)"
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_TITLE "$(FinishTitle)"
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_FUNCTION StartOrvane
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW FinishPageShow
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_PAGE_HEADER_SUBTEXT "$(UninstallingSubtitle)"
 !insertmacro MUI_UNPAGE_INSTFILES
 
 !insertmacro MUI_LANGUAGE "English"

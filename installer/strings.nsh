@@ -1,5 +1,18 @@
 ; The installer's own texts; MUI brings the rest in both languages.
 
+LangString SetupCaption ${LANG_ENGLISH} "Orvane Setup"
+LangString SetupCaption ${LANG_FRENCH} "Installation d'Orvane"
+LangString UninstallCaption ${LANG_ENGLISH} "Orvane Uninstall"
+LangString UninstallCaption ${LANG_FRENCH} "Désinstallation d'Orvane"
+LangString AbortWarning ${LANG_ENGLISH} "Are you sure you want to quit Orvane Setup?"
+LangString AbortWarning ${LANG_FRENCH} "Êtes-vous sûr de vouloir quitter l'installation d'Orvane ?"
+LangString InstallingSubtitle ${LANG_ENGLISH} "Please wait while Orvane is being installed."
+LangString InstallingSubtitle ${LANG_FRENCH} "Veuillez patienter pendant l'installation d'Orvane."
+LangString UninstallingSubtitle ${LANG_ENGLISH} "Please wait while Orvane is being uninstalled."
+LangString UninstallingSubtitle ${LANG_FRENCH} "Veuillez patienter pendant la désinstallation d'Orvane."
+LangString FinishTitle ${LANG_ENGLISH} "Completing Orvane Setup"
+LangString FinishTitle ${LANG_FRENCH} "Fin de l'installation d'Orvane"
+
 LangString ScopeTitle ${LANG_ENGLISH} "Choose Installation Options"
 LangString ScopeTitle ${LANG_FRENCH} "Choisissez les options d'installation"
 LangString ScopeSubtitle ${LANG_ENGLISH} "Who should be able to use Orvane?"

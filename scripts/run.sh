@@ -9,7 +9,8 @@
 # a few sample pictures.
 #
 # Without a display: a virtual display is used instead; Orvane makes one
-# change (the F8 hot key) and a screenshot of the desktop is saved.
+# change (the F8 hot key), its options window is opened over the new
+# wallpaper and a screenshot of the desktop is saved.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repository=$PWD
@@ -64,14 +65,24 @@ harness_poll 15 grep -q '^[0-9]' "$HARNESS_DIR/display"
 export DISPLAY=":$(<"$HARNESS_DIR/display")"
 harness_poll 15 eval 'xdpyinfo >/dev/null 2>&1'
 
-wine explorer /desktop=Orvane,1024x768 "$repository/build/windows/orvane.exe" >/dev/null 2>&1 &
+start_orvane() { wine explorer /desktop=Orvane,1024x768 "$repository/build/windows/orvane.exe" >/dev/null 2>&1 & }
+start_orvane
 wallpaper=$user_folder/AppData/Local/Orvane/OrvaneBg.bmp
 before=$(stat -c %Y "$wallpaper" 2>/dev/null || echo 0)
 harness_poll 30 eval 'wine reg query "HKCU\Software\Brenhault\Orvane" >/dev/null 2>&1'
 sleep 2
 xdotool key F8
 harness_poll 60 eval '[[ $(stat -c %Y "$wallpaper" 2>/dev/null || echo 0) != "$before" ]]'
-sleep 2
+# Wine's desktop paints the new wallpaper over every window in the seconds
+# after a change (Orvane repaints its own until 3 s after it); the window is
+# opened once that is over. Starting Orvane again shows the running one's
+# window, whether its first start showed it or it sits in the tray.
+sleep 4
+# The pointer rests off the window, whose controls would show their tips.
+xdotool mousemove 900 100
+start_orvane
+harness_poll 30 eval 'xdotool search --onlyvisible --name "^Orvane 0" >/dev/null 2>&1'
+sleep 2 # the window paints itself
 mkdir -p build/demo
 import -window root build/demo/desktop.png
-echo "Orvane changed the wallpaper; the desktop is in $repository/build/demo/desktop.png"
+echo "Orvane changed the wallpaper; the desktop with its options window is in $repository/build/demo/desktop.png"

@@ -213,6 +213,23 @@ EXPECTED
   check "just for me: the upgrade keeps the settings" key_exists "$settings"
   check "just for me: the upgrade keeps OrvaneBg.bmp" test -s "$HARNESS_WALLPAPER"
 
+  # --- In French: the title elides "de" before Orvane, and Cancel, once
+  # confirmed, leaves everything as it was.
+  { LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 harness_start_desktop orvane "$(harness_win_path "$installer")"; } >/dev/null 2>&1
+  check "in French: the installer's title reads Installation d'Orvane" \
+    harness_poll 30 eval 'probe windows "Installation d'"'"'Orvane" | grep -q "^visible"'
+  check "in French: its first page asks who Orvane is for" harness_poll 10 eval \
+    'shows_button "Installation d'"'"'Orvane" "&Moi seulement"'
+  sleep 1
+  harness_screenshot "$artifacts/5-scope-fr.png"
+  probe click "Installation d'Orvane" "Annuler" >/dev/null || true
+  sleep 1
+  harness_screenshot "$artifacts/5-cancel-fr.png"
+  probe click "Installation d'Orvane" "&Oui" >/dev/null || true
+  check "in French: Cancel then Yes closes the installer" harness_poll 20 eval \
+    '! probe windows "Installation d'"'"'Orvane" >/dev/null 2>&1'
+  check "in French: the program still runs" program_runs
+
   # --- From the installer's window, keys alone: Enter takes the default
   # button of each page.
   LANG=en_US.UTF-8 harness_start_desktop orvane "$(harness_win_path "$installer")" >/dev/null
