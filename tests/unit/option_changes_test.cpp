@@ -7,35 +7,14 @@
 
 #include "compose/composition.h"
 #include "desktop/wallpaper_values.h"
-#include "main_window_fixture.h"
+#include "shown_wallpaper_fixture.h"
 #include "platform/codecs/picture.h"
 
 namespace orvane {
 namespace {
 
-class OptionChange : public MainWindowTest {
+class OptionChange : public ShownWallpaperTest {
 protected:
-    std::string WriteVariedPicture(const std::string& name, int width, int height) {
-        Bitmap picture(width, height, PixelFormat::Bits24);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                for (int c = 0; c < 3; ++c) picture.Row(y)[3 * x + c] = uint8_t((x * (3 + c) + y * (7 - c)) % 251);
-        const std::string path = windowsDir + "\\" + name;
-        ReplaceFileContent(path, EncodeBmp(picture));
-        files.AddFile(path);
-        return path;
-    }
-
-    // The fast stretch and borders allowed; shrink and enlarge on.
-    TFormMain& StartWithWallpaper(const std::string& picture) {
-        TFormMain& form = Start();
-        form.CheckBoxHQStretch.UserClick();
-        form.CheckBoxNoBorders.UserClick();
-        EXPECT_TRUE(form.SetWallpaper(picture, true));
-        desktop.calls.clear();
-        return form;
-    }
-
     // The wallpaper file the window's options of now make from `picture`.
     std::vector<uint8_t> ExpectedWallpaper(const TFormMain& form, const std::string& picture) {
         CompositionRequest request = form.ChangeRequest();

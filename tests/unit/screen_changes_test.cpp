@@ -6,39 +6,14 @@
 #include "fakes/recording_timer_peer.h"
 #include "compose/composition.h"
 #include "desktop/wallpaper_values.h"
-#include "main_window_fixture.h"
+#include "shown_wallpaper_fixture.h"
 #include "platform/codecs/picture.h"
 
 namespace orvane {
 namespace {
 
-class ScreenChange : public MainWindowTest {
+class ScreenChange : public ShownWallpaperTest {
 protected:
-    // A picture of varied pixels, so that either stretch and every fit
-    // give other bytes; listed in the Windows directory, the program's
-    // folder at a first start without a Pictures folder.
-    std::string WriteVariedPicture(const std::string& name, int width, int height) {
-        Bitmap picture(width, height, PixelFormat::Bits24);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                for (int c = 0; c < 3; ++c) picture.Row(y)[3 * x + c] = uint8_t((x * (3 + c) + y * (7 - c)) % 251);
-        const std::string path = windowsDir + "\\" + name;
-        ReplaceFileContent(path, EncodeBmp(picture));
-        files.AddFile(path);
-        return path;
-    }
-
-    // The window with the fast stretch and borders allowed, its wallpaper
-    // made from `picture` on the 1024 x 768 screen.
-    TFormMain& StartWithWallpaper(const std::string& picture) {
-        TFormMain& form = Start();
-        form.CheckBoxHQStretch.UserClick();
-        form.CheckBoxNoBorders.UserClick();
-        EXPECT_TRUE(form.SetWallpaper(picture, true));
-        desktop.calls.clear();
-        return form;
-    }
-
     // The wallpaper file those options make from `picture` on this screen.
     std::vector<uint8_t> ExpectedWallpaper(const std::string& picture, int width, int height) {
         CompositionRequest request;
