@@ -163,6 +163,8 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "These settings were stored with the wrong type; they take their default value again:"},  // 78
     {"Aucune image dans ce dossier :\nchoisissez-en un avec Parcourir...",
      "No pictures in this folder:\nchoose one with Browse..."},  // 79
+    {"Cette fonction n'est pas encore active",
+     "This function is not active yet"},  // 80
 }};
 
 }  // namespace orvane

@@ -106,7 +106,6 @@ void TFormMain::EditMinutesExit() {
 
 namespace {
 
-constexpr const char* kNotYetActive = "Cette fonction n'est pas encore active";
 // The items after the pictures, separators included, with one monitor.
 constexpr int kCommandItems = 11;
 
@@ -160,7 +159,7 @@ void TFormMain::RebuildTrayMenu() {
                            LeaveIconLabelsToSystem();
                        }});
     PopupMenuTray.Add({.caption = texts.Text(57),
-                       .onClick = [this](MenuItem&) { platform.dialogs.ShowMessage(kNotYetActive); }});
+                       .onClick = [this](MenuItem&) { platform.dialogs.ShowMessage(texts.Text(80)); }});
     PopupMenuTray.Add({.caption = ActionCaption(kActionChangeOnOff),
                        .checked = CheckBoxChangeOnTimer.Checked(),
                        .onClick = [this](MenuItem&) { ToggleChangeOnTimer(); }});

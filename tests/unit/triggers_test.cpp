@@ -371,10 +371,14 @@ INSTANTIATE_TEST_SUITE_P(
                                       "&Changer maintenant (F8 : prise par un autre programme)"}),
     [](const ::testing::TestParamInfo<HeldKeyItemCase>& info) { return std::string(info.param.name); });
 
-TEST_F(TrayMenu, FullListIsNotYetActiveInEitherLanguage) {
-    TFormMain& form = Start();
-    form.PopupMenuTray.Choose(IndexOf(form, "&Full list..."));
-    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Cette fonction n'est pas encore active"}));
+TEST_F(TrayMenu, FullListSaysItIsNotActiveYetInTheUsersLanguage) {
+    TFormMain& english = Start();
+    english.PopupMenuTray.Choose(IndexOf(english, "&Full list..."));
+    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"This function is not active yet"}));
+    system.userDefaultLanguage = 0x040C;
+    TFormMain& french = Start();
+    french.PopupMenuTray.Choose(IndexOf(french, "&Liste complète..."));
+    EXPECT_EQ(dialogs.messages.back(), "Cette fonction n'est pas encore active");
 }
 
 TEST_F(TrayMenu, FixedCommandsToggleChangeRestoreAndQuit) {
