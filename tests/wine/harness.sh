@@ -337,6 +337,18 @@ harness_window_id() {
   [[ -n $id ]] && echo "$id"
 }
 
+# harness_window_geometry TITLE: sets window_geometry (WxH+X+Y) to the
+# place on the screen of a window whose title matches TITLE, frame
+# included; fails when there is none.
+harness_window_geometry() {
+  local id
+  id=$(harness_window_id "$1") || return 1
+  window_geometry=$(xwininfo -id "$id" 2>/dev/null |
+    awk -F: '/Absolute upper-left X/ { x = $2 + 0 } /Absolute upper-left Y/ { y = $2 + 0 }
+             /Width/ { w = $2 + 0 } /Height/ { h = $2 + 0 } END { if (w > 0) print w "x" h "+" x "+" y }')
+  [[ -n $window_geometry ]]
+}
+
 # harness_wait_for_window TITLE TIMEOUT: waits until a window whose title
 # matches TITLE exists and prints its id.
 harness_wait_for_window() {

@@ -65,14 +65,7 @@ rest_y=100
 # Sets window_geometry (WxH+X+Y) to the main window's place on the screen,
 # frame included.
 window_geometry=none
-locate_window() {
-  local id
-  id=$(harness_window_id '^Orvane 0') || return 1
-  window_geometry=$(xwininfo -id "$id" 2>/dev/null |
-    awk -F: '/Absolute upper-left X/ { x = $2 + 0 } /Absolute upper-left Y/ { y = $2 + 0 }
-             /Width/ { w = $2 + 0 } /Height/ { h = $2 + 0 } END { if (w > 0) print w "x" h "+" x "+" y }')
-  [[ -n $window_geometry ]]
-}
+locate_window() { harness_window_geometry '^Orvane 0'; }
 
 # colour_area IMAGE COLOUR: "count WxH+X+Y", the number of pixels close to
 # COLOUR and the box around them.
