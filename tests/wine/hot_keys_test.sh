@@ -38,22 +38,7 @@ wallpaper_replaced() {
 
 # --- The tray icon and its menu (as triggers_test.sh finds them) -------------
 
-# The open popup menu: a visible window of the program without a title.
-find_menu() {
-  local window geometry
-  for window in $(xdotool search --onlyvisible --classname orvane.exe 2>/dev/null); do
-    [[ -z $(xdotool getwindowname "$window" 2>/dev/null) ]] || continue
-    geometry=$(xwininfo -id "$window" 2>/dev/null |
-      awk -F: '/Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-               /Width/ { w = $2 } /Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }')
-    read -r menu_x menu_y menu_w menu_h <<<"$geometry"
-    ((menu_h >= 100)) && return 0
-  done
-  return 1
-}
-
-rest_x=100
-rest_y=100
+source "$here/tray_menu.sh"
 
 # The rows of the menu's items (one "top bottom" each, from its top): runs
 # of at least three rows of the text strip darker than the background.
