@@ -34,7 +34,7 @@
 #include "app/form_main.h"
 #include "desktop/monitor_pictures.h"
 #include "fakes/fake_platform.h"
-#include "platform/error.h"
+#include "base/error.h"
 #include "tools/command_line.h"
 #include "tools/compose_options.h"
 

@@ -23,7 +23,7 @@ harness_setup
 
 helper=$HARNESS_DIR/long-run-helper.exe
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX \
-  -D_WIN32_WINNT=0x0A00 -I"$repo/src" "$repo/bench/long_run_helper.cpp" "$repo/src/platform/win32/utf.cpp" \
+  -D_WIN32_WINNT=0x0A00 -I"$repo/src" "$repo/bench/long_run_helper.cpp" "$repo/src/win32/base/utf.cpp" \
   -static -static-libgcc -static-libstdc++ -lpsapi -lshell32 -luser32 -o "$helper"
 run_helper() { harness_run_console "$helper" orvane "$@" | tr -d '\r'; }
 

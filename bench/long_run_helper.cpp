@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/utf.h"
+#include "win32/base/utf.h"
 
 namespace {
 

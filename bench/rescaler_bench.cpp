@@ -25,8 +25,8 @@
 #include "compose/composition.h"
 #include "compose/rescaler/rescaler.h"
 #include "compose/streaming_composition.h"
-#include "platform/file_io.h"
-#include "platform/codecs/picture.h"
+#include "base/file_io.h"
+#include "image/picture.h"
 #include "reference_rescaler.h"
 
 namespace {

@@ -23,17 +23,20 @@ trap '[[ -n ${WINEPREFIX:-} ]] && { wineserver -k; timeout 15 wineserver -w; } 2
 
 common=(-std=c++20 -O2 -Wall -Wextra -ffp-contract=off -msse3 -Isrc -Itests/unit bench/scan_bench.cpp
         tests/unit/fakes/fake_file_system.cpp tests/unit/fakes/in_memory_registry.cpp)
-g++ "${common[@]}" "$native/liborvane_app.a" "$native/liborvane_core.a" -ljpeg -lpthread -o "$work/scan-bench"
+# The program's libraries, each before those it uses.
+libraries() { for name in app collection compose desktop hot_keys help system ui image base; do [[ ! -f $1/src/liborvane_$name.a ]] || echo "$1/src/liborvane_$name.a"; done; }
+mapfile -t native_libraries < <(libraries "$native")
+g++ "${common[@]}" "${native_libraries[@]}" -ljpeg -lpthread -o "$work/scan-bench"
 
 if [[ $windows != - ]]; then
   windows=$(cd "$windows" && pwd)
   jpeg_prefix=$(sed -n 's/^ORVANE_JPEG_PREFIX[^=]*=//p' "$windows/CMakeCache.txt")
   [[ -n $jpeg_prefix ]] || jpeg_prefix=$PWD/build/third-party/libjpeg-turbo-mingw
-  win32=src/platform/win32
+  win32=src/win32
+  mapfile -t windows_libraries < <(libraries "$windows")
   x86_64-w64-mingw32-g++-posix "${common[@]}" -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX \
-    -D_WIN32_WINNT=0x0A00 "$win32/file_system_win32.cpp" "$win32/kernel_handle_win32.cpp" \
-    "$win32/long_paths.cpp" "$win32/system_info_win32.cpp" "$win32/win32_error.cpp" \
-    "$windows/liborvane_app.a" "$windows/liborvane_core.a" "$jpeg_prefix/lib/libjpeg.a" \
+    -D_WIN32_WINNT=0x0A00 "$win32/system/file_system.cpp" "$win32/base/kernel_handle.cpp" \
+    "$win32/system/system_info.cpp" "${windows_libraries[@]}" "$jpeg_prefix/lib/libjpeg.a" \
     -static -static-libgcc -static-libstdc++ -luser32 -lgdi32 -lversion -ladvapi32 -lshell32 \
     -o "$work/scan-bench.exe"
   export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -19,8 +19,8 @@
 #include "fakes/in_memory_registry.h"
 
 #ifdef _WIN32
-#include "platform/win32/file_system_win32.h"
-#include "platform/win32/system_info_win32.h"
+#include "win32/system/file_system.h"
+#include "win32/system/system_info.h"
 #else
 #include <dirent.h>
 #include <sys/stat.h>

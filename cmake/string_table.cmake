@@ -1,5 +1,5 @@
 # The interface texts as a STRINGTABLE, resources/string_table.rc, written
-# at build time from src/app/text_table.cpp, the one copy of the texts:
+# at build time from src/app/texts/text_table.cpp, the one copy of the texts:
 # orvane.rc includes it, and the unit tests compare it with the table.
 # Included after orvane_app; the program and the unit tests are wired to it
 # once the whole file has defined them.
@@ -10,8 +10,8 @@ file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/resources)
 add_custom_command(
   OUTPUT ${orvane_string_table_rc}
   COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/src/app/resources/make-string-table.py
-          ${PROJECT_SOURCE_DIR}/src/app/text_table.cpp ${orvane_string_table_rc}
-  DEPENDS ${PROJECT_SOURCE_DIR}/src/app/resources/make-string-table.py ${PROJECT_SOURCE_DIR}/src/app/text_table.cpp
+          ${PROJECT_SOURCE_DIR}/src/app/texts/text_table.cpp ${orvane_string_table_rc}
+  DEPENDS ${PROJECT_SOURCE_DIR}/src/app/resources/make-string-table.py ${PROJECT_SOURCE_DIR}/src/app/texts/text_table.cpp
   COMMENT "Writing the interface texts as a string table"
   VERBATIM)
 add_custom_target(orvane-string-table DEPENDS ${orvane_string_table_rc})

@@ -1,5 +1,5 @@
 #include "app/form_main.h"
-#include "tray/minutes.h"
+#include "app/minutes.h"
 
 namespace orvane {
 

@@ -6,18 +6,18 @@
 
 #include "app/platform_services.h"
 #include "app/settings.h"
-#include "app/texts.h"
+#include "app/texts/texts.h"
 #include "app/unit_state.h"
 #include "compose/composition.h"
 #include "desktop/window_places.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/control.h"
-#include "platform/ui/folder_monitor.h"
-#include "platform/ui/form.h"
-#include "platform/ui/image_list.h"
-#include "platform/ui/menu.h"
-#include "platform/ui/notify_icon.h"
-#include "platform/ui/timer.h"
+#include "ui/canvas.h"
+#include "ui/control.h"
+#include "ui/folder_monitor.h"
+#include "ui/form.h"
+#include "ui/image_list.h"
+#include "ui/menu.h"
+#include "ui/notify_icon.h"
+#include "ui/timer.h"
 
 namespace orvane {
 

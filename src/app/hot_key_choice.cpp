@@ -4,9 +4,9 @@
 // chosen again in the hot key dialog.
 
 #include "app/form_main.h"
-#include "platform/error.h"
-#include "platform/ui/access_keys.h"
-#include "tray/hot_key_names.h"
+#include "base/error.h"
+#include "ui/access_keys.h"
+#include "hot_keys/hot_key_names.h"
 
 namespace orvane {
 namespace {

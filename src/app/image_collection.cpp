@@ -7,7 +7,7 @@
 
 #include "app/form_main.h"
 #include "collection/picture_names.h"
-#include "platform/error.h"
+#include "base/error.h"
 
 namespace orvane {
 

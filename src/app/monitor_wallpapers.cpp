@@ -9,8 +9,8 @@
 #include "app/form_main.h"
 #include "compose/span_composition.h"
 #include "desktop/wallpaper_values.h"
-#include "platform/error.h"
-#include "platform/file_io.h"
+#include "base/error.h"
+#include "base/file_io.h"
 
 namespace orvane {
 namespace {

@@ -11,9 +11,9 @@
 #include "app/form_main.h"
 #include "desktop/own_files.h"
 #include "desktop/wallpaper_values.h"
-#include "platform/error.h"
-#include "platform/file_io.h"
-#include "platform/text_lines.h"
+#include "base/error.h"
+#include "base/file_io.h"
+#include "base/text_lines.h"
 
 namespace orvane {
 namespace {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/application.h"
-#include "platform/desktop_services.h"
-#include "platform/dialogs.h"
-#include "platform/file_system.h"
-#include "platform/folder_picker.h"
-#include "platform/hot_key_dialog.h"
-#include "platform/hot_keys.h"
-#include "platform/registry.h"
-#include "platform/system_info.h"
+#include "system/application.h"
+#include "desktop/desktop_services.h"
+#include "system/dialogs.h"
+#include "system/file_system.h"
+#include "system/folder_picker.h"
+#include "hot_keys/hot_key_dialog.h"
+#include "hot_keys/hot_keys.h"
+#include "system/registry.h"
+#include "system/system_info.h"
 
 namespace orvane {
 

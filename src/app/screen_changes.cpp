@@ -5,7 +5,7 @@
 
 #include "app/form_main.h"
 #include "desktop/wallpaper_values.h"
-#include "platform/error.h"
+#include "base/error.h"
 
 namespace orvane {
 

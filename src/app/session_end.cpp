@@ -6,8 +6,8 @@
 #include <unordered_set>
 
 #include "app/form_main.h"
-#include "platform/codecs/picture.h"
-#include "platform/error.h"
+#include "image/picture.h"
+#include "base/error.h"
 
 namespace orvane {
 namespace {

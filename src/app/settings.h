@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/registry.h"
+#include "system/registry.h"
 
 namespace orvane {
 

@@ -6,7 +6,7 @@
 #include "app/form_main.h"
 #include "desktop/own_files.h"
 #include "desktop/wallpaper_values.h"
-#include "platform/error.h"
+#include "base/error.h"
 
 namespace orvane {
 namespace {

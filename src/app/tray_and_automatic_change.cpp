@@ -8,10 +8,10 @@
 
 #include "app/form_main.h"
 #include "desktop/wallpaper_values.h"
-#include "platform/error.h"
-#include "platform/ui/access_keys.h"
-#include "tray/minutes.h"
-#include "tray/tray_menu_layout.h"
+#include "base/error.h"
+#include "ui/access_keys.h"
+#include "app/minutes.h"
+#include "app/tray_menu_layout.h"
 
 namespace orvane {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/hot_key_actions.h"
-#include "compose/random_pick.h"
+#include "hot_keys/hot_key_actions.h"
+#include "collection/random_pick.h"
 #include "collection/picture_cycle.h"
 #include "collection/wallpaper_history.h"
 #include "collection/scan_entry.h"
 #include "desktop/monitor_pictures.h"
-#include "platform/codecs/bitmap.h"
+#include "image/bitmap.h"
 
 namespace orvane {
 

@@ -11,8 +11,8 @@
 #include "compose/icon_colors.h"
 #include "compose/streaming_composition.h"
 #include "desktop/wallpaper_values.h"
-#include "platform/error.h"
-#include "platform/file_io.h"
+#include "base/error.h"
+#include "base/file_io.h"
 
 namespace orvane {
 namespace {

@@ -2,8 +2,8 @@
 // plain option handlers and shutdown.
 
 #include "app/form_main.h"
-#include "app/text_table.h"
-#include "platform/error.h"
+#include "app/texts/text_table.h"
+#include "base/error.h"
 
 namespace orvane {
 

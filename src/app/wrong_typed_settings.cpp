@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/form_main.h"
-#include "tray/hot_key_names.h"
+#include "hot_keys/hot_key_names.h"
 
 namespace orvane {
 

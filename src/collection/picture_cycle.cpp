@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "platform/error.h"
+#include "base/error.h"
 
 namespace orvane {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "compose/random_pick.h"
-#include "platform/text_lines.h"
+#include "collection/random_pick.h"
+#include "base/text_lines.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
 #include "collection/picture_names.h"
 
-#include "platform/codecs/picture.h"
+#include "image/picture.h"
 
 namespace orvane {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/error.h"
+#include "base/error.h"
 
 namespace orvane {
 namespace {

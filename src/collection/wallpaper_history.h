@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_lines.h"
+#include "base/text_lines.h"
 
 namespace orvane {
 

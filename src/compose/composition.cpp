@@ -7,8 +7,8 @@
 
 #include "compose/icon_colors.h"
 #include "compose/rescaler/rescaler.h"
-#include "platform/error.h"
-#include "platform/codecs/fast_stretch.h"
+#include "base/error.h"
+#include "compose/rescaler/fast_stretch.h"
 
 namespace orvane {
 namespace {

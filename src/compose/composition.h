@@ -1,7 +1,7 @@
 #pragma once
 
 #include "compose/fit_rule.h"
-#include "platform/codecs/bitmap.h"
+#include "image/bitmap.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/codecs/bitmap.h"
+#include "image/bitmap.h"
 
 namespace orvane {
 

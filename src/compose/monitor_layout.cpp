@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstdint>
 
-#include "platform/error.h"
+#include "base/error.h"
 
 namespace orvane {
 namespace {

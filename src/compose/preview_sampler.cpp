@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "platform/error.h"
-#include "platform/codecs/fast_stretch.h"
+#include "base/error.h"
+#include "compose/rescaler/fast_stretch.h"
 
 namespace orvane {
 namespace {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/codecs/bitmap.h"
+#include "image/bitmap.h"
 
 namespace orvane {
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "compose/streaming_composition.h"
-#include "platform/codecs/bmp_codec.h"
-#include "platform/error.h"
-#include "platform/file_io.h"
+#include "image/bmp_codec.h"
+#include "base/error.h"
+#include "base/file_io.h"
 
 namespace orvane {
 namespace {

@@ -13,13 +13,13 @@
 #include "compose/rescaler/extended_precision.h"
 #include "compose/rescaler/rescaler_threads.h"
 #include "compose/rescaler/streaming_rescale.h"
-#include "platform/error.h"
-#include "platform/file_io.h"
-#include "platform/codecs/bmp_codec.h"
-#include "platform/codecs/fast_stretch.h"
-#include "platform/codecs/jpeg_scanline_reader.h"
-#include "platform/codecs/picture.h"
-#include "platform/codecs/png_scanline_reader.h"
+#include "base/error.h"
+#include "base/file_io.h"
+#include "image/bmp_codec.h"
+#include "compose/rescaler/fast_stretch.h"
+#include "image/jpeg/jpeg_scanline_reader.h"
+#include "image/picture.h"
+#include "image/png_scanline_reader.h"
 
 namespace orvane {
 namespace {

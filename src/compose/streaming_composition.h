@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "compose/composition.h"
-#include "platform/error.h"
-#include "platform/file_io.h"
+#include "base/error.h"
+#include "base/file_io.h"
 
 namespace orvane {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "compose/monitor_matching.h"
+#include "desktop/monitor_matching.h"
 
 namespace orvane {
 

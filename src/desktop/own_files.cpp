@@ -1,7 +1,7 @@
 #include "desktop/own_files.h"
 
 #include "desktop/monitor_pictures.h"
-#include "platform/file_io.h"
+#include "base/file_io.h"
 
 namespace orvane {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/monitor_info.h"
-#include "platform/ui/control.h"
+#include "desktop/monitor_info.h"
+#include "ui/control.h"
 
 namespace orvane {
 

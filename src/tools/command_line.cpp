@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/win32/utf.h"
+#include "win32/base/utf.h"
 #endif
 
 namespace orvane {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/error.h"
+#include "base/error.h"
 
 namespace orvane {
 

@@ -6,8 +6,8 @@
 #include <span>
 
 #include "fuzz_limits.h"
-#include "platform/codecs/bmp_codec.h"
-#include "platform/error.h"
+#include "image/bmp_codec.h"
+#include "base/error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace orvane;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "fuzz_limits.h"
-#include "platform/codecs/bmp_codec.h"
-#include "platform/error.h"
+#include "image/bmp_codec.h"
+#include "base/error.h"
 
 namespace {
 

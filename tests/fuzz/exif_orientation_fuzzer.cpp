@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/codecs/exif_orientation.h"
+#include "image/exif_orientation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> segment(data, data + size);

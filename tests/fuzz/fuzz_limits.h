@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/codecs/bitmap.h"
+#include "image/bitmap.h"
 
 namespace orvane::fuzz {
 

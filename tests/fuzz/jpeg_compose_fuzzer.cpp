@@ -25,11 +25,11 @@
 
 #include "compose/composition.h"
 #include "compose/streaming_composition.h"
-#include "platform/codecs/bmp_codec.h"
-#include "platform/codecs/jpeg_codec.h"
-#include "platform/codecs/jpeg_scanline_reader.h"
-#include "platform/error.h"
-#include "platform/file_io.h"
+#include "image/bmp_codec.h"
+#include "image/jpeg/jpeg_codec.h"
+#include "image/jpeg/jpeg_scanline_reader.h"
+#include "base/error.h"
+#include "base/file_io.h"
 
 namespace {
 

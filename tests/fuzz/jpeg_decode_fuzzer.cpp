@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "fuzz_limits.h"
-#include "platform/error.h"
-#include "platform/codecs/jpeg_codec.h"
-#include "platform/codecs/jpeg_progressive_layout.h"
-#include "platform/codecs/jpeg_scanline_reader.h"
-#include "platform/codecs/upright_picture.h"
+#include "base/error.h"
+#include "image/jpeg/jpeg_codec.h"
+#include "image/jpeg/jpeg_progressive_layout.h"
+#include "image/jpeg/jpeg_scanline_reader.h"
+#include "image/upright_picture.h"
 
 namespace {
 

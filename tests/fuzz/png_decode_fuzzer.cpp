@@ -14,9 +14,9 @@
 #include <zlib.h>
 
 #include "fuzz_limits.h"
-#include "platform/codecs/png_codec.h"
-#include "platform/codecs/png_scanline_reader.h"
-#include "platform/error.h"
+#include "image/png_codec.h"
+#include "image/png_scanline_reader.h"
+#include "base/error.h"
 
 namespace {
 

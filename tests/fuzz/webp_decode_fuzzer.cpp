@@ -8,8 +8,8 @@
 #include <webp/decode.h>
 
 #include "fuzz_limits.h"
-#include "platform/codecs/webp_codec.h"
-#include "platform/error.h"
+#include "image/webp_codec.h"
+#include "base/error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace orvane;

@@ -8,7 +8,7 @@
 
 #include "access_key_of.h"
 #include "main_window_fixture.h"
-#include "platform/ui/access_keys.h"
+#include "ui/access_keys.h"
 
 namespace orvane {
 namespace {

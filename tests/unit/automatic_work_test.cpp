@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
-#include "platform/session_display.h"
+#include "system/session_display.h"
 
 namespace orvane {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "bmp_file_builder.h"
 #include "compose/composition.h"
-#include "platform/codecs/bmp_codec.h"
-#include "platform/error.h"
+#include "image/bmp_codec.h"
+#include "base/error.h"
 
 namespace orvane {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "fakes/stalling_monitor_wallpapers.h"
-#include "platform/bounded_monitor_wallpapers.h"
-#include "platform/worker_threads.h"
+#include "desktop/bounded_monitor_wallpapers.h"
+#include "base/worker_threads.h"
 
 namespace orvane {
 namespace {

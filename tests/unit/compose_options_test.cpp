@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "case_names.h"
-#include "platform/error.h"
+#include "base/error.h"
 #include "tools/compose_options.h"
 
 namespace orvane {

@@ -6,7 +6,7 @@
 
 #include "compose/composition.h"
 #include "compose/icon_colors.h"
-#include "platform/error.h"
+#include "base/error.h"
 
 namespace orvane {
 namespace {

@@ -10,8 +10,8 @@
 #include "compose/icon_colors.h"
 #include "compose/streaming_composition.h"
 #include "main_window_fixture.h"
-#include "platform/codecs/bmp_codec.h"
-#include "platform/ui/canvas.h"
+#include "image/bmp_codec.h"
+#include "ui/canvas.h"
 
 namespace orvane {
 namespace {

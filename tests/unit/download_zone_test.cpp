@@ -5,8 +5,8 @@
 
 #include <unistd.h>
 
-#include "platform/download_zone.h"
-#include "platform/file_io.h"
+#include "help/download_zone.h"
+#include "base/file_io.h"
 
 namespace orvane {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
-#include "platform/ui/access_keys.h"
+#include "ui/access_keys.h"
 
 namespace orvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/codecs/exif_orientation.h"
+#include "image/exif_orientation.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/codecs/fast_stretch.h"
+#include "compose/rescaler/fast_stretch.h"
 
 namespace orvane {
 namespace {

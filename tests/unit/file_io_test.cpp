@@ -1,4 +1,4 @@
-#include "platform/file_io.h"
+#include "base/file_io.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/codecs/bitmap.h"
-#include "platform/codecs/bmp_codec.h"
-#include "platform/error.h"
-#include "platform/file_stream.h"
+#include "image/bitmap.h"
+#include "image/bmp_codec.h"
+#include "base/error.h"
+#include "base/file_stream.h"
 
 namespace orvane {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/folder_path.h"
+#include "base/paths.h"
 
 namespace orvane {
 namespace {

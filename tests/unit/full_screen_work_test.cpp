@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/full_screen_work.h"
+#include "system/full_screen_work.h"
 
 namespace orvane {
 namespace {

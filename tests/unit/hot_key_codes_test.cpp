@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "case_names.h"
-#include "platform/hot_key_codes.h"
+#include "hot_keys/hot_key_codes.h"
 
 namespace orvane {
 namespace {

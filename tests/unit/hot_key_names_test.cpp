@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tray/hot_key_names.h"
+#include "hot_keys/hot_key_names.h"
 
 namespace orvane {
 namespace {

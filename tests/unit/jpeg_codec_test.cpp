@@ -1,4 +1,4 @@
-#include "platform/codecs/jpeg_codec.h"
+#include "image/jpeg/jpeg_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "jpeg_test_encoder.h"
-#include "platform/error.h"
+#include "base/error.h"
 
 namespace orvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/codecs/jpeg_scanline_reader.h"
+#include "image/jpeg/jpeg_scanline_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 
 #include "picture_files.h"
 #include "jpeg_test_encoder.h"
-#include "platform/error.h"
-#include "platform/file_io.h"
-#include "platform/codecs/jpeg_codec.h"
+#include "base/error.h"
+#include "base/file_io.h"
+#include "image/jpeg/jpeg_codec.h"
 
 namespace orvane {
 namespace {

@@ -11,8 +11,8 @@
 #include "app/form_main.h"
 #include "app/settings.h"
 #include "fakes/fake_platform.h"
-#include "platform/codecs/bmp_codec.h"
-#include "platform/file_io.h"
+#include "image/bmp_codec.h"
+#include "base/file_io.h"
 
 namespace orvane {
 

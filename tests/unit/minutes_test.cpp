@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tray/minutes.h"
+#include "app/minutes.h"
 
 namespace orvane {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "case_names.h"
-#include "platform/error.h"
+#include "base/error.h"
 
 namespace orvane {
 namespace {

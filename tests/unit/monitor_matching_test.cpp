@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "compose/monitor_matching.h"
+#include "desktop/monitor_matching.h"
 
 namespace orvane {
 namespace {

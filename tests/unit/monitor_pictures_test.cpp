@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "compose/random_pick.h"
+#include "collection/random_pick.h"
 #include "compose/span_composition.h"
 #include "compose/streaming_composition.h"
 #include "jpeg_test_encoder.h"
 #include "picture_files.h"
-#include "platform/codecs/bmp_codec.h"
-#include "platform/file_io.h"
+#include "image/bmp_codec.h"
+#include "base/file_io.h"
 
 namespace orvane {
 namespace {

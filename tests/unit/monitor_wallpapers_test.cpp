@@ -10,9 +10,9 @@
 #include "desktop/wallpaper_values.h"
 #include "fakes/stalling_monitor_wallpapers.h"
 #include "main_window_fixture.h"
-#include "platform/bounded_monitor_wallpapers.h"
-#include "platform/codecs/bmp_codec.h"
-#include "platform/codecs/picture.h"
+#include "desktop/bounded_monitor_wallpapers.h"
+#include "image/bmp_codec.h"
+#include "image/picture.h"
 
 namespace orvane {
 namespace {

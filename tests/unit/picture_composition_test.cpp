@@ -13,10 +13,10 @@
 
 #include "picture_files.h"
 #include "compose/streaming_composition.h"
-#include "platform/codecs/alpha_over_black.h"
-#include "platform/codecs/bmp_codec.h"
-#include "platform/codecs/picture.h"
-#include "platform/file_io.h"
+#include "image/alpha_over_black.h"
+#include "image/bmp_codec.h"
+#include "image/picture.h"
+#include "base/file_io.h"
 #include "png_test_encoder.h"
 #include "webp_test_encoder.h"
 

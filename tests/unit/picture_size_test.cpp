@@ -9,8 +9,8 @@
 #include "bmp_file_builder.h"
 #include "hostile_files.h"
 #include "picture_files.h"
-#include "platform/codecs/picture.h"
-#include "platform/codecs/picture_size.h"
+#include "image/picture.h"
+#include "image/picture_size.h"
 
 namespace orvane {
 namespace {

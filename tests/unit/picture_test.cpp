@@ -1,4 +1,4 @@
-#include "platform/codecs/picture.h"
+#include "image/picture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "picture_files.h"
 #include "case_names.h"
-#include "platform/error.h"
+#include "base/error.h"
 #include "png_test_encoder.h"
 #include "webp_test_encoder.h"
 

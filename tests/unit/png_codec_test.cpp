@@ -1,4 +1,4 @@
-#include "platform/codecs/png_codec.h"
+#include "image/png_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "case_names.h"
-#include "platform/error.h"
+#include "base/error.h"
 #include "png_test_encoder.h"
 
 namespace orvane {

@@ -1,4 +1,4 @@
-#include "platform/codecs/png_scanline_reader.h"
+#include "image/png_scanline_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include "picture_files.h"
 #include "case_names.h"
-#include "platform/codecs/png_codec.h"
-#include "platform/error.h"
+#include "image/png_codec.h"
+#include "base/error.h"
 #include "png_test_encoder.h"
 
 namespace orvane {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "compose/random_pick.h"
+#include "collection/random_pick.h"
 
 namespace orvane {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/error.h"
+#include "base/error.h"
 
 namespace orvane::reference {
 namespace {

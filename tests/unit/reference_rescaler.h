@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/codecs/bitmap.h"
+#include "image/bitmap.h"
 
 // The straightforward area-averaging rescaler: every line walks its source
 // pixels one after the other and columns are gathered pixel by pixel from a

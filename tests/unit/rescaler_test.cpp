@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/error.h"
-#include "platform/worker_threads.h"
+#include "base/error.h"
+#include "base/worker_threads.h"
 
 namespace orvane {
 namespace {

@@ -7,7 +7,7 @@
 #include "compose/composition.h"
 #include "desktop/wallpaper_values.h"
 #include "shown_wallpaper_fixture.h"
-#include "platform/codecs/picture.h"
+#include "image/picture.h"
 
 namespace orvane {
 namespace {

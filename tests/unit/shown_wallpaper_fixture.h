@@ -3,8 +3,8 @@
 #include <string>
 
 #include "main_window_fixture.h"
-#include "platform/codecs/bitmap.h"
-#include "platform/codecs/bmp_codec.h"
+#include "image/bitmap.h"
+#include "image/bmp_codec.h"
 
 namespace orvane {
 

@@ -14,9 +14,9 @@
 #include "compose/streaming_composition.h"
 #include "jpeg_test_encoder.h"
 #include "picture_files.h"
-#include "platform/codecs/bmp_codec.h"
-#include "platform/error.h"
-#include "platform/file_io.h"
+#include "image/bmp_codec.h"
+#include "base/error.h"
+#include "base/file_io.h"
 
 namespace orvane {
 namespace {

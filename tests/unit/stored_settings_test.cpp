@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
-#include "tray/hot_key_names.h"
+#include "hot_keys/hot_key_names.h"
 
 namespace orvane {
 namespace {

@@ -13,13 +13,13 @@
 #include "compose/composition.h"
 #include "exif_segment_builder.h"
 #include "jpeg_test_encoder.h"
-#include "platform/error.h"
-#include "platform/codecs/jpeg_codec.h"
-#include "platform/codecs/bmp_codec.h"
-#include "platform/codecs/picture.h"
-#include "platform/codecs/upright_picture.h"
-#include "platform/file_io.h"
-#include "platform/worker_threads.h"
+#include "base/error.h"
+#include "image/jpeg/jpeg_codec.h"
+#include "image/bmp_codec.h"
+#include "image/picture.h"
+#include "image/upright_picture.h"
+#include "base/file_io.h"
+#include "base/worker_threads.h"
 
 namespace orvane {
 namespace {

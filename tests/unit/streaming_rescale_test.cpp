@@ -7,8 +7,8 @@
 #include <string>
 
 #include "compose/rescaler/extended_precision.h"
-#include "platform/error.h"
-#include "platform/worker_threads.h"
+#include "base/error.h"
+#include "base/worker_threads.h"
 #include "reference_rescaler.h"
 
 namespace orvane {

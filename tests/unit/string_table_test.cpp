@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/text_table.h"
-#include "app/texts.h"
+#include "app/texts/text_table.h"
+#include "app/texts/texts.h"
 
 namespace orvane {
 namespace {

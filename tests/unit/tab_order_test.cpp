@@ -9,7 +9,7 @@
 
 #include "access_key_of.h"
 #include "main_window_fixture.h"
-#include "platform/ui/control_order.h"
+#include "ui/control_order.h"
 
 namespace orvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/text_lines.h"
+#include "base/text_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
+#include "base/error.h"
 
 namespace orvane {
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/text_popups.h"
+#include "help/text_popups.h"
 
 namespace orvane {
 namespace {

@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "compose/rescaler/rescaler_threads.h"
-#include "platform/thread_count.h"
-#include "platform/usable_cores.h"
+#include "base/thread_count.h"
+#include "base/usable_cores.h"
 
 namespace orvane {
 namespace {

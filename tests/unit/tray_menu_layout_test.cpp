@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tray/tray_menu_layout.h"
+#include "app/tray_menu_layout.h"
 
 namespace orvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/codecs/upright_picture.h"
+#include "image/upright_picture.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "compose/composition.h"
 #include "jpeg_test_encoder.h"
 #include "main_window_fixture.h"
-#include "platform/codecs/picture.h"
+#include "image/picture.h"
 
 namespace orvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/codecs/webp_codec.h"
+#include "image/webp_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <webp/decode.h>
 
 #include "case_names.h"
-#include "platform/error.h"
+#include "base/error.h"
 #include "webp_test_encoder.h"
 
 namespace orvane {

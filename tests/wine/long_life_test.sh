@@ -35,7 +35,7 @@ failed=0
 
 helper=$HARNESS_DIR/long-run-helper.exe
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX -D_WIN32_WINNT=0x0A00 \
-  -I"$here/../../src" "$here/../../bench/long_run_helper.cpp" "$here/../../src/platform/win32/utf.cpp" \
+  -I"$here/../../src" "$here/../../bench/long_run_helper.cpp" "$here/../../src/win32/base/utf.cpp" \
   -static -static-libgcc -static-libstdc++ -lpsapi -lshell32 -luser32 -o "$helper"
 run_helper() { harness_run_console "$helper" orvane "$@" | tr -d '\r'; }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the interface texts of src/app/text_table.cpp as a resource script
+"""Writes the interface texts of src/app/texts/text_table.cpp as a resource script
 STRINGTABLE: French text n as string n, English text n as string 1000 + n.
 
 usage: make-string-table.py TEXT_TABLE_CPP OUTPUT_RC

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "compose/rescaler/two_pass_plan.h"
-#include "platform/codecs/bitmap.h"
+#include "image/bitmap.h"
 
 namespace orvane {
 

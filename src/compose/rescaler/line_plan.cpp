@@ -1,6 +1,6 @@
 #include "compose/rescaler/line_plan.h"
 
-#include "platform/error.h"
+#include "base/error.h"
 
 namespace orvane {
 

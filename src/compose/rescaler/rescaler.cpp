@@ -10,7 +10,7 @@
 #include "compose/rescaler/line_plan.h"
 #include "compose/rescaler/rescaler_threads.h"
 #include "compose/rescaler/two_pass_plan.h"
-#include "platform/error.h"
+#include "base/error.h"
 
 namespace orvane {
 namespace {

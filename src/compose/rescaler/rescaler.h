@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/codecs/bitmap.h"
+#include "image/bitmap.h"
 
 namespace orvane {
 

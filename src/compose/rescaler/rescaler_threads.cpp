@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "compose/rescaler/extended_precision.h"
-#include "platform/thread_count.h"
-#include "platform/worker_threads.h"
+#include "base/thread_count.h"
+#include "base/worker_threads.h"
 
 namespace orvane {
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "compose/rescaler/two_pass_plan.h"
-#include "platform/codecs/bitmap.h"
+#include "image/bitmap.h"
 
 namespace orvane {
 

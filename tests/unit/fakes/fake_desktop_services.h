@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop_services.h"
-#include "platform/error.h"
+#include "desktop/desktop_services.h"
+#include "base/error.h"
 
 namespace orvane {
 

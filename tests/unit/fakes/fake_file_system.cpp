@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/error.h"
+#include "base/error.h"
 
 namespace orvane {
 namespace {

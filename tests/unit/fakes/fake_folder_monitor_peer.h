@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_system.h"
-#include "platform/ui/folder_monitor.h"
+#include "system/file_system.h"
+#include "ui/folder_monitor.h"
 
 namespace orvane {
 

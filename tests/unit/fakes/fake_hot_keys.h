@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/hot_keys.h"
+#include "hot_keys/hot_keys.h"
 
 namespace orvane {
 

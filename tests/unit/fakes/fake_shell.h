@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/dialogs.h"
-#include "platform/folder_picker.h"
-#include "platform/hot_key_dialog.h"
+#include "system/application.h"
+#include "system/dialogs.h"
+#include "system/folder_picker.h"
+#include "hot_keys/hot_key_dialog.h"
 
 namespace orvane {
 

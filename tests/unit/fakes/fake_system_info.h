@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/error.h"
-#include "platform/system_info.h"
+#include "base/error.h"
+#include "system/system_info.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "platform/error.h"
+#include "base/error.h"
 
 namespace orvane {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/registry.h"
+#include "system/registry.h"
 
 namespace orvane {
 

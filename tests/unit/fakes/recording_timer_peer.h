@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/timer.h"
+#include "ui/timer.h"
 
 namespace orvane {
 

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/desktop_services.h"
+#include "desktop/desktop_services.h"
 
 namespace orvane {
 

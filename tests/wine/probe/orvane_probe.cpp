@@ -68,10 +68,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/com_initialization.h"
-#include "platform/win32/monitor_wallpapers_win32.h"
-#include "platform/win32/monitors_win32.h"
-#include "platform/win32/utf.h"
+#include "win32/base/com_initialization.h"
+#include "win32/desktop/monitor_wallpapers.h"
+#include "win32/desktop/monitors.h"
+#include "win32/base/utf.h"
 
 namespace {
 

@@ -1,0 +1,115 @@
+#include "base/file_stream.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "base/error.h"
+
+namespace orvane {
+namespace {
+
+[[noreturn]] void RaiseErrno(const std::string& what, const std::string& path) {
+    throw Error(what + " " + path + ": " + std::strerror(errno));
+}
+
+}  // namespace
+
+FileStream FileStream::OpenForReading(const std::string& path) {
+    int descriptor;
+    do descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) RaiseErrno("Cannot open", path);
+    FileStream file(descriptor, path);
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) RaiseErrno("Cannot open", path);
+    if (!S_ISREG(status.st_mode)) throw Error("Cannot open " + path + ": not a file");
+    return file;
+}
+
+FileStream FileStream::CreateForWriting(const std::string& path, const std::string& reportedAs) {
+    const std::string& named = reportedAs.empty() ? path : reportedAs;
+    int descriptor;
+    do descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) RaiseErrno("Cannot create", named);
+    return FileStream(descriptor, named);
+}
+
+void FileStream::Release() noexcept {
+    if (handle_ >= 0) ::close(int(handle_));
+    handle_ = -1;
+}
+
+uint64_t FileStream::Size() const {
+    struct stat status {};
+    if (::fstat(int(handle_), &status) != 0) RaiseErrno("Cannot read", path_);
+    return uint64_t(status.st_size);
+}
+
+size_t FileStream::Read(uint8_t* data, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(int(handle_), data + done, size - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) RaiseErrno("Cannot read", path_);
+        if (got == 0) break;
+        done += size_t(got);
+    }
+    return done;
+}
+
+size_t FileStream::ReadAt(uint64_t offset, uint8_t* data, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(int(handle_), data + done, size - done, off_t(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) RaiseErrno("Cannot read", path_);
+        if (got == 0) break;
+        done += size_t(got);
+    }
+    return done;
+}
+
+void FileStream::WriteAt(uint64_t offset, const uint8_t* data, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t put = ::pwrite(int(handle_), data + done, size - done, off_t(offset + done));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) RaiseErrno("Cannot write", path_);
+        done += size_t(put);
+    }
+}
+
+void FileStream::Close() {
+    const int descriptor = int(std::exchange(handle_, -1));
+    // The descriptor is gone even when close fails, so it is never retried.
+    if (descriptor >= 0 && ::close(descriptor) != 0 && errno != EINTR) RaiseErrno("Cannot write", path_);
+}
+
+void MoveFileReplacing(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) RaiseErrno("Cannot replace", to);
+}
+
+bool RemoveFile(const std::string& path) noexcept { return ::unlink(path.c_str()) == 0; }
+
+std::vector<std::string> FileNamesIn(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    std::error_code error;
+    fs::directory_iterator entries(folder.empty() ? fs::path(".") : fs::path(folder), error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        std::error_code ignored;
+        if (entries->is_regular_file(ignored)) names.push_back(entries->path().filename().string());
+    }
+    return names;
+}
+
+}  // namespace orvane

@@ -1,0 +1,34 @@
+#include "ui/timer.h"
+
+namespace orvane {
+
+void Timer::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    Apply();
+}
+
+void Timer::SetInterval(uint32_t intervalMilliseconds) {
+    if (intervalMilliseconds == interval_) return;
+    interval_ = intervalMilliseconds;
+    Apply();
+}
+
+void Timer::AttachPeer(TimerPeer* peer) {
+    peer_ = peer;
+    Apply();
+}
+
+void Timer::Tick() {
+    if (enabled_ && interval_ != 0 && OnTimer) OnTimer();
+}
+
+void Timer::Apply() {
+    if (!peer_) return;
+    if (enabled_ && interval_ != 0)
+        peer_->Start(interval_);
+    else
+        peer_->Stop();
+}
+
+}  // namespace orvane

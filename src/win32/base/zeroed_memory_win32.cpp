@@ -1,0 +1,37 @@
+#include <windows.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "base/zeroed_memory.h"
+
+namespace orvane {
+namespace {
+
+// From this size on a block gets pages of its own: VirtualAlloc commits
+// them zeroed, and the system backs a page only when it is first touched.
+// The heap's calloc clears what it hands out, touching every page.
+constexpr size_t kOwnPagesFrom = size_t(1) << 20;
+
+}  // namespace
+
+void* AllocateZeroedMemory(size_t bytes) {
+    if (bytes < kOwnPagesFrom) {
+        void* memory = std::calloc(bytes == 0 ? 1 : bytes, 1);
+        if (!memory) throw std::bad_alloc();
+        return memory;
+    }
+    void* memory = VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+    if (!memory) throw std::bad_alloc();
+    return memory;
+}
+
+void FreeZeroedMemory(void* memory, size_t bytes) {
+    if (!memory) return;
+    if (bytes < kOwnPagesFrom)
+        std::free(memory);
+    else
+        VirtualFree(memory, 0, MEM_RELEASE);
+}
+
+}  // namespace orvane

@@ -1,0 +1,179 @@
+#include "win32/desktop/desktop_services.h"
+
+#include <windows.h>
+// IActiveDesktop is declared only after the Internet types.
+#include <wininet.h>
+#include <shlobj.h>
+#include <shlguid.h>
+#include <commctrl.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "base/error.h"
+#include "win32/desktop/monitor_wallpapers.h"
+#include "win32/base/system_error.h"
+#include "win32/base/utf.h"
+
+namespace orvane {
+namespace {
+
+BOOL CALLBACK RepaintShownWindow(HWND window, LPARAM) {
+    if (IsWindowVisible(window))
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return TRUE;
+}
+
+void CALLBACK RepaintThreadWindows(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    EnumThreadWindows(GetCurrentThreadId(), RepaintShownWindow, 0);
+}
+
+// Wine's desktop paints a new wallpaper over every window on it, some time
+// after the call has returned and from its own process, and nothing
+// repaints them: this thread's windows (the options window, an open box)
+// repaint themselves a few times in the seconds that follow. On Windows
+// it only costs those repaints.
+void RepaintOwnWindowsAfterTheDesktop() {
+    for (const UINT delay : {250u, 1000u, 3000u}) SetTimer(nullptr, 0, delay, RepaintThreadWindows);
+}
+
+
+constexpr DWORD kApplyAllForced = AD_APPLY_ALL | AD_APPLY_FORCE;
+constexpr COLORREF kNoColor = CLR_NONE;
+constexpr ColorRef kSystemColorFlag = 0x80000000u;
+
+struct ReleaseDeleter {
+    void operator()(IUnknown* object) const { object->Release(); }
+};
+using ActiveDesktopPointer = std::unique_ptr<IActiveDesktop, ReleaseDeleter>;
+
+class ActiveDesktopWin32 : public ActiveDesktop {
+public:
+    explicit ActiveDesktopWin32(ActiveDesktopPointer shell) : shell_(std::move(shell)) {}
+
+    bool SetWallpaper(const std::string& path) override {
+        return SUCCEEDED(shell_->SetWallpaper(WideFromUtf8(path).c_str(), 0));
+    }
+
+    bool SetWallpaperOptions(bool tiled) override {
+        WALLPAPEROPT options{};
+        options.dwSize = sizeof options;
+        options.dwStyle = tiled ? WPSTYLE_TILE : WPSTYLE_CENTER;
+        return SUCCEEDED(shell_->SetWallpaperOptions(&options, 0));
+    }
+
+    bool ApplyChanges() override {
+        const bool applied = SUCCEEDED(shell_->ApplyChanges(kApplyAllForced));
+        RepaintOwnWindowsAfterTheDesktop();
+        return applied;
+    }
+
+private:
+    ActiveDesktopPointer shell_;
+};
+
+// Explorer may be busy or hung; the label timer sends every second, so no
+// message to its windows may wait longer than this.
+constexpr UINT kExplorerAnswerMs = 200;
+
+// The list view that shows the desktop icons, or null when the shell has
+// none (another shell, or none yet). Each window is found by its class
+// alone: the list view is titled "FolderView" since Windows Vista. The
+// shell view lives under "Progman", or, after a wallpaper fade, Task View
+// or "Show desktop" (Windows 7 to 11 23H2), under one of the top-level
+// "WorkerW" windows.
+HWND DesktopIconList() {
+    HWND shellView = nullptr;
+    if (const HWND programManager = FindWindowExW(nullptr, nullptr, L"Progman", nullptr))
+        shellView = FindWindowExW(programManager, nullptr, L"SHELLDLL_DefView", nullptr);
+    for (HWND worker = nullptr; !shellView && (worker = FindWindowExW(nullptr, worker, L"WorkerW", nullptr));)
+        shellView = FindWindowExW(worker, nullptr, L"SHELLDLL_DefView", nullptr);
+    return shellView ? FindWindowExW(shellView, nullptr, L"SysListView32", nullptr) : nullptr;
+}
+
+// Sends with a bounded wait, and none at all to a window that has stopped
+// answering: a hung Explorer never holds up the program.
+void SendToExplorer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG | SMTO_NORMAL, kExplorerAnswerMs,
+                        &ignored);
+}
+
+}  // namespace
+
+// The path is always given: a null one makes Windows 8 and later go back to
+// the default wallpaper instead of reading "WallPaper".
+bool DesktopServicesWin32::SetDeskWallpaper(const std::string& path) {
+    std::wstring widePath = WideFromUtf8(path);
+    const bool set =
+        SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, widePath.data(), SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) != FALSE;
+    RepaintOwnWindowsAfterTheDesktop();
+    return set;
+}
+
+std::unique_ptr<ActiveDesktop> DesktopServicesWin32::OpenActiveDesktop() {
+    void* object = nullptr;
+    const HRESULT result = CoCreateInstance(CLSID_ActiveDesktop, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                                            IID_IActiveDesktop, &object);
+    if (FAILED(result) || object == nullptr)
+        throw Error("Can't reach the Active Desktop: " + FailedComCallText("CoCreateInstance", result));
+    return std::make_unique<ActiveDesktopWin32>(ActiveDesktopPointer(static_cast<IActiveDesktop*>(object)));
+}
+
+std::unique_ptr<MonitorWallpapers> DesktopServicesWin32::OpenMonitorWallpapers() {
+    return OpenMonitorWallpapersWin32();
+}
+
+void DesktopServicesWin32::SetIconLabelsTransparent(ColorRef textColor, bool repaint) {
+    RECT desktopArea{};
+    GetWindowRect(GetDesktopWindow(), &desktopArea);
+    const HWND iconList = DesktopIconList();
+    if (!iconList) return;
+    SendToExplorer(iconList, LVM_SETTEXTBKCOLOR, 0, LPARAM(kNoColor));
+    SendToExplorer(iconList, LVM_SETTEXTCOLOR, 0, LPARAM(textColor));
+    if (repaint) InvalidateRect(iconList, &desktopArea, TRUE);
+}
+
+void DesktopServicesWin32::SetDesktopBackgroundColor(ColorRef color) {
+    const COLORREF value = (color & kSystemColorFlag) ? GetSysColor(int(color & 0xFF)) : COLORREF(color);
+    const int element = COLOR_BACKGROUND;
+    SetSysColors(1, &element, &value);
+}
+
+ColorRef DesktopServicesWin32::DesktopBackgroundColor() { return ColorRef(GetSysColor(COLOR_BACKGROUND)); }
+
+namespace {
+
+constexpr COLORREF kLabelsOverPicture = RGB(255, 255, 255);
+
+// The user's desktop colour as the system keeps it: "Background" under
+// HKCU\Control Panel\Colors, three decimal numbers "R G B".
+std::optional<COLORREF> StoredDesktopColor() {
+    wchar_t text[32] = {};
+    DWORD size = sizeof text;
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Colors", L"Background", RRF_RT_REG_SZ, nullptr, text,
+                     &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    unsigned red = 0, green = 0, blue = 0;
+    if (swscanf(text, L"%u %u %u", &red, &green, &blue) != 3 || red > 255 || green > 255 || blue > 255)
+        return std::nullopt;
+    return RGB(red, green, blue);
+}
+
+}  // namespace
+
+// The colour set for the session only goes back to the stored one; the
+// labels get the white text without background that Explorer gives them
+// over a wallpaper, until it next lays them out itself.
+void DesktopServicesWin32::RestoreSystemIconColors() {
+    if (const auto stored = StoredDesktopColor()) {
+        const int element = COLOR_BACKGROUND;
+        SetSysColors(1, &element, &*stored);
+    }
+    SetIconLabelsTransparent(kLabelsOverPicture, true);
+}
+
+}  // namespace orvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "desktop/desktop_services.h"
+
+namespace orvane {
+
+// The shell's desktop. OpenActiveDesktop needs COM initialised on the
+// calling thread; OpenMonitorWallpapers brings its own thread.
+class DesktopServicesWin32 : public DesktopServices {
+public:
+    bool SetDeskWallpaper(const std::string& path) override;
+    std::unique_ptr<ActiveDesktop> OpenActiveDesktop() override;
+    std::unique_ptr<MonitorWallpapers> OpenMonitorWallpapers() override;
+    void SetIconLabelsTransparent(ColorRef textColor, bool repaint) override;
+    void SetDesktopBackgroundColor(ColorRef color) override;
+    ColorRef DesktopBackgroundColor() override;
+    void RestoreSystemIconColors() override;
+};
+
+}  // namespace orvane

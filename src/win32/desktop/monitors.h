@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "desktop/monitor_info.h"
+
+namespace orvane {
+
+// Every monitor attached to the desktop, the primary first, then in the
+// order EnumDisplayMonitors gives them. Never empty: without any, one
+// primary monitor of the primary screen's size at (0,0), with no id.
+std::vector<MonitorInfo> AttachedMonitors();
+
+}  // namespace orvane

@@ -1,0 +1,100 @@
+// The program entry on Windows: the application object, the real services,
+// the main window and its platform components, then the main loop.
+
+#include <windows.h>
+
+#include "app/form_main.h"
+#include "win32/base/com_initialization.h"
+#include "win32/desktop/desktop_services.h"
+#include "win32/system/file_system.h"
+#include "win32/system/folder_monitor.h"
+#include "win32/ui/dialogs/folder_picker.h"
+#include "win32/hot_keys/hot_keys.h"
+#include "win32/ui/tray/notify_icon.h"
+#include "win32/system/registry.h"
+#include "win32/system/single_instance.h"
+#include "win32/system/string_resources.h"
+#include "win32/system/system_info.h"
+#include "win32/system/application.h"
+
+namespace {
+
+orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form) {
+    orvane::WindowEvents events;
+    events.onMinimize = [&form] { form.FormMinimize(); };
+    events.onRestore = [&form] { form.FormRestore(); };
+    events.onHotKey = [&form](uint16_t id) { form.HotKeyPressed(id); };
+    events.onEndSession = [&form](bool sessionEnds, bool onlyThisProgram) {
+        form.EndSession(sessionEnds, onlyThisProgram);
+    };
+    events.onDisplayChange = [&form] { form.DisplayChange(); };
+    events.onResume = [&form] { form.ShowWallpaperAgain(); };
+    events.onDestroy = [&form] { form.FormDestroy(); };
+    events.onContextHelp = [&form](orvane::Control& control) { form.ContextHelp(control); };
+    // A later start of the program asks for the options window; an
+    // installer asks the program to leave, as Windows does of a program
+    // that an installer closes.
+    events.onMessage = [&form](UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+        if (message == orvane::ShowMainWindowMessage()) {
+            form.FormRestore();
+            result = 0;
+            return true;
+        }
+        if (message == WM_SETTINGCHANGE && wParam == SPI_SETDESKWALLPAPER) form.WallpaperSettingChanged();
+        if (message == orvane::QuitRequestMessage()) {
+            form.EndSession(true, true);
+            result = 1;
+            return true;
+        }
+        return false;
+    };
+    return events;
+}
+
+int RunProgram(HINSTANCE instance) {
+    using namespace orvane;
+    const SingleInstance instanceGuard;
+    if (!instanceGuard.IsFirst()) {
+        instanceGuard.ShowFirstInstance();
+        return 0;
+    }
+    ComInitialization com;
+    Win32Application application(instance, "Orvane");
+    RegistryWin32 registry;
+    FileSystemWin32 files;
+    SystemInfoWin32 system;
+    DesktopServicesWin32 desktop;
+    HotKeysWin32 hotKeys;
+    FolderPickerWin32 folderPicker;
+    PlatformServices services{registry, files,       system,       desktop,    hotKeys,
+                              application, application, folderPicker, application};
+
+    TFormMain form(services);
+    // The texts of the string table compiled into the program.
+    form.texts.SetSource([instance](int number) { return LoadStringResource(instance, number); });
+    const HWND window = application.CreateMainWindow(
+        form.form,
+        {&form.TimerChangeWallPaper, &form.TimerSetTransparency, &form.TimerScreenSettled, &form.TimerFolderRetry,
+         &form.TimerFullScreenEnded},
+        MainWindowEvents(form));
+    hotKeys.SetWindow(window);
+    AcceptShowMainWindowMessage(window);
+    const auto report = [&application](const std::exception& error) { application.ReportError(error); };
+    NotifyIconWin32 trayIcon(form.NotifyIcon, report);
+    FolderMonitorWin32 folderMonitor(form.DiscMonitor, report);
+
+    // An error during start-up ends it there; the window is then shown so
+    // that the program is not left running unseen.
+    try {
+        form.FormCreate();
+    } catch (const std::exception& error) {
+        application.ReportError(error);
+        application.ShowWindowNormal();
+    }
+    application.Run();
+    return 0;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) { return RunProgram(instance); }

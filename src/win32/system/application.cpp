@@ -1,0 +1,151 @@
+#include "win32/system/application.h"
+
+#include <commctrl.h>
+#include <mmsystem.h>
+#include <shellapi.h>
+
+#include "base/error.h"
+#include "win32/ui/control_window.h"
+#include "win32/ui/dpi_scaling.h"
+#include "win32/hot_keys/hot_key_dialog.h"
+#include "win32/ui/dialogs/question_box.h"
+#include "win32/base/utf.h"
+
+namespace orvane {
+
+Win32Application::Win32Application(HINSTANCE instance, std::string title)
+    : instance_(instance), title_(std::move(title)), help_(instance) {
+    EnablePerMonitorDpiAwareness();
+    // Classes that version 5 of the common controls knows as well as 6.
+    INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
+                                 ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_HOTKEY_CLASS};
+    InitCommonControlsEx(&classes);
+}
+
+Win32Application::~Win32Application() = default;
+
+HWND Win32Application::CreateMainWindow(Form& form, std::vector<Timer*> timers, WindowEvents events) {
+    if (window_) throw Error("The main window exists already");
+    window_ = std::make_unique<MainWindow>(instance_, form, std::move(timers), std::move(events), *this,
+                                           [this] { Terminate(); });
+    return window_->Handle();
+}
+
+HWND Win32Application::MainWindowHandle() const { return window_ ? window_->Handle() : nullptr; }
+
+void Win32Application::Run() {
+    if (!window_) throw Error("The main loop needs the main window");
+    MSG message{};
+    while (!terminated_ && window_->Handle()) {
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0) break;  // WM_QUIT, or no queue
+        if (window_->HelpKey(message)) continue;
+        // Tab, the arrow keys, Enter (default button) and Esc (cancel button).
+        if (IsDialogMessageW(window_->Handle(), &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    window_->Destroy();
+}
+
+void Win32Application::ReportError(const std::exception& error) { ShowBox(error.what(), MB_OK | MB_ICONERROR); }
+
+void Win32Application::RunGuarded(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        ReportError(error);
+    } catch (...) {
+        ReportError(Error("Unexpected error"));
+    }
+}
+
+void Win32Application::HideWindow() {
+    if (window_ && window_->Handle()) ShowWindow(window_->Handle(), SW_HIDE);
+}
+
+void Win32Application::ShowWindowNormal() {
+    if (!window_ || !window_->Handle()) return;
+    const HWND window = window_->Handle();
+    ShowWindow(window, SW_SHOWNORMAL);
+    SetForegroundWindow(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+std::optional<Bounds> Win32Application::WindowBounds() {
+    RECT frame{};
+    if (!window_ || !window_->Handle() || !GetWindowRect(window_->Handle(), &frame)) return std::nullopt;
+    return Bounds{frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// Moved to a monitor of another scale, the window gets WM_DPICHANGED and
+// takes that monitor's size.
+void Win32Application::MoveWindowTo(int left, int top) {
+    if (!window_ || !window_->Handle()) return;
+    SetWindowPos(window_->Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The loop may be deep in a handler or a message box: it ends at its next
+// turn, which the posted message brings about.
+void Win32Application::Terminate() {
+    terminated_ = true;
+    if (const HWND window = MainWindowHandle()) PostMessageW(window, WM_NULL, 0, 0);
+}
+
+void Win32Application::PlaySoundAlias(const std::string& alias) {
+    PlaySoundW(WideFromUtf8(alias).c_str(), nullptr, SND_ALIAS | SND_ASYNC | SND_NODEFAULT);
+}
+
+void Win32Application::SetWindowCaption(const std::string& caption) {
+    if (const HWND window = MainWindowHandle()) SetWindowTextW(window, WideFromUtf8(caption).c_str());
+}
+
+void Win32Application::OpenWithShell(const std::string& target) {
+    ShellExecuteW(VisibleMainWindow(), L"open", WideFromUtf8(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void Win32Application::ShowHelpContents(const std::string& helpFile) {
+    help_.ShowContents(VisibleMainWindow(), helpFile);
+}
+
+void Win32Application::ShowHelpPopup(const std::string& helpFile, int context, const Control& at) {
+    const auto* control = dynamic_cast<const ControlWindow*>(at.Peer());
+    help_.ShowPopup(MainWindowHandle(), helpFile, context, control ? control->Handle() : nullptr);
+}
+
+void Win32Application::ShowMessage(const std::string& text) { ShowBox(text, MB_OK); }
+
+void Win32Application::ShowError(const std::string& text) { ShowBox(text, MB_OK | MB_ICONERROR); }
+
+bool Win32Application::Confirm(const std::string& text) {
+    ++openBoxes_;
+    const bool yes = AskYesNo(MainWindowHandle(), WideFromUtf8(title_), WideFromUtf8(text));
+    --openBoxes_;
+    return yes;
+}
+
+// Owned and placed like the message boxes; counted as one of them while it
+// is open.
+std::optional<std::vector<HotKey>> Win32Application::EditHotKeys(const HotKeyDialogContent& content) {
+    struct OpenBox {
+        int& count;
+        explicit OpenBox(int& boxes) : count(++boxes) {}
+        ~OpenBox() { --count; }
+    } open(openBoxes_);
+    return ShowHotKeyDialog(instance_, VisibleMainWindow(), WideFromUtf8(title_), content, help_);
+}
+
+HWND Win32Application::VisibleMainWindow() const { return window_ && window_->Visible() ? window_->Handle() : nullptr; }
+
+// Modal to the main window while it shows; when it is hidden (in the
+// tray) the box has no owner, blocks the whole program and comes to the
+// front by itself.
+int Win32Application::ShowBox(const std::string& text, UINT flags) {
+    const HWND owner = VisibleMainWindow();
+    if (!owner) flags |= MB_TASKMODAL | MB_SETFOREGROUND;
+    ++openBoxes_;
+    const int answer = MessageBoxW(owner, WideFromUtf8(text).c_str(), WideFromUtf8(title_).c_str(), flags);
+    --openBoxes_;
+    return answer;
+}
+
+}  // namespace orvane

@@ -1,0 +1,223 @@
+#include "win32/system/folder_watch_thread.h"
+
+#include <algorithm>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <type_traits>
+#include <utility>
+
+#include "win32/base/kernel_handle.h"
+#include "win32/base/long_paths.h"
+
+namespace orvane {
+namespace {
+
+// Names of files and folders, size, last write and security (0x11B).
+// Attributes are left out: a cloud provider changes only those when it
+// downloads a file or frees its space again, and a whole rescan for each
+// would be wasted. Last access is left out too: listing the folder touches
+// it.
+constexpr DWORD kChangeFilter = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME | FILE_NOTIFY_CHANGE_SIZE |
+                                FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_SECURITY;
+
+// A copy of many pictures is one change to the user: the change is told
+// once the folder has been quiet this long, and at the latest this long
+// after the burst began, so that a folder that never rests is still seen.
+constexpr DWORD kQuietMs = 250;
+constexpr ULONGLONG kLongestBurstMs = 2000;
+
+struct FindCloseChangeNotificationCall {
+    void operator()(HANDLE handle) const {
+        if (handle) FindCloseChangeNotification(handle);
+    }
+};
+using FindCloseChangeNotificationPtr = std::unique_ptr<std::remove_pointer_t<HANDLE>, FindCloseChangeNotificationCall>;
+
+// A folder that cannot be watched gives no notification and no error.
+FindCloseChangeNotificationPtr OpenChangeNotification(const std::string& directory, bool subTree) {
+    const HANDLE notification = FindFirstChangeNotificationW(SystemPath(directory).c_str(), subTree, kChangeFilter);
+    if (notification == INVALID_HANDLE_VALUE) return {};
+    return FindCloseChangeNotificationPtr(notification);
+}
+
+struct Order {
+    uint64_t generation = 0;
+    std::optional<std::string> directory;  // nothing: watch nothing
+    bool subTree = false;
+};
+
+}  // namespace
+
+struct FolderWatchThread::Shared {
+    Shared(HWND window, UINT changeMessage, UINT lostMessage)
+        : window(window), changeMessage(changeMessage), lostMessage(lostMessage) {}
+
+    const HWND window;
+    const UINT changeMessage;
+    const UINT lostMessage;
+    const CloseHandlePtr wake = CreateEventHandle(EventReset::Automatic);      // an order waits
+    const CloseHandlePtr answered = CreateEventHandle(EventReset::Automatic);  // an opening ended
+    const CloseHandlePtr taken = CreateEventHandle(EventReset::Automatic);     // an order was carried out
+    const CloseHandlePtr finished = CreateEventHandle(EventReset::Manual);     // the thread sends no more
+
+    std::mutex lock;
+    // Guarded by lock:
+    std::optional<Order> order;
+    bool quit = false;
+    bool opening = false;              // the thread is inside an opening
+    uint64_t answeredGeneration = 0;   // the last opening answered
+    bool opened = false;               // and its answer
+    uint64_t abandonedGeneration = 0;  // an opening nobody waits for any more
+};
+
+namespace {
+
+using Shared = FolderWatchThread::Shared;
+
+std::optional<Order> TakeOrder(Shared& shared, bool& quit) {
+    const std::lock_guard<std::mutex> guard(shared.lock);
+    quit = shared.quit;
+    std::optional<Order> order = std::exchange(shared.order, std::nullopt);
+    if (order && order->directory && !quit) shared.opening = true;
+    return order;
+}
+
+// The opening's answer goes to the waiting user-interface thread, or is
+// dropped when that thread gave up waiting or its owner is gone.
+FindCloseChangeNotificationPtr Open(Shared& shared, const Order& order) {
+    FindCloseChangeNotificationPtr opened = OpenChangeNotification(*order.directory, order.subTree);
+    const std::lock_guard<std::mutex> guard(shared.lock);
+    shared.opening = false;
+    if (shared.quit || shared.abandonedGeneration == order.generation) return {};
+    shared.answeredGeneration = order.generation;
+    shared.opened = opened != nullptr;
+    SetEvent(shared.answered.get());
+    return opened;
+}
+
+enum class Burst { Quiet, Ordered, Ended };
+
+// Follows a signalled watch until its burst of changes ends. The watch is
+// armed again at once, so a change made while the user-interface thread
+// handles this one signals it again.
+Burst FollowBurst(Shared& shared, HANDLE watch) {
+    const ULONGLONG start = GetTickCount64();
+    for (;;) {
+        if (!FindNextChangeNotification(watch)) return Burst::Ended;
+        const ULONGLONG elapsed = GetTickCount64() - start;
+        if (elapsed >= kLongestBurstMs) return Burst::Quiet;
+        const DWORD wait = DWORD(std::min<ULONGLONG>(kQuietMs, kLongestBurstMs - elapsed));
+        const HANDLE handles[2] = {shared.wake.get(), watch};
+        switch (WaitForMultipleObjects(2, handles, FALSE, wait)) {
+        case WAIT_OBJECT_0:
+            return Burst::Ordered;
+        case WAIT_OBJECT_0 + 1:
+            continue;
+        case WAIT_TIMEOUT:
+            return Burst::Quiet;
+        default:
+            return Burst::Ended;  // a failed wait must not spin
+        }
+    }
+}
+
+void Run(const std::shared_ptr<Shared>& shared) {
+    FindCloseChangeNotificationPtr watch;
+    uint64_t generation = 0;
+    for (;;) {
+        bool quit = false;
+        std::optional<Order> order = TakeOrder(*shared, quit);
+        if (quit) break;
+        if (order) {
+            watch.reset();
+            generation = order->generation;
+            if (order->directory) watch = Open(*shared, *order);
+            SetEvent(shared->taken.get());
+            continue;  // the owner may have quit meanwhile
+        }
+        // The wake event comes first: a new order wins over a change of the
+        // old watch signalled at the same time.
+        const HANDLE handles[2] = {shared->wake.get(), watch.get()};
+        const DWORD waited = WaitForMultipleObjects(watch ? 2 : 1, handles, FALSE, INFINITE);
+        if (waited == WAIT_OBJECT_0) continue;
+        const Burst burst = waited == WAIT_OBJECT_0 + 1 ? FollowBurst(*shared, watch.get()) : Burst::Ended;
+        if (burst == Burst::Quiet) PostMessageW(shared->window, shared->changeMessage, WPARAM(generation), 0);
+        if (burst == Burst::Ended) {
+            watch.reset();
+            PostMessageW(shared->window, shared->lostMessage, WPARAM(generation), 0);
+        }
+    }
+    watch.reset();
+    SetEvent(shared->finished.get());
+}
+
+}  // namespace
+
+FolderWatchThread::FolderWatchThread(HWND window, UINT changeMessage, UINT lostMessage)
+    : shared_(std::make_shared<Shared>(window, changeMessage, lostMessage)) {
+    std::thread([shared = shared_] { Run(shared); }).detach();
+}
+
+FolderWatchThread::~FolderWatchThread() {
+    bool hangs = false;
+    {
+        const std::lock_guard<std::mutex> guard(shared_->lock);
+        shared_->quit = true;
+        shared_->order.reset();
+        hangs = shared_->opening;
+    }
+    SetEvent(shared_->wake.get());
+    // Not hanging in an opening, the thread sees the quit at its next wake.
+    if (!hangs) WaitForSingleObject(shared_->finished.get(), INFINITE);
+}
+
+bool FolderWatchThread::Watch(uint64_t generation, const std::string& directory, bool subTree, DWORD limitMs) {
+    {
+        const std::lock_guard<std::mutex> guard(shared_->lock);
+        if (shared_->opening) {
+            // The share of an earlier opening still does not answer: it
+            // counts as away without waiting again.
+            shared_->order = Order{generation, std::nullopt, false};
+            SetEvent(shared_->wake.get());
+            return false;
+        }
+        shared_->order = Order{generation, directory, subTree};
+    }
+    SetEvent(shared_->wake.get());
+    const ULONGLONG deadline = GetTickCount64() + limitMs;
+    for (;;) {
+        const ULONGLONG now = GetTickCount64();
+        const bool signalled =
+            now < deadline && WaitForSingleObject(shared_->answered.get(), DWORD(deadline - now)) == WAIT_OBJECT_0;
+        const std::lock_guard<std::mutex> guard(shared_->lock);
+        if (shared_->answeredGeneration == generation) return shared_->opened;
+        if (!signalled) {
+            shared_->abandonedGeneration = generation;
+            return false;
+        }
+    }
+}
+
+void FolderWatchThread::Stop(uint64_t generation) {
+    {
+        const std::lock_guard<std::mutex> guard(shared_->lock);
+        // An order not taken yet is replaced; its handle was never opened.
+        shared_->order = Order{generation, std::nullopt, false};
+    }
+    SetEvent(shared_->wake.get());
+}
+
+void FolderWatchThread::StopAndWait(uint64_t generation) {
+    bool hangs = false;
+    {
+        const std::lock_guard<std::mutex> guard(shared_->lock);
+        ResetEvent(shared_->taken.get());
+        shared_->order = Order{generation, std::nullopt, false};
+        hangs = shared_->opening;
+    }
+    SetEvent(shared_->wake.get());
+    if (!hangs) WaitForSingleObject(shared_->taken.get(), INFINITE);
+}
+
+}  // namespace orvane

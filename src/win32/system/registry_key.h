@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "system/registry.h"
+#include "win32/base/registry_handles.h"
+
+namespace orvane {
+
+class RegistryKeyWin32 : public RegistryKey {
+public:
+    explicit RegistryKeyWin32(UniqueRegistryKey key) : key_(std::move(key)) {}
+
+    bool ValueExists(const std::string& name) override;
+    std::string ReadString(const std::string& name) override;
+    int32_t ReadInteger(const std::string& name) override;
+    void WriteString(const std::string& name, const std::string& value) override;
+    void WriteInteger(const std::string& name, int32_t value) override;
+    void DeleteValue(const std::string& name) override;
+
+private:
+    UniqueRegistryKey key_;
+};
+
+}  // namespace orvane
