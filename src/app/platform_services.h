@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/program_log.h"
 #include "system/application.h"
 #include "desktop/desktop_services.h"
 #include "system/dialogs.h"
@@ -24,6 +25,7 @@ struct PlatformServices {
     ApplicationShell& application;
     FolderPicker& folderPicker;
     HotKeyDialog& hotKeyDialog;
+    ProgramLog& log;
 };
 
 }  // namespace orvane

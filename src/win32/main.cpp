@@ -19,6 +19,12 @@
 
 namespace {
 
+// Until the program keeps a log file.
+class UnwrittenLog : public orvane::ProgramLog {
+public:
+    void Write(std::string_view) noexcept override {}
+};
+
 orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form) {
     orvane::WindowEvents events;
     events.onMinimize = [&form] { form.FormMinimize(); };
@@ -66,8 +72,9 @@ int RunProgram(HINSTANCE instance) {
     DesktopServicesWin32 desktop;
     HotKeysWin32 hotKeys;
     FolderPickerWin32 folderPicker;
-    PlatformServices services{registry, files,       system,       desktop,    hotKeys,
-                              application, application, folderPicker, application};
+    UnwrittenLog log;
+    PlatformServices services{registry,    files,       system,       desktop,     hotKeys,
+                              application, application, folderPicker, application, log};
 
     TFormMain form(services);
     // The texts of the string table compiled into the program.

@@ -7,6 +7,7 @@
 #include "fakes/fake_shell.h"
 #include "fakes/fake_system_info.h"
 #include "fakes/in_memory_registry.h"
+#include "fakes/recording_log.h"
 
 namespace orvane {
 
@@ -21,8 +22,9 @@ struct FakePlatform {
     FakeApplication application;
     FakeFolderPicker folderPicker;
     FakeHotKeyDialog hotKeyDialog;
+    RecordingLog log;
     PlatformServices services{registry, files,        system,      desktop,     hotKeys,
-                              dialogs,  application, folderPicker, hotKeyDialog};
+                              dialogs,  application, folderPicker, hotKeyDialog, log};
 };
 
 }  // namespace orvane
