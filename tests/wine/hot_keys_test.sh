@@ -14,31 +14,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 
-harness_build_folders "$@"
-harness_standard_user
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/hot-keys
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-
-passed=0
-failed=0
+harness_begin --standard-user hot-keys "$@"
 started=$SECONDS
 
-settings='HKCU\Software\Brenhault\Orvane'
-setting() { harness_reg_value "$settings" "$1"; }
-setting_is() { [[ $(setting "$1") == "$2" ]]; }
-
-wallpaper_file_id() { stat -c %i "$HARNESS_WALLPAPER" 2>/dev/null || echo none; }
-wallpaper_replaced() {
-  local now
-  now=$(wallpaper_file_id)
-  [[ $now != none && $now != "$1" ]]
-}
-
-# --- The tray icon and its menu (as triggers_test.sh finds them) -------------
-
-source "$here/tray_menu.sh"
+# --- The tray icon and its menu (helpers.sh reads the menu) ------------------
 
 # The rows of the menu's items (one "top bottom" each, from its top): runs
 # of at least three rows of the text strip darker than the background.
@@ -197,7 +176,7 @@ check "the other keys are stored as they were" eval \
 
 harness_focus_desktop || true
 xdotool mousemove "$rest_x" "$rest_y"
-before=$(wallpaper_file_id)
+before=$(wallpaper_id)
 xdotool key ctrl+alt+F8
 check "Ctrl+Alt+F8 changes the wallpaper" harness_poll 30 wallpaper_replaced "$before"
 
@@ -207,7 +186,7 @@ harness_start_desktop orvane "$windows/orvane-probe.exe" - keylog "$keys_file_wi
 check "a window of another program opens" eval "harness_wait_for_window '^Orvane probe key log\$' 30 >/dev/null"
 sleep 1
 focus_window '^Orvane probe key log$' || true
-before=$(wallpaper_file_id)
+before=$(wallpaper_id)
 xdotool key F8
 check "F8 reaches that window" harness_poll 10 grep -qx '0x77' "$keys_file"
 check "F8 no longer changes the wallpaper" eval '! harness_poll 3 wallpaper_replaced "$before"'
@@ -288,5 +267,4 @@ probe click "Orvane " Quit >/dev/null || true
 harness_poll 20 eval '! probe windows "Orvane " >/dev/null 2>&1' || true
 
 echo "time: $((SECONDS - started)) s"
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end
