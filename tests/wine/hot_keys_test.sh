@@ -19,40 +19,12 @@ started=$SECONDS
 
 # --- The tray icon and its menu (helpers.sh reads the menu) ------------------
 
-# The rows of the menu's items (one "top bottom" each, from its top): runs
-# of at least three rows of the text strip darker than the background.
-# Separators are one row high and drop out.
-menu_item_rows() {
-  convert "$1" -crop "40x$menu_h+$((menu_x + 18))+$menu_y" +repage -colorspace Gray -scale "1x$menu_h!" -depth 8 txt:- |
-    awk '
-      function grey(hex) { return index("0123456789ABCDEF", substr(hex, 2, 1)) * 16 + index("0123456789ABCDEF", substr(hex, 3, 1)) - 17 }
-      NR > 1 {
-        split($1, at, /[,:]/)
-        for (i = 2; i <= NF; i++) if ($i ~ /^#/) value = grey($i)
-        if (value < 250) { if (top < 0) top = at[2]; bottom = at[2] }
-        else if (top >= 0) { if (bottom - top >= 2) print top, bottom; top = -1 }
-      }
-      BEGIN { top = -1 }
-      END { if (top >= 0 && bottom - top >= 2) print top, bottom }'
-}
-
 # choose_from_end N NAME: opens the tray menu and clicks its Nth item from
 # the end (1: Quit); the menu is kept as NAME.png.
 choose_from_end() {
-  local rows top bottom
-  if find_menu; then
-    xdotool mousemove "$rest_x" "$rest_y" click 1
-    harness_poll 30 eval '! find_menu' || return 1
-  fi
-  xdotool mousemove "$tray_x" "$tray_y" click 3
-  harness_poll 30 find_menu || return 1
-  xdotool mousemove "$rest_x" "$rest_y"
-  sleep 0.5 # the menu paints itself
-  harness_screenshot "$artifacts/$2.png"
-  mapfile -t rows < <(menu_item_rows "$artifacts/$2.png")
-  ((${#rows[@]} > $1)) || return 1
-  read -r top bottom <<<"${rows[${#rows[@]} - $1]}"
-  xdotool mousemove $((menu_x + 40)) $((menu_y + (top + bottom) / 2)) sleep 0.2 click 1
+  open_menu "$2" || return 1
+  ((${#item_top[@]} > $1)) || return 1
+  click_menu_item $((${#item_top[@]} - $1))
 }
 
 hot_keys_item=4 # Hot keys..., Setup..., Help, Quit
