@@ -12,23 +12,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 
-harness_build_folders "$@"
-harness_standard_user
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/change-cycle
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
+harness_begin --standard-user change-cycle "$@"
 
-passed=0
-failed=0
-
-settings='HKCU\Software\Brenhault\Orvane'
 pictures=$HARNESS_PICTURES
 wallpaper=$HARNESS_WALLPAPER
 cycle_file=$(dirname "$wallpaper")/PictureCycle.txt
-setting() { harness_reg_value "$settings" "$1"; }
-running() { probe windows "Orvane " 2>/dev/null | grep -q 'Orvane 0'; }
-wallpaper_id() { stat -c %i "$wallpaper" 2>/dev/null || echo none; }
 
 colours=('#d02020' '#20b020' '#2040d0' '#d0d020' '#20d0d0' '#d020d0')
 for i in "${!colours[@]}"; do
@@ -64,14 +52,14 @@ previous() {
 
 start_program() {
   LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
-  harness_poll 30 running
+  harness_poll 30 program_running
 }
 
 check "the program starts" start_program
 for n in 1 2 3; do check "change $n by F8" change; done
 check "the cycle is kept beside the wallpaper file" test -s "$cycle_file"
 probe click "Orvane " Quit >/dev/null 2>&1 || true
-check "Quit ends the program" harness_poll 20 eval '! running'
+check "Quit ends the program" harness_poll 20 eval '! program_running'
 check "the program starts again" start_program
 for n in 4 5 6; do check "change $n by F8" change; done
 printf '%s\n' "${shown[@]}" >"$artifacts/shown.txt"
@@ -83,5 +71,4 @@ check "the history is kept beside the cycle" test -s "$(dirname "$wallpaper")/Wa
 harness_screenshot "$artifacts/after-previous.png" || true
 probe click "Orvane " Quit >/dev/null 2>&1 || true
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

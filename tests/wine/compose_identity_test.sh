@@ -14,12 +14,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 source "$here/fixtures.sh"
 
-if (($# != 2)); then
-  echo "usage: $0 BUILD_NATIVE BUILD_WINDOWS" >&2
-  exit 2
-fi
-native_tool=$1/orvane-compose
-windows_tool=$2/orvane-compose.exe
+harness_build_folders "$@"
+native_tool=$native/orvane-compose
+windows_tool=$windows/orvane-compose.exe
 [[ -x $native_tool ]] || harness_die "no native tool at $native_tool"
 [[ -f $windows_tool ]] || harness_die "no Windows tool at $windows_tool"
 
@@ -123,10 +120,7 @@ span-three-with-a-gap         colour.jpg,odd.jpg,grey.jpg 640x480+0+0,320x240+70
 span-tiled-16-bit             tiny.bmp           800x600+0+0,640x480+800+60   --hq off --auto off --mode tiled --display-bpp 16
 '
 
-passed=0
-failed=0
 skipped=()
-artifacts=$HARNESS_ARTIFACTS/compose_identity
 
 # Fitted sizes out of all proportion to the screen: 257 x 10 without borders
 # would be 19737 x 768, 10000 x 1 with borders 1024 x 0.1.
@@ -334,8 +328,7 @@ run_table() {
   done <<<"$table"
 }
 
-harness_setup
-rm -rf "$artifacts"
+harness_begin compose_identity "$@"
 work=$(mktemp -d "$HARNESS_DIR/compose-identity.XXXXXX")
 fixtures=$work/fixtures
 make_picture_fixtures "$fixtures"
@@ -353,5 +346,4 @@ if ((${#skipped[@]} > 0)); then
   echo "skipped ${#skipped[@]} high-quality cases, the native build refuses --hq on: $hq_refusal"
 fi
 ((failed == 0)) || echo "outputs of the failed cases: $artifacts"
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

@@ -11,25 +11,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 
-windows=$(cd "$2" && pwd)
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/desktop-labels
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-
-passed=0
-failed=0
-
-settings='HKCU\Software\Brenhault\Orvane'
-setting() { harness_reg_value "$settings" "$1"; }
+harness_begin desktop-labels "$@"
 
 # A dark picture: white label text, and its own colour for the desktop.
 convert -size 800x600 xc:'#102040' "$HARNESS_PICTURES/dark.jpg"
 wine reg add "$settings" /v ImagesDir /t REG_SZ /d "$HARNESS_PICTURES_WIN" /f >/dev/null 2>&1
-
-# Each change writes a new file and renames it over the wallpaper file.
-wallpaper_id() { stat -c %i "$HARNESS_WALLPAPER" 2>/dev/null || echo none; }
-wallpaper_replaced() { local now; now=$(wallpaper_id); [[ $now != none && $now != "$1" ]]; }
 
 standin_pid=
 start_standin() {
@@ -122,5 +108,4 @@ stop_standin
 probe click "Orvane " Quit >/dev/null || true
 check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

@@ -13,27 +13,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 
-harness_build_folders "$@"
-harness_standard_user
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/display-change
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
+harness_begin --standard-user display-change "$@"
 
-passed=0
-failed=0
-
-settings='HKCU\Software\Brenhault\Orvane'
 pictures=$HARNESS_PICTURES
 wallpaper=$HARNESS_WALLPAPER
-setting() { harness_reg_value "$settings" "$1"; }
-window_state() { probe windows "Orvane " | awk -F'\t' '$2 ~ /^Orvane 0/ { print $1; exit }'; }
-# An error box carries the application's title alone.
-no_error_box() { ! probe windows "Orvane" | grep -qx $'visible\tOrvane'; }
-
-# Each change writes a new file and renames it over the wallpaper file.
-wallpaper_id() { stat -c %i "$wallpaper" 2>/dev/null || echo none; }
-wallpaper_replaced() { local now; now=$(wallpaper_id); [[ $now != none && $now != "$1" ]]; }
 
 # is_compose_output SIZE: the wallpaper file is what orvane-compose makes of
 # the picture for a screen of SIZE with the program's first-start options.
@@ -52,7 +35,6 @@ screen_shows() { harness_screen_shows "$wallpaper" "$3" "${1}x$(($2 - 68))+0+0";
 # wallpaper is centred by Windows, drawn from the top-left corner by Wine).
 convert -size 1600x1200 gradient:'#204080'-'#f0c060' -fill white -draw 'circle 900,500 1060,660' \
   -fill '#c03030' -draw 'rectangle 100,100 400,300' "$pictures/sample.jpg"
-wallpaper_size() { identify -format '%wx%h' "$wallpaper" 2>/dev/null; }
 
 # --- A change on the 1024x768 screen --------------------------------------------
 
@@ -131,5 +113,4 @@ check "no error box after either" no_error_box
 probe click "Orvane " Quit >/dev/null || true
 check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

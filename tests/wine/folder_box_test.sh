@@ -12,26 +12,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 
-windows=$(cd "$2" && pwd)
-harness_standard_user
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/folder_box
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
+harness_begin --standard-user folder_box "$@"
 
-passed=0
-failed=0
-
-settings='HKCU\Software\Brenhault\Orvane'
 summer=$WINEPREFIX/drive_c/users/$HARNESS_WINE_USER/Summer
 summer_win="C:\\users\\$HARNESS_WINE_USER\\Summer"
 missing_win='C:\Photos\Holidays'
-reg_value() { harness_reg_value "$@"; }
-as_user() { "${HARNESS_RUN_AS[@]}" "$@"; }
 
-window_state() { probe windows "Orvane " | awk -F'\t' '$2 ~ /^Orvane 0/ { print $1; exit }'; }
-# A message box carries the application's title alone.
-message_box_shown() { probe windows "Orvane" | grep -qx $'visible\tOrvane'; }
 # The box is above the window it belongs to: the first window so named.
 message_text() { probe texts "Orvane" | awk -F'\t' '$1 == "Static" && $2 != "" { print $2 }'; }
 caption_is() {
@@ -89,7 +75,7 @@ first_start() {
   desktop_pid=$({ LANG=$locale LC_ALL=$locale harness_start_desktop orvane "$windows/orvane.exe"; } 2>/dev/null)
   check "$name: the first start shows the options window" harness_poll 30 eval '[[ $(window_state) == visible ]]'
   check "$name: it takes the empty Pictures folder" harness_poll 10 eval \
-    '[[ $(reg_value "$settings" ImagesDir) == "$HARNESS_PICTURES_WIN" ]]'
+    '[[ $(setting ImagesDir) == "$HARNESS_PICTURES_WIN" ]]'
   check "$name: beside Browse... the window says how to choose a folder" harness_poll 10 control_shown Static "$hint"
   check "$name: that line fits between the check box and Browse..." hint_fits "$hint" "$check_box" "$browse"
   # Away from the window, so that no tooltip covers it.
@@ -116,7 +102,7 @@ check "the box holds the folder typed" harness_poll 5 eval '[[ $(folder_box_text
 xdotool key Return
 check "Enter takes it: the group box counts its three pictures" harness_poll 15 caption_is \
   "Folder containing the wallpapers (3)"
-check "and stores it" harness_poll 10 eval '[[ $(reg_value "$settings" ImagesDir) == "$summer_win" ]]'
+check "and stores it" harness_poll 10 eval '[[ $(setting ImagesDir) == "$summer_win" ]]'
 check "the window stays open" eval '! harness_poll 2 eval "[[ \$(window_state) != visible ]]"'
 check "the line about no pictures is gone" eval '! control_shown Static "No pictures in this folder:\\nchoose one with Browse..."'
 check "no message box" eval '! message_box_shown'
@@ -135,7 +121,7 @@ harness_screenshot "$artifacts/3-missing-folder.png"
 xdotool key Return
 check "OK closes the message" harness_poll 10 eval '! message_box_shown'
 check "the box shows the folder in force again" harness_poll 5 eval '[[ $(folder_box_text) == "$summer_win" ]]'
-check "which is still the one stored" eval '[[ $(reg_value "$settings" ImagesDir) == "$summer_win" ]]'
+check "which is still the one stored" eval '[[ $(setting ImagesDir) == "$summer_win" ]]'
 sleep 1
 harness_screenshot "$artifacts/4-folder-in-force-again.png"
 
@@ -144,5 +130,4 @@ harness_screenshot "$artifacts/4-folder-in-force-again.png"
 check "a click on Quit is found" click_control Button "&Quit"
 check "and quits, asking nothing" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

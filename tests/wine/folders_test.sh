@@ -13,23 +13,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 
-windows=$(cd "$2" && pwd)
-harness_standard_user
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/folders
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
+harness_begin --standard-user folders "$@"
 
-passed=0
-failed=0
-
-settings='HKCU\Software\Brenhault\Orvane'
 later=$WINEPREFIX/drive_c/users/$HARNESS_WINE_USER/Later
 later_win="C:\\users\\$HARNESS_WINE_USER\\Later"
-reg_value() { harness_reg_value "$@"; }
 control_text() { probe texts "Orvane " | awk -F'\t' -v class="$1" -v start="$2" '$1 == class && index($2, start) == 1 { print $2; exit }'; }
 caption_is() { [[ $(control_text Button "Folder containing") == "Folder containing the wallpapers ($1)" ]]; }
-as_user() { "${HARNESS_RUN_AS[@]}" "$@"; }
 
 # Not the first start: the stored folder does not exist yet.
 rm -rf "$later"
@@ -45,7 +34,7 @@ xdotool mousemove 1013 757 click 1 || true
 check "the folder box shows the stored folder though it is missing" harness_poll 15 eval \
   '[[ $(control_text ComboBox "C:\\") == "$later_win" ]]'
 check "the group box counts no picture" harness_poll 10 caption_is 0
-check "the stored folder is kept" eval '[[ $(reg_value "$settings" ImagesDir) == "$later_win" ]]'
+check "the stored folder is kept" eval '[[ $(setting ImagesDir) == "$later_win" ]]'
 harness_screenshot "$artifacts/1-missing.png"
 
 # The drive comes: the folder appears with two pictures.
@@ -75,5 +64,4 @@ fi
 probe click "Orvane " Quit >/dev/null 2>&1 || true
 check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

@@ -1,5 +1,6 @@
 # Library for the end-to-end tests that run the Windows builds under Wine on a
-# private Xvfb display. Source it, then call harness_setup once.
+# private Xvfb display. Source it, then call harness_begin (or harness_setup)
+# once; helpers.sh, sourced with it, knows the program itself.
 #
 # harness_setup creates a throwaway folder with a fresh Wine prefix and starts
 # Xvfb; the process that created them removes them on exit. A test started
@@ -61,6 +62,47 @@ harness_build_folders() {
   fi
   native=$(cd "$1" && pwd)
   windows=$(cd "$2" && pwd)
+}
+
+# harness_begin [OPTIONS] NAME BUILD_NATIVE BUILD_WINDOWS: opens a test
+# script. Takes the build folders (harness_build_folders), sets up Wine
+# (harness_setup), empties the folder `artifacts` ($HARNESS_ARTIFACTS/NAME)
+# and sets the counters `passed` and `failed` of check to 0.
+#   --standard-user   Wine runs as a standard user (harness_standard_user)
+#   --two-monitors    on Xorg with two monitors (harness_setup_two_monitors)
+#   --keep-artifacts  the artifacts folder keeps what is in it (a script
+#                     that runs itself again adds to its first run's)
+harness_begin() {
+  local two_monitors=0 keep_artifacts=0
+  while [[ ${1:-} == --* ]]; do
+    case $1 in
+      --standard-user) harness_standard_user ;;
+      --two-monitors) two_monitors=1 ;;
+      --keep-artifacts) keep_artifacts=1 ;;
+      *) harness_die "harness_begin: unknown option $1" ;;
+    esac
+    shift
+  done
+  local name=$1
+  shift
+  harness_build_folders "$@"
+  if ((two_monitors)); then
+    harness_setup_two_monitors
+  else
+    harness_setup
+  fi
+  artifacts=$HARNESS_ARTIFACTS/$name
+  ((keep_artifacts)) || rm -rf "$artifacts"
+  mkdir -p "$artifacts"
+  passed=0
+  failed=0
+}
+
+# harness_end: the line run-all.sh reads, "N passed, M failed"; fails when
+# a case failed, which as a script's last command makes its exit status.
+harness_end() {
+  echo "$passed passed, $failed failed"
+  ((failed == 0))
 }
 
 # probe ARGS...: the Windows probe program's answer (tests/wine/probe),
@@ -487,3 +529,7 @@ harness_locate_tray_icon() {
   tray_y=$((icon_y + h / 2))
   tray_w=$w
 }
+
+# The helpers that know the program: its settings, its wallpaper file, its
+# windows and its tray menu.
+source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"

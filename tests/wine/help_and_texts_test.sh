@@ -12,19 +12,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 
-if (($# != 2)); then
-  echo "usage: $0 BUILD_NATIVE BUILD_WINDOWS" >&2
-  exit 2
-fi
-windows=$(cd "$2" && pwd)
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/help-and-texts
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-
-passed=0
-failed=0
-
+harness_begin help-and-texts "$@"
 
 # Wine takes the user's language from the Unix locale, which must exist:
 # fr_FR.UTF-8 is compiled into the test's folder (locale data of Debian's
@@ -82,34 +70,27 @@ quit_program() {
   harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
 }
 
-# The tray icon is the last thing at the right of the virtual desktop's task bar.
-show_window() {
-  xdotool mousemove 1013 757 click 1
-  harness_poll 10 eval 'probe windows "Orvane " | grep -q "^visible"'
-}
-
 LOCPATH=$locales LANG=fr_FR.UTF-8 start_program
 check "French: the captions are the table's French texts" captions_shown 0
 check "French: 'Rééchantillonnage de qualité (plus lent)' is shown" \
   grep -qxF $'Button\tRééc&hantillonnage de qualité (plus lent)' "$HARNESS_DIR/texts.txt"
-show_window || true
+show_window_from_tray || true
 harness_screenshot "$artifacts/1-french.png"
 check "French: Quitter ends the program" quit_program Quitter
 
 LANG=en_US.UTF-8 start_program
 check "English: the captions are the table's English texts" captions_shown 1000
-check "English: the window is shown from the tray" show_window
+check "English: the window is shown from the tray" show_window_from_tray
 
-popup_shown() { probe windows "Orvane's options" | grep -q "^visible"; }
 probe help "Orvane " Auto >/dev/null
-check "help on Auto shows the options' pop-up" harness_poll 10 popup_shown
+check "help on Auto shows the options' pop-up" harness_poll 10 options_popup_shown
 sleep 1
 harness_screenshot "$artifacts/2-popup.png"
 xdotool key Escape
-check "Esc closes the pop-up" harness_poll 10 eval '! popup_shown'
+check "Esc closes the pop-up" harness_poll 10 eval '! options_popup_shown'
 probe help "Orvane " Quit >/dev/null
 sleep 1
-check "help on Quit, which has no help context, shows nothing" eval '! popup_shown'
+check "help on Quit, which has no help context, shows nothing" eval '! options_popup_shown'
 
 # The web site's link asks first; Esc and closing the question answer No.
 question_shown() { probe windows "Orvane" | grep -qx $'visible\tOrvane'; }
@@ -148,5 +129,4 @@ harness_screenshot "$artifacts/4-help.png"
 
 check "English: Quit ends the program" quit_program Quit
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

@@ -14,15 +14,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 
-harness_build_folders "$@"
-harness_standard_user
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/help-from-zip
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-
-passed=0
-failed=0
+harness_begin --standard-user help-from-zip "$@"
 
 zip=$(ls "$windows"/orvane-*.zip | head -n 1)
 portable=$HARNESS_DIR/portable
@@ -68,5 +60,4 @@ harness_screenshot "$artifacts/2-unmarked.png" || true
 probe click "Orvane " Quit >/dev/null 2>&1 || true
 check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null 2>&1'
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

@@ -14,66 +14,17 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 
-harness_build_folders "$@"
-harness_standard_user
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/hot-keys
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-
-passed=0
-failed=0
+harness_begin --standard-user hot-keys "$@"
 started=$SECONDS
 
-settings='HKCU\Software\Brenhault\Orvane'
-setting() { harness_reg_value "$settings" "$1"; }
-setting_is() { [[ $(setting "$1") == "$2" ]]; }
-
-wallpaper_file_id() { stat -c %i "$HARNESS_WALLPAPER" 2>/dev/null || echo none; }
-wallpaper_replaced() {
-  local now
-  now=$(wallpaper_file_id)
-  [[ $now != none && $now != "$1" ]]
-}
-
-# --- The tray icon and its menu (as triggers_test.sh finds them) -------------
-
-source "$here/tray_menu.sh"
-
-# The rows of the menu's items (one "top bottom" each, from its top): runs
-# of at least three rows of the text strip darker than the background.
-# Separators are one row high and drop out.
-menu_item_rows() {
-  convert "$1" -crop "40x$menu_h+$((menu_x + 18))+$menu_y" +repage -colorspace Gray -scale "1x$menu_h!" -depth 8 txt:- |
-    awk '
-      function grey(hex) { return index("0123456789ABCDEF", substr(hex, 2, 1)) * 16 + index("0123456789ABCDEF", substr(hex, 3, 1)) - 17 }
-      NR > 1 {
-        split($1, at, /[,:]/)
-        for (i = 2; i <= NF; i++) if ($i ~ /^#/) value = grey($i)
-        if (value < 250) { if (top < 0) top = at[2]; bottom = at[2] }
-        else if (top >= 0) { if (bottom - top >= 2) print top, bottom; top = -1 }
-      }
-      BEGIN { top = -1 }
-      END { if (top >= 0 && bottom - top >= 2) print top, bottom }'
-}
+# --- The tray icon and its menu (helpers.sh reads the menu) ------------------
 
 # choose_from_end N NAME: opens the tray menu and clicks its Nth item from
 # the end (1: Quit); the menu is kept as NAME.png.
 choose_from_end() {
-  local rows top bottom
-  if find_menu; then
-    xdotool mousemove "$rest_x" "$rest_y" click 1
-    harness_poll 30 eval '! find_menu' || return 1
-  fi
-  xdotool mousemove "$tray_x" "$tray_y" click 3
-  harness_poll 30 find_menu || return 1
-  xdotool mousemove "$rest_x" "$rest_y"
-  sleep 0.5 # the menu paints itself
-  harness_screenshot "$artifacts/$2.png"
-  mapfile -t rows < <(menu_item_rows "$artifacts/$2.png")
-  ((${#rows[@]} > $1)) || return 1
-  read -r top bottom <<<"${rows[${#rows[@]} - $1]}"
-  xdotool mousemove $((menu_x + 40)) $((menu_y + (top + bottom) / 2)) sleep 0.2 click 1
+  open_menu "$2" || return 1
+  ((${#item_top[@]} > $1)) || return 1
+  click_menu_item $((${#item_top[@]} - $1))
 }
 
 hot_keys_item=4 # Hot keys..., Setup..., Help, Quit
@@ -197,7 +148,7 @@ check "the other keys are stored as they were" eval \
 
 harness_focus_desktop || true
 xdotool mousemove "$rest_x" "$rest_y"
-before=$(wallpaper_file_id)
+before=$(wallpaper_id)
 xdotool key ctrl+alt+F8
 check "Ctrl+Alt+F8 changes the wallpaper" harness_poll 30 wallpaper_replaced "$before"
 
@@ -207,7 +158,7 @@ harness_start_desktop orvane "$windows/orvane-probe.exe" - keylog "$keys_file_wi
 check "a window of another program opens" eval "harness_wait_for_window '^Orvane probe key log\$' 30 >/dev/null"
 sleep 1
 focus_window '^Orvane probe key log$' || true
-before=$(wallpaper_file_id)
+before=$(wallpaper_id)
 xdotool key F8
 check "F8 reaches that window" harness_poll 10 grep -qx '0x77' "$keys_file"
 check "F8 no longer changes the wallpaper" eval '! harness_poll 3 wallpaper_replaced "$before"'
@@ -288,5 +239,4 @@ probe click "Orvane " Quit >/dev/null || true
 harness_poll 20 eval '! probe windows "Orvane " >/dev/null 2>&1' || true
 
 echo "time: $((SECONDS - started)) s"
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

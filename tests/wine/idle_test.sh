@@ -13,19 +13,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
-source "$here/tray_menu.sh"
 
-harness_build_folders "$@"
-harness_standard_user
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/idle
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
+harness_begin --standard-user idle "$@"
 
-passed=0
-failed=0
-
-settings='HKCU\Software\Brenhault\Orvane'
 pictures=$HARNESS_PICTURES
 later=$HARNESS_DIR/later
 mkdir -p "$later/many"
@@ -128,5 +118,4 @@ probe click "Orvane " Quit >/dev/null 2>&1 || true
 check "Quit ends the program" harness_poll 20 eval '! harness_process_running "$program"'
 kill "$watcher" 2>/dev/null || true
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

@@ -20,8 +20,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 
-native=$(cd "$1" && pwd)
-windows=$(cd "$2" && pwd)
+harness_build_folders "$@"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$windows/CMakeCache.txt")
 installer=$windows/orvane-setup-$version.exe
 if [[ -z $version || ! -f $installer ]]; then
@@ -30,14 +29,12 @@ if [[ -z $version || ! -f $installer ]]; then
   exit 1
 fi
 part=${ORVANE_INSTALL_TEST_PART:-just-for-me}
-[[ $part == everyone ]] || harness_standard_user
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/install
-[[ $part == everyone ]] || rm -rf "$artifacts"
-mkdir -p "$artifacts"
-
-passed=0
-failed=0
+if [[ $part == everyone ]]; then
+  # Run by the part just for me, whose artifacts it adds to.
+  harness_begin --keep-artifacts install "$@"
+else
+  harness_begin --standard-user install "$@"
+fi
 
 install_dir=$WINEPREFIX/drive_c/Program\ Files/Orvane
 install_dir_win='C:\Program Files\Orvane'
@@ -45,9 +42,6 @@ shortcut=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane'
 machine_run='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
 user_run='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
-settings='HKCU\Software\Brenhault\Orvane'
-desktop_key='HKCU\Control Panel\Desktop'
-program_runs() { probe windows "Orvane $version" >/dev/null 2>&1; }
 
 key_exists() { wine reg query "$1" >/dev/null 2>&1; }
 value_is() { [[ $(harness_reg_value "$1" "$2") == "$3" ]]; }
@@ -64,7 +58,6 @@ installed_as_built() {
 
 # The program handed out has no debug sections; the build keeps them in
 # release/orvane.exe.debug, which the program names.
-section_names() { x86_64-w64-mingw32-objdump -h "$1" | awk '$1 ~ /^[0-9]+$/ { print $2 }'; }
 released_without_debug() {
   ! section_names "$windows/release/orvane.exe" | grep -E '^\.debug' >/dev/null &&
     section_names "$windows/release/orvane.exe.debug" | grep -x '.debug_info' >/dev/null &&
@@ -393,5 +386,4 @@ else
   fi
 fi
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

@@ -11,18 +11,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 
-if (($# != 2)); then
-  echo "usage: $0 BUILD_NATIVE BUILD_WINDOWS" >&2
-  exit 2
-fi
-windows=$(cd "$2" && pwd)
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/keyboard
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-
-passed=0
-failed=0
+harness_begin keyboard "$@"
 
 unset LC_ALL LC_MESSAGES LC_CTYPE
 export LANG=en_US.UTF-8
@@ -30,12 +19,7 @@ export LANG=en_US.UTF-8
 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
 harness_poll 30 eval 'probe windows "Orvane " >/dev/null 2>&1' || true
 
-# The tray icon is the last thing at the right of the virtual desktop's task bar.
-show_window() {
-  xdotool mousemove 1013 757 click 1
-  harness_poll 10 eval 'probe windows "Orvane " | grep -q "^visible"'
-}
-check "the window is shown from the tray" show_window
+check "the window is shown from the tray" show_window_from_tray
 
 # Keys go to the window with the X focus: a click on its title bar gives it.
 window_id=$(harness_window_id '^Orvane 0' || true)
@@ -68,7 +52,6 @@ done
 printf 'Tab went through: %s\n' "${seen[*]}"
 check "Tab goes through the window as it reads" [ "${seen[*]}" == "${expected[*]}" ]
 
-popup_shown() { probe windows "Orvane's options" | grep -q "^visible"; }
 # focus_on TEXT: Tab until the control reading TEXT has the focus.
 focus_on() {
   local i
@@ -82,25 +65,25 @@ focus_on() {
 
 focus_on "Auto" || true
 xdotool key F1
-check "F1 on Auto shows the options' pop-up" harness_poll 10 popup_shown
+check "F1 on Auto shows the options' pop-up" harness_poll 10 options_popup_shown
 sleep 1
 harness_screenshot "$artifacts/1-f1-on-auto.png"
 xdotool key Escape
-check "Esc closes the pop-up" harness_poll 10 eval '! popup_shown'
+check "Esc closes the pop-up" harness_poll 10 eval '! options_popup_shown'
 
 [[ -n $window_id ]] && xdotool windowactivate --sync "$window_id" >/dev/null 2>&1 || true
 focus_on "30" || true
 xdotool key F1
-check "F1 in the minutes field shows the pop-up" harness_poll 10 popup_shown
+check "F1 in the minutes field shows the pop-up" harness_poll 10 options_popup_shown
 harness_screenshot "$artifacts/2-f1-on-minutes.png"
 xdotool key Escape
-harness_poll 10 eval '! popup_shown' || true
+harness_poll 10 eval '! options_popup_shown' || true
 
 [[ -n $window_id ]] && xdotool windowactivate --sync "$window_id" >/dev/null 2>&1 || true
 focus_on "Quit" || true
 xdotool key F1
 sleep 2
-check "F1 on Quit, which has no help, shows nothing" eval '! popup_shown'
+check "F1 on Quit, which has no help, shows nothing" eval '! options_popup_shown'
 check "and Quit keeps the focus" focus_is "Quit"
 
 # The minutes label's access key (Alt+I) takes the focus to its field on
@@ -123,10 +106,9 @@ sleep 1
 read -r left top right bottom < <(probe rects "Orvane " | awk -F'\t' '$2 == "&Auto" { print $4; exit }') || true
 if [[ -n ${bottom:-} ]]; then
   xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
-  if harness_poll 5 popup_shown; then echo "the \"?\" command then a click on Auto shows the pop-up"
+  if harness_poll 5 options_popup_shown; then echo "the \"?\" command then a click on Auto shows the pop-up"
   else echo "Wine did not answer the \"?\" command"; fi
   harness_screenshot "$artifacts/4-context-help.png"
 fi
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

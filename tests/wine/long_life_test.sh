@@ -28,10 +28,7 @@ if [[ ! -f $backgrounds/${wallpapers[0]} && $(id -u) == 0 ]]; then
   harness_log "installing mate-backgrounds"
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mate-backgrounds >&2
 fi
-harness_standard_user
-harness_setup
-passed=0
-failed=0
+harness_begin --standard-user long-life "$@"
 
 helper=$HARNESS_DIR/long-run-helper.exe
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX -D_WIN32_WINNT=0x0A00 \
@@ -40,7 +37,6 @@ x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -DUNICODE -D_UNICODE -DWIN32_LEAN_AN
 run_helper() { harness_run_console "$helper" orvane "$@" | tr -d '\r'; }
 
 for wallpaper in "${wallpapers[@]}"; do cp "$backgrounds/$wallpaper" "$HARNESS_PICTURES/"; done
-settings='HKCU\Software\Brenhault\Orvane'
 wine reg add "$settings" /v ImagesDir /t REG_SZ /d "$HARNESS_PICTURES_WIN" /f >/dev/null 2>&1
 wine reg add "$settings" /v CheckBoxChangeOnTimer /t REG_DWORD /d 0 /f >/dev/null 2>&1
 kept_files=$(dirname "$HARNESS_WALLPAPER")
@@ -101,5 +97,4 @@ fi
 check "no window of the program is shown" eval '! run_helper windows orvane.exe | grep -qE $'"'"'^visible\t|\t#32770\t'"'"''
 
 probe click "Orvane " Quit >/dev/null 2>&1 || true
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

@@ -16,25 +16,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 
-harness_build_folders "$@"
-harness_standard_user
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/long_paths
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
+harness_begin --standard-user long_paths "$@"
 
-passed=0
-failed=0
-
-settings='HKCU\Software\Brenhault\Orvane'
-desktop_key='HKCU\Control Panel\Desktop'
 wallpaper=$HARNESS_WALLPAPER
-reg_value() { harness_reg_value "$@"; }
-caption_count() { probe texts "Orvane " | awk -F'\t' '$1 == "Button" && $2 ~ /^Folder containing/ { print $2 }'; }
-counts() { [[ $(caption_count) == "Folder containing the wallpapers ($1)" ]]; }
-no_error_box() { ! probe windows "Orvane" | grep -qx $'visible\tOrvane'; }
-wallpaper_id() { stat -c %i "$wallpaper" 2>/dev/null || echo none; }
-wallpaper_replaced() { local now; now=$(wallpaper_id); [[ $now != none && $now != "$1" ]]; }
 as_wine_user() { ((${#HARNESS_RUN_AS[@]} == 0)) || chown -R "$HARNESS_WINE_USER:" "$@"; }
 
 # Nine folders of 27 characters below the user's Pictures folder.
@@ -70,15 +54,15 @@ long_unc='L"\\\\?\\UNC\\localhost\\pics'
 wine reg add "$settings" /v ImagesDir /t REG_SZ /d "$deep_win" /f >/dev/null 2>&1
 trace=$HARNESS_DIR/desktop-orvane.log
 WINEDEBUG=trace+file LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
-check "the program counts the picture of the deep folder" harness_poll 40 counts 1
+check "the program counts the picture of the deep folder" harness_poll 40 caption_counts 1
 harness_focus_desktop || echo "no desktop window to give the focus to"
 xdotool mousemove 100 100
 harness_poll 40 eval 'xdotool key F8; harness_poll 5 wallpaper_replaced none' || true
 check "F8 makes the deep picture the wallpaper" wallpaper_replaced none
 check "ImagePath is the picture's long path" harness_poll 10 eval \
-  '[[ $(reg_value "$settings" ImagePath) == "$picture_win" ]]'
+  '[[ $(setting ImagePath) == "$picture_win" ]]'
 check "WallPaper names the wallpaper file" harness_poll 10 eval \
-  '[[ $(reg_value "$desktop_key" WallPaper) == "$HARNESS_WALLPAPER_WIN" ]]'
+  '[[ $(harness_reg_value "$desktop_key" WallPaper) == "$HARNESS_WALLPAPER_WIN" ]]'
 check "no error box" no_error_box
 "$native/orvane-compose" "$deep/deep picture.jpg" "$HARNESS_DIR/expected-deep.bmp" --screen 1024x768 >/dev/null
 check "the wallpaper is what orvane-compose makes of the deep picture" \
@@ -115,13 +99,13 @@ as_wine_user "$share" "$WINEPREFIX/dosdevices/unc"
 before=$(wallpaper_id)
 wine reg add "$settings" /v ImagesDir /t REG_SZ /d '\\localhost\pics' /f >/dev/null 2>&1
 LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
-check "the program counts the picture of \\\\localhost\\pics" harness_poll 40 counts 1
+check "the program counts the picture of \\\\localhost\\pics" harness_poll 40 caption_counts 1
 harness_focus_desktop || true
 xdotool mousemove 100 100
 harness_poll 40 eval 'xdotool key F8; harness_poll 5 wallpaper_replaced "$before"' || true
 check "F8 makes the shared picture the wallpaper" wallpaper_replaced "$before"
 check "ImagePath is its UNC path" harness_poll 10 eval \
-  '[[ $(reg_value "$settings" ImagePath) == "\\\\localhost\\pics\\shared.jpg" ]]'
+  '[[ $(setting ImagePath) == "\\\\localhost\\pics\\shared.jpg" ]]'
 check "no error box after the shared picture" no_error_box
 "$native/orvane-compose" "$share/shared.jpg" "$HARNESS_DIR/expected-shared.bmp" --screen 1024x768 >/dev/null
 check "the wallpaper is what orvane-compose makes of the shared picture" \
@@ -150,5 +134,4 @@ short=$(short_form_calls "$HARNESS_DIR/compose-unc.log")
 check "it reads and writes it through the \\\\?\\UNC\\ form" \
   eval '[[ -z $short && $(long_form_calls "$HARNESS_DIR/compose-unc.log" "$long_unc") -gt 0 ]]'
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

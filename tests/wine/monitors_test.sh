@@ -20,14 +20,7 @@ if [[ $(id -u) != 0 ]]; then
   echo "0 passed, 0 failed"
   exit 0
 fi
-artifacts=$HARNESS_ARTIFACTS/monitors
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-
-passed=0
-failed=0
-
-harness_setup_two_monitors
+harness_begin --two-monitors monitors "$@"
 
 # The probe's listing, one "primary=.. x=.. y=.. width=.. height=.. device=.. id=.." line a monitor.
 monitors() { harness_run_console "$windows/orvane-probe.exe" Default monitors | tr -d '\r'; }
@@ -103,5 +96,4 @@ check "the second monitor is at (0,768)" harness_poll 20 shows_layout 3-below \
 check "xrandr switches the second monitor off" xrandr --output DUMMY1 --off
 check "the primary alone is listed" harness_poll 20 shows_layout 4-off "$primary"
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

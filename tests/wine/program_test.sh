@@ -11,29 +11,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 
-native=$(cd "$1" && pwd)
-windows=$(cd "$2" && pwd)
-harness_standard_user
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/program
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
+harness_begin --standard-user program "$@"
 
-passed=0
-failed=0
-
-settings='HKCU\Software\Brenhault\Orvane'
-desktop_key='HKCU\Control Panel\Desktop'
 windows_dir=$WINEPREFIX/drive_c/windows
 pictures=$HARNESS_PICTURES
 wallpaper=$HARNESS_WALLPAPER
-reg_value() { harness_reg_value "$@"; }
-desktop_value_is() { [[ $(reg_value "$desktop_key" "$1") == "$2" ]]; }
-
-caption_count() { probe texts "Orvane " | awk -F'\t' '$1 == "Button" && $2 ~ /^Folder containing/ { print $2 }'; }
-window_state() { probe windows "Orvane " | awk -F'\t' '$2 ~ /^Orvane 0/ { print $1; exit }'; }
-# An error box carries the application's title alone.
-no_error_box() { ! probe windows "Orvane" | grep -qx $'visible\tOrvane'; }
 
 # The tray icon is the last thing at the right of the virtual desktop's task bar.
 tray_x=1013
@@ -44,11 +26,6 @@ tray_icon_shown() {
   colours=$(convert "$HARNESS_DIR/tray.png" -crop 16x16+1005+749 +repage -format %k info:)
   ((colours > 4))
 }
-
-
-# Each change writes a new file and renames it over the wallpaper file.
-wallpaper_id() { stat -c %i "$wallpaper" 2>/dev/null || echo none; }
-wallpaper_replaced() { local now; now=$(wallpaper_id); [[ $now != none && $now != "$1" ]]; }
 
 # --- A standard user's machine -------------------------------------------------
 
@@ -75,13 +52,12 @@ convert -size 300x300 xc:'#808080' "$windows_dir/system.jpg"
 # --- First start ------------------------------------------------------------------
 
 LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
-check "first start stores the timer switch" harness_poll 30 eval 'reg_value "$settings" CheckBoxChangeOnTimer >/dev/null'
+check "first start stores the timer switch" harness_poll 30 eval 'setting CheckBoxChangeOnTimer >/dev/null'
 check "first start takes the user's Pictures folder and keeps it" eval \
-  '[[ $(reg_value "$settings" ImagesDir) == "$HARNESS_PICTURES_WIN" ]]'
+  '[[ $(setting ImagesDir) == "$HARNESS_PICTURES_WIN" ]]'
 check "first start shows the options window" harness_poll 10 eval '[[ $(window_state) == visible ]]'
 check "the tray icon is shown" harness_poll 10 tray_icon_shown
-check "the group box counts the one picture of the Pictures folder" harness_poll 10 eval \
-  '[[ $(caption_count) == "Folder containing the wallpapers (1)" ]]'
+check "the group box counts the one picture of the Pictures folder" harness_poll 10 caption_counts 1
 sleep 1
 harness_screenshot "$artifacts/1-first-start.png"
 probe click "Orvane " Minimize >/dev/null || true
@@ -97,8 +73,8 @@ check "F8 writes the wallpaper into the user's local folder" harness_poll 30 wal
 check "WallPaper names that file" harness_poll 15 desktop_value_is WallPaper "$HARNESS_WALLPAPER_WIN"
 check "WallpaperStyle is 0 beside it" desktop_value_is WallpaperStyle 0
 check "TileWallPaper is 0: centred" desktop_value_is TileWallPaper 0
-check "ImagePath is stored" harness_poll 10 eval '[[ $(reg_value "$settings" ImagePath) == "$HARNESS_PICTURES_WIN\\sample.jpg" ]]'
-check "IconBackgroundColor is stored" eval 'reg_value "$settings" IconBackgroundColor >/dev/null'
+check "ImagePath is stored" harness_poll 10 eval '[[ $(setting ImagePath) == "$HARNESS_PICTURES_WIN\\sample.jpg" ]]'
+check "IconBackgroundColor is stored" eval 'setting IconBackgroundColor >/dev/null'
 check "no error box" no_error_box
 check "nothing was written into the Windows directory" test ! -e "$windows_dir/OrvaneBg.bmp"
 "$native/orvane-compose" "$pictures/sample.jpg" "$HARNESS_DIR/expected.bmp" --screen 1024x768 >/dev/null
@@ -111,15 +87,13 @@ check "the desktop shows the wallpaper centred" harness_poll 10 harness_screen_s
 # A small picture alone in the folder: the automatic mode tiles it.
 convert -size 200x150 xc:'#2050c0' -fill '#f0e020' -draw 'rectangle 0,0 99,74' -fill white \
   -draw 'circle 150,110 150,90' -type TrueColor BMP3:"$pictures/tile.bmp"
-check "the folder monitor finds it" harness_poll 20 eval \
-  '[[ $(caption_count) == "Folder containing the wallpapers (2)" ]]'
+check "the folder monitor finds it" harness_poll 20 caption_counts 2
 rm -f "$pictures/sample.jpg"
-check "and sees the other one go" harness_poll 20 eval \
-  '[[ $(caption_count) == "Folder containing the wallpapers (1)" ]]'
+check "and sees the other one go" harness_poll 20 caption_counts 1
 before=$(wallpaper_id)
 harness_poll 20 eval 'xdotool key F8; harness_poll 3 wallpaper_replaced "$before"' || true
 check "F8 replaces the wallpaper" wallpaper_replaced "$before"
-check "ImagePath is the small picture" harness_poll 10 eval '[[ $(reg_value "$settings" ImagePath) == *tile.bmp ]]'
+check "ImagePath is the small picture" harness_poll 10 eval '[[ $(setting ImagePath) == *tile.bmp ]]'
 check "TileWallPaper is 1: tiled" harness_poll 10 desktop_value_is TileWallPaper 1
 check "WallpaperStyle stays 0" desktop_value_is WallpaperStyle 0
 check "no error box after the tiled change" no_error_box
@@ -141,7 +115,7 @@ harness_screenshot "$artifacts/4-centred-by-hand.png"
 
 cp "$pictures/tile.bmp" "$pictures/copy.bmp"
 check "the folder monitor updates the count" \
-  harness_poll 20 eval '[[ $(caption_count) == "Folder containing the wallpapers (2)" ]]'
+  harness_poll 20 caption_counts 2
 window_id=$(harness_window_id '^Orvane 0' || true)
 [[ -n $window_id ]] && harness_alt_f4 "$window_id"
 check "closing hides the window" harness_poll 10 eval '[[ $(window_state) == hidden ]]'
@@ -156,7 +130,6 @@ harness_screenshot "$artifacts/5-second-start.png"
 
 # The folder field checks what was typed when the focus moves to another
 # control, not when the window goes (Esc hides it to the tray).
-message_box_shown() { probe windows "Orvane" | grep -qx $'visible\tOrvane'; }
 folder_field_x=450
 folder_field_y=535
 xdotool mousemove "$folder_field_x" "$folder_field_y" click 1
@@ -189,12 +162,11 @@ check "Esc then hides the window, still asking nothing" \
 probe click "Orvane " Quit >/dev/null || true
 check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
 run_entry() {
-  reg_value 'HKLM\Software\Microsoft\Windows\CurrentVersion\Run' Orvane ||
-    reg_value 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' Orvane
+  harness_reg_value 'HKLM\Software\Microsoft\Windows\CurrentVersion\Run' Orvane ||
+    harness_reg_value 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' Orvane
 }
 entry=$(run_entry || true)
 echo "start-up entry: $entry"
 check "Quit writes the quoted start-up entry" eval '[[ $entry == \"*\\orvane.exe\" ]]'
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

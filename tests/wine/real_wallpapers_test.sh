@@ -27,24 +27,10 @@ for wallpaper in "${wallpapers[@]}"; do
   [[ -f $backgrounds/$wallpaper ]] || harness_die "no $backgrounds/$wallpaper (package mate-backgrounds)"
 done
 
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/real_wallpapers
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-passed=0
-failed=0
+harness_begin real_wallpapers "$@"
 
-settings='HKCU\Software\Brenhault\Orvane'
 pictures=$HARNESS_PICTURES
 wallpaper=$HARNESS_WALLPAPER
-reg_value() { harness_reg_value "$@"; }
-caption_count() { probe texts "Orvane " | awk -F'\t' '$1 == "Button" && $2 ~ /^Folder containing/ { print $2 }'; }
-window_state() { probe windows "Orvane " | awk -F'\t' '$2 ~ /^Orvane 0/ { print $1; exit }'; }
-no_error_box() { ! probe windows "Orvane" | grep -qx $'visible\tOrvane'; }
-wallpaper_id() { stat -c %i "$wallpaper" 2>/dev/null || echo none; }
-wallpaper_replaced() { local now; now=$(wallpaper_id); [[ $now != none && $now != "$1" ]]; }
-counts() { [[ $(caption_count) == "Folder containing the wallpapers ($1)" ]]; }
-
 
 # change_to NAME: F8 until the wallpaper file is replaced, then checks that
 # the picture NAME (the only one of the folder) made it as the tool does.
@@ -56,7 +42,7 @@ change_to() {
   harness_poll 30 eval 'xdotool key F8; harness_poll 3 wallpaper_replaced "$before"' || true
   check "F8 makes $name the wallpaper" wallpaper_replaced "$before"
   check "ImagePath is $name" harness_poll 10 eval \
-    '[[ $(reg_value "$settings" ImagePath) == "$HARNESS_PICTURES_WIN\\$name" ]]'
+    '[[ $(setting ImagePath) == "$HARNESS_PICTURES_WIN\\$name" ]]'
   check "no error box after $name" no_error_box
   "$native/orvane-compose" "$pictures/$name" "$HARNESS_DIR/expected.bmp" --screen 1024x768 >/dev/null
   check "the wallpaper made of $name is what orvane-compose makes" cmp -s "$wallpaper" "$HARNESS_DIR/expected.bmp"
@@ -68,7 +54,7 @@ change_to() {
 find "$pictures" -mindepth 1 -delete
 cp "$backgrounds/${wallpapers[0]}" "$pictures/"
 LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
-check "the program counts the PNG picture of the folder" harness_poll 30 counts 1
+check "the program counts the PNG picture of the folder" harness_poll 30 caption_counts 1
 probe click "Orvane " Minimize >/dev/null || true
 harness_poll 10 eval '[[ $(window_state) == hidden ]]' || true
 
@@ -77,9 +63,9 @@ for path in "${wallpapers[@]}"; do
   name=$(basename "$path")
   if [[ -n $previous ]]; then
     cp "$backgrounds/$path" "$pictures/"
-    harness_poll 20 counts 2 || true
+    harness_poll 20 caption_counts 2 || true
     rm -f "$pictures/$previous"
-    check "the folder monitor leaves $name alone in the folder" harness_poll 20 counts 1
+    check "the folder monitor leaves $name alone in the folder" harness_poll 20 caption_counts 1
   fi
   change_to "$name"
   if [[ -z $previous ]]; then
@@ -97,5 +83,4 @@ done
 probe click "Orvane " Quit >/dev/null || true
 check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

@@ -15,26 +15,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 
-harness_build_folders "$@"
-harness_standard_user
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/session-end
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
+harness_begin --standard-user session-end "$@"
 
-passed=0
-failed=0
-
-settings='HKCU\Software\Brenhault\Orvane'
-desktop_key='HKCU\Control Panel\Desktop'
 user_run='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 machine_run='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
 pictures=$HARNESS_PICTURES
 wallpaper=$HARNESS_WALLPAPER
-setting() { harness_reg_value "$settings" "$1"; }
-running() { probe windows "Orvane " | grep -q 'Orvane 0'; }
-no_error_box() { ! probe windows "Orvane" | grep -qx $'visible\tOrvane'; }
-wallpaper_id() { stat -c %i "$wallpaper" 2>/dev/null || echo none; }
 run_entry() { harness_reg_value "$user_run" Orvane || harness_reg_value "$machine_run" Orvane; }
 
 convert -size 800x600 xc:'#d02020' -fill white -draw 'circle 400,300 400,150' "$pictures/red.jpg"
@@ -60,7 +46,7 @@ check "the other copies' mutexes are held" harness_poll 20 eval \
 # --- Start -------------------------------------------------------------------
 
 LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
-check "the program starts beside another account's copy" harness_poll 30 running
+check "the program starts beside another account's copy" harness_poll 30 program_running
 check "the leftover temporary file is removed at start" harness_poll 10 eval '[[ ! -e $wallpaper.tmp4711 ]]'
 check "a file of another name is kept" test -e "$wallpaper.tmpx"
 # Keys go to the window under the pointer: the virtual desktop.
@@ -94,21 +80,20 @@ harness_screenshot "$artifacts/1-after-end-session.png"
 probe click "Orvane " "Change the wallpaper at startup" >/dev/null
 check "the option is stored off" harness_poll 10 eval '[[ $(setting CheckBoxChangeAtStartup) == 0x0 ]]'
 probe click "Orvane " Quit >/dev/null || true
-check "Quit ends the program" harness_poll 20 eval '! running'
+check "Quit ends the program" harness_poll 20 eval '! program_running'
 check "the start-up entry is gone after Quit with the option off" eval '! run_entry >/dev/null'
 
 # --- The next start shows the prepared wallpaper, once ----------------------------
 
 LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
-check "the program starts again" harness_poll 30 running
+check "the program starts again" harness_poll 30 program_running
 check "the prepared wallpaper's note is taken at start" harness_poll 10 eval '! setting WallpaperForNextSession >/dev/null'
 check "the desktop names our file" eval '[[ $(harness_reg_value "$desktop_key" WallPaper) == "$HARNESS_WALLPAPER_WIN" ]]'
 
 # --- An installer closes the program alone -------------------------------------
 
 probe end-session 1 1 >/dev/null || true
-check "ENDSESSION_CLOSEAPP ends the program" harness_poll 20 eval '! running'
+check "ENDSESSION_CLOSEAPP ends the program" harness_poll 20 eval '! program_running'
 check "and prepares no wallpaper" eval '! setting WallpaperForNextSession >/dev/null'
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

@@ -28,13 +28,7 @@ if ((${#missing[@]} > 0)) || [[ -z $version || ! -f $installer ]]; then
   echo "0 passed, 1 failed"
   exit 1
 fi
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/signing
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-
-passed=0
-failed=0
+harness_begin signing "$@"
 
 has_signature() { osslsigncode extract-signature -in "$1" -out "$work/extracted-$RANDOM.der" >/dev/null 2>&1; }
 has_no_signature() { test -s "$1" && ! has_signature "$1"; }
@@ -111,7 +105,6 @@ other_certificate_refused() {
     ! osslsigncode verify -CAfile "$work/other.pem" -in "$work/release/orvane.exe" >/dev/null 2>&1
 }
 check "the signature does not verify against another certificate" other_certificate_refused
-section_names() { x86_64-w64-mingw32-objdump -h "$1" | awk '$1 ~ /^[0-9]+$/ { print $2 }'; }
 check "the signed program still has no debug sections" \
   eval '! section_names "$work/release/orvane.exe" | grep -E "^\.debug" >/dev/null'
 
@@ -164,7 +157,6 @@ check "the signed installer installs silently, over the build's" test "$status" 
 check "the installed uninstaller verifies against the certificate" verifies "$install_dir/uninstall.exe"
 check "the installed program is the signed one" cmp -s "$install_dir/orvane.exe" "$work/release/orvane.exe"
 
-program_runs() { probe windows "Orvane $version" >/dev/null 2>&1; }
 window_state() { probe windows "Orvane " | awk -F'\t' -v title="Orvane $version" 'index($2, title) == 1 { print $1; exit }'; }
 convert -size 800x600 gradient:'#204080'-'#f0c060' "$HARNESS_PICTURES/sample.jpg"
 LANG=en_US.UTF-8 harness_start_desktop orvane "$install_dir_win\\orvane.exe" >/dev/null
@@ -173,5 +165,4 @@ harness_screenshot "$artifacts/signed-program.png"
 probe click "Orvane $version" Quit >/dev/null || true
 check "the signed program quits" harness_poll 20 eval '! program_runs'
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

@@ -12,17 +12,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
-source "$here/tray_menu.sh"
 
-harness_build_folders "$@"
-harness_standard_user
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/triggers
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-
-passed=0
-failed=0
+harness_begin --standard-user triggers "$@"
 
 started=$SECONDS
 step_started=$SECONDS
@@ -31,12 +22,8 @@ step_done() {
   step_started=$SECONDS
 }
 
-settings='HKCU\Software\Brenhault\Orvane'
-desktop_key='HKCU\Control Panel\Desktop'
 pictures=$HARNESS_PICTURES
 wallpaper_file=$HARNESS_WALLPAPER
-setting() { harness_reg_value "$settings" "$1"; }
-setting_is() { [[ $(setting "$1") == "$2" ]]; }
 
 # The collection in the tray menu's order (sorted without regard to case);
 # the wallpaper file lies in the user's local folder, outside it.
@@ -53,15 +40,6 @@ index_of_path() {
     [[ ${paths[$i]} == "$1" ]] && echo "$i" && return 0
   done
   echo -1
-}
-
-# Each change writes a new file and renames it over the wallpaper file, so
-# a new inode tells that a change happened.
-wallpaper_file_id() { stat -c %i "$wallpaper_file" 2>/dev/null || echo none; }
-wallpaper_replaced() {
-  local now
-  now=$(wallpaper_file_id)
-  [[ $now != none && $now != "$1" ]]
 }
 
 # --- Screen helpers ---------------------------------------------------------
@@ -121,7 +99,7 @@ choose_picture() {
   local index=$1 name=$2 before
   open_menu "$name" || return 1
   menu_is_complete || { close_menu_outside; return 1; }
-  before=$(wallpaper_file_id)
+  before=$(wallpaper_id)
   click_menu_item "$index"
   harness_poll 30 eval 'wallpaper_replaced "$before" && setting_is ImagePath "${paths[$index]}"'
 }
@@ -183,7 +161,7 @@ check "the greyed icon differs from the normal one" eval \
 # F8 still changes while the automatic change is off, and the icon it
 # animates meanwhile ends greyed again. ImagePath is forgotten first so
 # that its return shows this change stored it.
-before=$(wallpaper_file_id)
+before=$(wallpaper_id)
 wine reg delete "$settings" /v ImagePath /f >/dev/null 2>&1
 xdotool key F8
 check "F8 still changes while the automatic change is off" harness_poll 30 eval \
@@ -236,7 +214,7 @@ step_done "tray menu"
 xdotool mousemove "$rest_x" "$rest_y" key F7
 check "F7 switches the automatic change off again" harness_poll 30 setting_is CheckBoxChangeOnTimer 0x0
 check "the icon is greyed" harness_poll 30 tray_icon_greyed
-before=$(wallpaper_file_id)
+before=$(wallpaper_id)
 picture=$(setting ImagePath || true)
 xdotool mousemove "$tray_x" "$tray_y" click --repeat 2 --delay 100 1
 # Its first click shows the window: the clicks reached the icon.
@@ -271,5 +249,4 @@ probe click "Orvane " Quit >/dev/null || true
 check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
 
 echo "time: $((SECONDS - started)) s"
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

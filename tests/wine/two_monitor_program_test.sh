@@ -27,33 +27,13 @@ if [[ $(id -u) != 0 ]]; then
   echo "0 passed, 0 failed"
   exit 0
 fi
-artifacts=$HARNESS_ARTIFACTS/two-monitor-program
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
+harness_begin --standard-user --two-monitors two-monitor-program "$@"
 
-passed=0
-failed=0
-
-harness_standard_user
-harness_setup_two_monitors
-
-settings='HKCU\Software\Brenhault\Orvane'
-desktop_key='HKCU\Control Panel\Desktop'
 pictures=$HARNESS_PICTURES
 wallpaper=$HARNESS_WALLPAPER
-setting() { harness_reg_value "$settings" "$1"; }
-desktop_value_is() { [[ $(harness_reg_value "$desktop_key" "$1") == "$2" ]]; }
 
 # The probe on the X server's own desktop, which Wine calls "Default".
 probe() { harness_run_console "$windows/orvane-probe.exe" Default "$@" | tr -d '\r'; }
-window_state() { probe windows "Orvane " | awk -F'\t' '$2 ~ /^Orvane 0/ { print $1; exit }'; }
-# An error box carries the application's title alone.
-no_error_box() { ! probe windows "Orvane" | grep -qx $'visible\tOrvane'; }
-
-# Each change writes a new file and renames it over the wallpaper file.
-wallpaper_id() { stat -c %i "$wallpaper" 2>/dev/null || echo none; }
-wallpaper_replaced() { local now; now=$(wallpaper_id); [[ $now != none && $now != "$1" ]]; }
-wallpaper_size() { identify -format '%wx%h' "$wallpaper" 2>/dev/null; }
 keep_wallpaper() { convert "$wallpaper" "$artifacts/$1.png" 2>/dev/null || true; }
 
 # --- The monitors as Windows lists them ---------------------------------------------
@@ -302,5 +282,4 @@ check "both monitors show the same picture" eval '[[ -n ${stored_picture[0]:-} &
 probe click "Orvane " Quit >/dev/null || true
 check "Quit ends the program" harness_wait_for_exit "$program_pid" 20
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

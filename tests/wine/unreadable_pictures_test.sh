@@ -13,23 +13,11 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
-source "$here/tray_menu.sh"
 
-harness_build_folders "$@"
-harness_standard_user
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/unreadable-pictures
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-
-passed=0
-failed=0
+harness_begin --standard-user unreadable-pictures "$@"
 started=$SECONDS
 
-settings='HKCU\Software\Brenhault\Orvane'
 pictures=$HARNESS_PICTURES
-wallpaper_file=$HARNESS_WALLPAPER
-setting() { harness_reg_value "$settings" "$1"; }
 
 # The menu's order: blue, cut, red, text.
 captions=(blue cut red text)
@@ -37,12 +25,6 @@ good=("$HARNESS_PICTURES_WIN\\blue.jpg" "$HARNESS_PICTURES_WIN\\red.jpg")
 cut_item=1
 full_list_item=$((${#captions[@]} + 1)) # after None
 
-wallpaper_file_id() { stat -c %i "$wallpaper_file" 2>/dev/null || echo none; }
-wallpaper_replaced() {
-  local now
-  now=$(wallpaper_file_id)
-  [[ $now != none && $now != "$1" ]]
-}
 is_good() { [[ $1 == "${good[0]}" || $1 == "${good[1]}" ]]; }
 # The program's boxes: visible windows titled as the program, the main
 # window (titled with its version) aside.
@@ -65,7 +47,7 @@ xdotool mousemove "$rest_x" "$rest_y"
 
 shown=
 for press in 1 2 3 4 5 6 7 8; do
-  before=$(wallpaper_file_id)
+  before=$(wallpaper_id)
   xdotool key F8
   check "F8 press $press changes the wallpaper" harness_poll 30 eval \
     'wallpaper_replaced "$before" && [[ $(setting ImagePath || true) != "$shown" ]]'
@@ -82,7 +64,7 @@ current=$([[ $shown == "${good[0]}" ]] && echo 0 || echo 2)
 onoff_item=$((${#captions[@]} + 2)) # checked while the automatic change is on
 check "the menu opens" open_menu 2-menu
 check "it marks the picture shown" eval '[[ $marked_items == "$current $onoff_item" ]]'
-before=$(wallpaper_file_id)
+before=$(wallpaper_id)
 click_menu_item "$cut_item"
 sleep 1
 harness_screenshot "$artifacts/2-balloon.png"
@@ -97,7 +79,7 @@ check "a click outside closes it" close_menu_outside
 check "the menu opens for Full list" open_menu 3-menu
 click_menu_item "$full_list_item"
 check "Full list opens a box" harness_poll 30 eval '(($(open_boxes) == 1))'
-before=$(wallpaper_file_id)
+before=$(wallpaper_id)
 harness_focus_desktop || true
 xdotool mousemove "$rest_x" "$rest_y" key F8
 sleep 1
@@ -116,5 +98,4 @@ probe click "Orvane " Quit >/dev/null || true
 check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
 
 echo "time: $((SECONDS - started)) s"
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

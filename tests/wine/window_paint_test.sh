@@ -14,20 +14,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
-source "$here/tray_menu.sh"
 
-windows=$(cd "$2" && pwd)
-harness_standard_user
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/window-paint
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-
-passed=0
-failed=0
-
-settings_key='HKCU\Software\Brenhault\Orvane'
-desktop_key='HKCU\Control Panel\Desktop'
+harness_begin --standard-user window-paint "$@"
 
 find "$HARNESS_PICTURES" -maxdepth 1 -type f -delete
 convert -size 1024x768 xc:'#d02828' -type TrueColor BMP3:"$HARNESS_PICTURES/red.bmp"
@@ -38,7 +26,6 @@ rest_x=100
 rest_y=700
 
 window_geometry=none
-locate_window() { harness_window_geometry '^Orvane 0'; }
 
 # window_crop NAME: the window from a new screenshot, its monitor drawing
 # (where the preview shows the wallpaper) blacked out.
@@ -76,8 +63,8 @@ wallpaper_colour_in_preview() {
   ((count >= 50))
 }
 
-wine reg delete "$settings_key" /f >/dev/null 2>&1 || true
-wine reg add "$settings_key" /v ImagesDir /t REG_SZ /d "$HARNESS_PICTURES_WIN" /f >/dev/null 2>&1
+wine reg delete "$settings" /f >/dev/null 2>&1 || true
+wine reg add "$settings" /v ImagesDir /t REG_SZ /d "$HARNESS_PICTURES_WIN" /f >/dev/null 2>&1
 wine reg add "$desktop_key" /v WallPaper /t REG_SZ /d "" /f >/dev/null 2>&1
 rm -f "$HARNESS_WALLPAPER"
 
@@ -139,5 +126,4 @@ probe click "Orvane " "&Quit" >/dev/null || true
 check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
 harness_wait_for_exit "$desktop_pid" 20 || echo "the desktop is still open"
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

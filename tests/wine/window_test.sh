@@ -12,18 +12,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 
-windows=$(cd "$2" && pwd)
-harness_standard_user
-harness_setup
-artifacts=$HARNESS_ARTIFACTS/window
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
+harness_begin --standard-user window "$@"
 
-passed=0
-failed=0
-
-settings_key='HKCU\Software\Brenhault\Orvane'
-desktop_key='HKCU\Control Panel\Desktop'
 wallpaper_file=$HARNESS_WALLPAPER
 
 # The one picture, of the screen's size: a green left half and a magenta
@@ -62,10 +52,8 @@ french_folder="Dossier contenant les papiers peints"
 rest_x=100
 rest_y=100
 
-# Sets window_geometry (WxH+X+Y) to the main window's place on the screen,
-# frame included.
+# The main window's place, as locate_window sets it.
 window_geometry=none
-locate_window() { harness_window_geometry '^Orvane 0'; }
 
 # colour_area IMAGE COLOUR: "count WxH+X+Y", the number of pixels close to
 # COLOUR and the box around them.
@@ -149,8 +137,8 @@ show_window() {
   # Every start has the options as they come, on the desktop's own
   # background; the folder is already chosen, so the start is not the very
   # first one (which shows the window).
-  wine reg delete "$settings_key" /f >/dev/null 2>&1 || true
-  wine reg add "$settings_key" /v ImagesDir /t REG_SZ /d "$HARNESS_PICTURES_WIN" /f >/dev/null 2>&1
+  wine reg delete "$settings" /f >/dev/null 2>&1 || true
+  wine reg add "$settings" /v ImagesDir /t REG_SZ /d "$HARNESS_PICTURES_WIN" /f >/dev/null 2>&1
   wine reg add "$desktop_key" /v WallPaper /t REG_SZ /d "" /f >/dev/null 2>&1
   wine reg add "$desktop_key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
   rm -f "$wallpaper_file"
@@ -201,5 +189,4 @@ show_window en en_US.UTF-8 96 english_captions "$english_folder" "&Quit"
 show_window fr fr_FR.UTF-8 96 french_captions "$french_folder" "&Quitter"
 show_window 150 en_US.UTF-8 144 english_captions "$english_folder" "&Quit"
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+harness_end

@@ -1,5 +1,64 @@
-# The program's tray menu under Wine, read from the screen. Source it after
-# harness.sh; open_menu needs the tray icon's centre (tray_x, tray_y, as
+# What the tests know of the program under Wine: its settings, its
+# wallpaper file, its windows and its tray menu. harness.sh sources it; the
+# functions call `probe`, which a test may point at another desktop.
+
+# --- Settings ----------------------------------------------------------------
+
+settings='HKCU\Software\Brenhault\Orvane'
+
+# setting NAME: the data of one of the program's settings; fails when it
+# does not exist.
+setting() { harness_reg_value "$settings" "$1"; }
+setting_is() { [[ $(setting "$1") == "$2" ]]; }
+
+# The desktop's values of the user, the wallpaper's among them.
+desktop_key='HKCU\Control Panel\Desktop'
+desktop_value_is() { [[ $(harness_reg_value "$desktop_key" "$1") == "$2" ]]; }
+
+# --- The wallpaper file --------------------------------------------------------
+
+# Each change writes a new file and renames it over the wallpaper file, so
+# its inode tells one wallpaper from the next.
+wallpaper_id() { stat -c %i "$HARNESS_WALLPAPER" 2>/dev/null || echo none; }
+# wallpaper_replaced ID: the wallpaper file is there and is no longer the
+# file of that wallpaper_id.
+wallpaper_replaced() { local now; now=$(wallpaper_id); [[ $now != none && $now != "$1" ]]; }
+wallpaper_size() { identify -format '%wx%h' "$HARNESS_WALLPAPER" 2>/dev/null; }
+
+# --- The program's windows ---------------------------------------------------------
+
+# The main window's title is "Orvane" and the version; a message box, an
+# error's included, carries the application's title alone.
+window_state() { probe windows "Orvane " | awk -F'\t' '$2 ~ /^Orvane 0/ { print $1; exit }'; }
+program_running() { probe windows "Orvane " 2>/dev/null | grep -q 'Orvane 0'; }
+# program_runs: the window titled with this build's `version` exists.
+program_runs() { probe windows "Orvane $version" >/dev/null 2>&1; }
+message_box_shown() { probe windows "Orvane" | grep -qx $'visible\tOrvane'; }
+no_error_box() { ! message_box_shown; }
+# locate_window: sets window_geometry (WxH+X+Y) to the main window's place
+# on the screen, frame included.
+locate_window() { harness_window_geometry '^Orvane 0'; }
+# The tray icon is the last thing at the right of the virtual desktop's
+# task bar; a click on it shows the window.
+show_window_from_tray() {
+  xdotool mousemove 1013 757 click 1
+  harness_poll 10 eval 'probe windows "Orvane " | grep -q "^visible"'
+}
+options_popup_shown() { probe windows "Orvane's options" | grep -q "^visible"; }
+
+# The folder group box's caption, "Folder containing the wallpapers (N)".
+caption_count() { probe texts "Orvane " | awk -F'\t' '$1 == "Button" && $2 ~ /^Folder containing/ { print $2 }'; }
+caption_counts() { [[ $(caption_count) == "Folder containing the wallpapers ($1)" ]]; }
+
+# --- Files and accounts --------------------------------------------------------
+
+# as_user COMMAND [ARGS...]: runs COMMAND as the account Wine runs as.
+as_user() { "${HARNESS_RUN_AS[@]}" "$@"; }
+section_names() { x86_64-w64-mingw32-objdump -h "$1" | awk '$1 ~ /^[0-9]+$/ { print $2 }'; }
+
+# --- The tray menu, read from the screen ------------------------------------------
+#
+# open_menu needs the tray icon's centre (tray_x, tray_y, as
 # harness_locate_tray_icon sets them) and `artifacts`, the folder where the
 # screenshots of the menu are kept.
 
