@@ -53,7 +53,8 @@ convert -size 300x300 xc:'#808080' "$windows_dir/system.jpg"
 
 LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
 check "first start stores the timer switch" harness_poll 30 eval 'setting CheckBoxChangeOnTimer >/dev/null'
-check "first start takes the user's Pictures folder and keeps it" eval \
+# The settings are stored one by one as start-up goes: polled, not read once.
+check "first start takes the user's Pictures folder and keeps it" harness_poll 30 eval \
   '[[ $(setting ImagesDir) == "$HARNESS_PICTURES_WIN" ]]'
 check "first start shows the options window" harness_poll 10 eval '[[ $(window_state) == visible ]]'
 check "the tray icon is shown" harness_poll 10 tray_icon_shown
