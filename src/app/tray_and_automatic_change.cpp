@@ -150,7 +150,7 @@ void TFormMain::RebuildTrayMenu() {
     if (layout.first <= layout.last) PopupMenuTray.Add({.caption = "-", .onClick = {}});
     // "None" keeps its mark while the desktop has no wallpaper, whatever
     // rebuilds the menu meanwhile (a rescan of the folder).
-    PopupMenuTray.Add({.caption = texts.Text(44), .checked = noWallpaper, .radio = true, .onClick = [this](MenuItem& clicked) {
+    PopupMenuTray.Add({.caption = texts.Text(TextId::NoWallpaper), .checked = noWallpaper, .radio = true, .onClick = [this](MenuItem& clicked) {
                            PopupMenuTray.Check(clicked);
                            platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true)
                                ->WriteString("WallPaper", "");
@@ -158,8 +158,8 @@ void TFormMain::RebuildTrayMenu() {
                            platform.desktop.SetDeskWallpaper("");
                            LeaveIconLabelsToSystem();
                        }});
-    PopupMenuTray.Add({.caption = texts.Text(57),
-                       .onClick = [this](MenuItem&) { platform.dialogs.ShowMessage(texts.Text(80)); }});
+    PopupMenuTray.Add({.caption = texts.Text(TextId::FullList),
+                       .onClick = [this](MenuItem&) { platform.dialogs.ShowMessage(texts.Text(TextId::NotActiveYet)); }});
     PopupMenuTray.Add({.caption = ActionCaption(kActionChangeOnOff),
                        .checked = CheckBoxChangeOnTimer.Checked(),
                        .onClick = [this](MenuItem&) { ToggleChangeOnTimer(); }});
@@ -169,14 +169,14 @@ void TFormMain::RebuildTrayMenu() {
                        .enabled = !state.wallpaperHistory.Empty(),
                        .onClick = [this](MenuItem&) { ShowPreviousWallpaper(); }});
     if (severalMonitors)
-        PopupMenuTray.Add({.caption = texts.Text(62),
+        PopupMenuTray.Add({.caption = texts.Text(TextId::SamePictureOnEveryMonitor),
                            .checked = state.samePictureOnEveryMonitor,
                            .onClick = [this](MenuItem&) { ToggleSamePictureOnEveryMonitor(); }});
     PopupMenuTray.Add({.caption = "-", .onClick = {}});
-    PopupMenuTray.Add({.caption = texts.Text(64), .onClick = [this](MenuItem&) { ChooseHotKeys(); }});
-    PopupMenuTray.Add({.caption = texts.Text(45), .isDefault = true, .onClick = [this](MenuItem&) { FormRestore(); }});
-    PopupMenuTray.Add({.caption = texts.Text(46), .onClick = [this](MenuItem&) { PopupMenuTrayHelp(); }});
-    PopupMenuTray.Add({.caption = texts.Text(47), .onClick = [this](MenuItem&) { ButtonQuitClick(); }});
+    PopupMenuTray.Add({.caption = texts.Text(TextId::HotKeysMenu), .onClick = [this](MenuItem&) { ChooseHotKeys(); }});
+    PopupMenuTray.Add({.caption = texts.Text(TextId::Setup), .isDefault = true, .onClick = [this](MenuItem&) { FormRestore(); }});
+    PopupMenuTray.Add({.caption = texts.Text(TextId::Help), .onClick = [this](MenuItem&) { PopupMenuTrayHelp(); }});
+    PopupMenuTray.Add({.caption = texts.Text(TextId::TrayQuit), .onClick = [this](MenuItem&) { ButtonQuitClick(); }});
 }
 
 }  // namespace orvane
