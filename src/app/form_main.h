@@ -150,7 +150,6 @@ public:
     bool SetWallpaper(const std::string& path, bool applyNow);
     void RefreshDesktopWallpaper();
     CompositionRequest ChangeRequest() const;
-    bool HasActiveDesktop();
     // Shows the wallpaper the desktop has now ("WallPaper"), laid out anew.
     void ReapplyCurrentWallpaper();
 
@@ -171,6 +170,7 @@ public:
 
     // Tray menu and automatic change.
     void RebuildTrayMenu();
+    std::vector<MenuItem> TrayCommandItems(bool noWallpaper, bool severalMonitors);
     void TimerChangeWallPaperTimer();
     void TrayIconDoubleClick();
     void TimerFullScreenEndedTimer();

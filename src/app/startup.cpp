@@ -31,22 +31,6 @@ void TFormMain::FormCreate() {
     state.windowsDir = platform.system.WindowsDirectory();
     state.wallpaperBmpPath = WallpaperFilePath(platform.system.LocalAppDataFolder(), state.windowsDir);
     state.imagesDir = state.windowsDir;
-
-    state.imageCaptions.clear();
-    state.imagePaths.clear();
-    state.imageOnlineOnly.clear();
-    state.scanEntries.clear();
-    state.thumbnailBitmap = Bitmap();
-    state.thumbnailShown = false;
-    state.changeInProgress = false;
-    state.wallpaperScreenWidth = 0;
-    state.wallpaperScreenHeight = 0;
-    state.monitorPictures.clear();
-    state.monitorFilesShown = false;
-    state.wallpaperValueOfOurMonitorFiles.reset();
-    state.samePictureOnEveryMonitor = false;
-    state.hotKeys = DefaultHotKeys();
-    state.wallpaperHistory = WallpaperHistory();
     state.randomPick = RandomPick(static_cast<uint32_t>(platform.system.ClockTicks()));
 
     helpFile = FolderWithSeparator(platform.system.ExecutablePath()) + "OrvaneBg.chm";
