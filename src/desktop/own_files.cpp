@@ -1,6 +1,7 @@
 #include "desktop/own_files.h"
 
 #include "desktop/monitor_pictures.h"
+#include "desktop/wallpaper_values.h"
 #include "platform/file_io.h"
 
 namespace orvane {
@@ -34,6 +35,14 @@ bool IsOwnFileName(const std::string& wallpaperBmpPath, const std::string& name)
 void RemoveLeftoverTemporaryOwnFiles(const std::string& wallpaperBmpPath) {
     RemoveLeftoverTemporaryFilesBeside(
         wallpaperBmpPath, [&](const std::string& name) { return IsOwnFileName(wallpaperBmpPath, name); });
+}
+
+void WriteOwnListFile(FileSystem& files, const std::string& path, const std::string& text) {
+    try {
+        files.CreateFolder(FolderPart(path));
+        ReplaceFileContent(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    } catch (const Error&) {
+    }
 }
 
 }  // namespace orvane
