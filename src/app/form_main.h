@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "app/platform_services.h"
 #include "app/settings.h"
@@ -150,7 +151,6 @@ public:
     bool SetWallpaper(const std::string& path, bool applyNow);
     void RefreshDesktopWallpaper();
     CompositionRequest ChangeRequest() const;
-    bool HasActiveDesktop();
     // Shows the wallpaper the desktop has now ("WallPaper"), laid out anew.
     void ReapplyCurrentWallpaper();
 
@@ -171,6 +171,7 @@ public:
 
     // Tray menu and automatic change.
     void RebuildTrayMenu();
+    std::vector<MenuItem> TrayCommandItems(bool noWallpaper, bool severalMonitors);
     void TimerChangeWallPaperTimer();
     void TrayIconDoubleClick();
     void TimerFullScreenEndedTimer();
@@ -270,6 +271,8 @@ private:
     // `count` pictures from the cycle, stored on the computer while there
     // are any, and none of `excluded` while others are left; of those, none
     // of `passedOver` while the collection has others.
+    // The pictures of the collection that are cloud placeholders.
+    std::unordered_set<std::string> OnlineOnlyPictures() const;
     std::vector<std::string> TakeFromCycle(size_t count, const std::vector<std::string>& excluded = {},
                                            const std::vector<std::string>& passedOver = {});
     void LoadPictureCycle();

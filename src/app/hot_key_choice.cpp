@@ -11,8 +11,9 @@
 namespace orvane {
 namespace {
 
-// Text numbers of the actions' names (menu captions, with access keys).
-constexpr std::array<int, kHotKeyActionCount> kActionTexts{66, 67, 63};
+// The actions' names (menu captions, with access keys).
+constexpr std::array<TextId, kHotKeyActionCount> kActionTexts{TextId::ChangeOnOff, TextId::ChangeNow,
+                                                              TextId::PreviousWallpaper};
 
 // The help pop-up topic of the hot key dialog.
 constexpr int kHotKeysHelpContext = 2;
@@ -25,7 +26,7 @@ std::string TFormMain::ActionCaption(HotKeyAction action) const {
     const std::string name = texts.Text(kActionTexts[action]);
     const std::string key = HotKeyName(state.hotKeys[action], InFrench());
     if (key.empty()) return name;
-    if (state.hotKeyHeldElsewhere[action]) return name + " (" + LiteralCaption(Substituted(texts.Text(73), key)) + ")";
+    if (state.hotKeyHeldElsewhere[action]) return name + " (" + LiteralCaption(Substituted(texts.Text(TextId::KeyHeldByAnotherProgram), key)) + ")";
     return name + " (" + LiteralCaption(key) + ")";
 }
 
@@ -71,10 +72,10 @@ void TFormMain::RegisterHotKeys() {
         state.hotKeyHeldElsewhere[i] = false;
         if (key.IsNone() || platform.hotKeys.Register(atom, key)) continue;
         if (!notice.empty()) notice += "\n";
-        notice += Substituted(texts.Text(68), HotKeyName(key, InFrench()), WithoutAccessKey(ActionCaption(action)));
+        notice += Substituted(texts.Text(TextId::KeyHeldElsewhere), HotKeyName(key, InFrench()), WithoutAccessKey(ActionCaption(action)));
         state.hotKeyHeldElsewhere[i] = true;
     }
-    if (!notice.empty()) NotifyIcon.ShowBalloon(texts.Text(59), notice);
+    if (!notice.empty()) NotifyIcon.ShowBalloon(texts.Text(TextId::HotKeyUnavailable), notice);
     // The menu names each key as held, or not, from now on.
     RebuildTrayMenu();
 }
@@ -102,16 +103,16 @@ void TFormMain::ChooseHotKeys() {
         bool& flag;
         ~Done() { flag = false; }
     } done{choosingHotKeys_};
-    HotKeyDialogContent content{.title = texts.Text(65),
+    HotKeyDialogContent content{.title = texts.Text(TextId::HotKeysTitle),
                                 .labels = {},
                                 .keys = {state.hotKeys.begin(), state.hotKeys.end()},
                                 .okCaption = "OK",
-                                .cancelCaption = texts.Text(71),
-                                .helpCaption = texts.Text(46),
+                                .cancelCaption = texts.Text(TextId::Cancel),
+                                .helpCaption = texts.Text(TextId::Help),
                                 .helpFile = helpFile,
                                 .helpContext = kHotKeysHelpContext,
                                 .check = [this](const std::vector<HotKey>& keys) { return HotKeysRefusal(keys); }};
-    for (const int text : kActionTexts) content.labels.push_back(texts.Text(text));
+    for (const TextId text : kActionTexts) content.labels.push_back(texts.Text(text));
 
     UnregisterHotKeys();
     std::optional<std::vector<HotKey>> chosen;
@@ -136,9 +137,9 @@ void TFormMain::ChooseHotKeys() {
 std::string TFormMain::HotKeysRefusal(const std::vector<HotKey>& keys) const {
     for (size_t i = 0; i < keys.size(); ++i) {
         if (keys[i].IsNone()) continue;
-        if (TakesTypingKey(keys[i])) return Substituted(texts.Text(70), HotKeyName(keys[i], InFrench()));
+        if (TakesTypingKey(keys[i])) return Substituted(texts.Text(TextId::KeyNeedsModifier), HotKeyName(keys[i], InFrench()));
         for (size_t j = i + 1; j < keys.size(); ++j)
-            if (keys[j] == keys[i]) return Substituted(texts.Text(69), HotKeyName(keys[i], InFrench()));
+            if (keys[j] == keys[i]) return Substituted(texts.Text(TextId::KeyChosenTwice), HotKeyName(keys[i], InFrench()));
     }
     return {};
 }

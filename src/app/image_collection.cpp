@@ -12,7 +12,7 @@
 namespace orvane {
 
 std::string TFormMain::FolderCaption(size_t count) const {
-    return texts.Text(7) + " (" + std::to_string(count) + ")";
+    return texts.Text(TextId::ImageFolderGroup) + " (" + std::to_string(count) + ")";
 }
 
 void TFormMain::LoadImageFolder(const std::string& folder, bool includeSubfolders) {
@@ -98,7 +98,7 @@ std::string HistoryValueName(int index) { return "ComboBoxImageFolder" + std::to
 // handler again, nested, which loads and stores the unchecked state.
 void TFormMain::CheckBoxIncSubFoldersClick() {
     if (state.imagesDir == state.windowsDir && CheckBoxIncSubFolders.Checked()) {
-        platform.dialogs.ShowMessage(texts.Text(48));
+        platform.dialogs.ShowMessage(texts.Text(TextId::WindowsSubfoldersWarning));
         CheckBoxIncSubFolders.SetChecked(false);
     }
     LoadImageFolder(state.imagesDir, CheckBoxIncSubFolders.Checked());
@@ -137,7 +137,7 @@ void TFormMain::ComboBoxImageFolderExit() {
     if (text == state.imagesDir) return;
     if (!platform.files.DirectoryExists(text)) {
         ComboBoxImageFolder.SetText(state.imagesDir);
-        platform.dialogs.ShowMessage(Substituted(texts.Text(49), text));
+        platform.dialogs.ShowMessage(Substituted(texts.Text(TextId::FolderDoesNotExist), text));
         ComboBoxImageFolder.SelectAllText();
         ComboBoxImageFolder.Focus();
         return;
@@ -151,12 +151,12 @@ void TFormMain::ComboBoxImageFolderExit() {
 // nothing.
 bool TFormMain::SaidFolderHasNoPictures() {
     if (!state.imagePaths.empty()) return false;
-    NotifyIcon.ShowBalloon(texts.Text(76), Substituted(texts.Text(77), state.imagesDir));
+    NotifyIcon.ShowBalloon(texts.Text(TextId::NoPicturesTitle), Substituted(texts.Text(TextId::FolderHoldsNoPictures), state.imagesDir));
     return true;
 }
 
 void TFormMain::ButtonBrowseClick() {
-    const std::string prompt = texts.Text(50);
+    const std::string prompt = texts.Text(TextId::ChooseFolder);
     const std::optional<std::string> selection =
         platform.folderPicker.Browse(prompt, prompt, ComboBoxImageFolder.Text());
     if (!selection || *selection == state.imagesDir || !platform.files.DirectoryExists(*selection)) return;

@@ -199,10 +199,10 @@ void TFormMain::ChoosePicture(const std::string& path) {
     if (ShowChosenPicture(path)) return;
     RebuildTrayMenu();
     if (unreadablePicture_.empty()) return;
-    std::string notice = texts.Text(75);
+    std::string notice = texts.Text(TextId::PictureUnreadable);
     if (const size_t at = notice.find("%1"); at != std::string::npos)
         notice.replace(at, 2, FileNamePart(unreadablePicture_));
-    NotifyIcon.ShowBalloon(texts.Text(74), notice);
+    NotifyIcon.ShowBalloon(texts.Text(TextId::PictureUnreadableTitle), notice);
 }
 
 bool TFormMain::ShowChosenPicture(const std::string& path) {

@@ -33,14 +33,8 @@ std::string TFormMain::PictureCycleFile() const {
 // A file that is missing, cannot be read, is damaged or would take more
 // memory than can be had means a new cycle, without a word.
 void TFormMain::LoadPictureCycle() {
-    try {
-        FileLines file(PictureCycleFile(), PictureCycle::MostTextBytes(state.imagePaths));
-        state.pictureCycle = PictureCycle::Read(file.Source(), state.imagePaths);
-    } catch (const Error&) {
-        state.pictureCycle = PictureCycle();
-    } catch (const std::bad_alloc&) {
-        state.pictureCycle = PictureCycle();
-    }
+    const auto read = [this](const LineSource& lines) { return PictureCycle::Read(lines, state.imagePaths); };
+    state.pictureCycle = ReadOwnListFile(PictureCycleFile(), PictureCycle::MostTextBytes(state.imagePaths), read);
     state.pictureCycle.Follow(state.imagePaths);
 }
 
@@ -48,12 +42,16 @@ void TFormMain::LoadPictureCycle() {
 // write leaves the last cycle. The cycle is the program's own note, not a
 // setting: a write that fails costs a new cycle at the next start, unsaid.
 void TFormMain::SavePictureCycle() {
-    try {
-        platform.files.CreateFolder(FolderPart(PictureCycleFile()));
-        const std::string text = state.pictureCycle.Encode();
-        ReplaceFileContent(PictureCycleFile(), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-    } catch (const Error&) {
-    }
+    WriteOwnListFile(platform.files, PictureCycleFile(), state.pictureCycle.Encode());
+}
+
+// Reading a cloud placeholder downloads it: the random changes pass over
+// them.
+std::unordered_set<std::string> TFormMain::OnlineOnlyPictures() const {
+    std::unordered_set<std::string> pictures;
+    for (size_t i = 0; i < state.imageOnlineOnly.size() && i < state.imagePaths.size(); ++i)
+        if (state.imageOnlineOnly[i]) pictures.insert(state.imagePaths[i]);
+    return pictures;
 }
 
 std::vector<std::string> TFormMain::TakeFromCycle(size_t count, const std::vector<std::string>& excluded,
@@ -62,9 +60,8 @@ std::vector<std::string> TFormMain::TakeFromCycle(size_t count, const std::vecto
     // somehow lost step with it.
     if (state.pictureCycle.Size() != state.imagePaths.size())
         state.pictureCycle.Follow(state.imagePaths);
-    std::unordered_set<std::string> refused(excluded.begin(), excluded.end());
-    for (size_t i = 0; i < state.imageOnlineOnly.size() && i < state.imagePaths.size(); ++i)
-        if (state.imageOnlineOnly[i]) refused.insert(state.imagePaths[i]);
+    std::unordered_set<std::string> refused = OnlineOnlyPictures();
+    refused.insert(excluded.begin(), excluded.end());
     const std::unordered_set<std::string> avoided(passedOver.begin(), passedOver.end());
     const auto pickable = [&](const std::string& path) { return !refused.count(path); };
     std::vector<std::string> taken;

@@ -22,24 +22,12 @@ std::string TFormMain::WallpaperHistoryFile() const {
 // damaged file, or one that would take more memory than can be had, means
 // an empty history, and a failed write is not said.
 void TFormMain::LoadWallpaperHistory() {
-    try {
-        FileLines file(WallpaperHistoryFile(), WallpaperHistory::MostTextBytes());
-        state.wallpaperHistory = WallpaperHistory::Read(file.Source());
-    } catch (const Error&) {
-        state.wallpaperHistory = WallpaperHistory();
-    } catch (const std::bad_alloc&) {
-        state.wallpaperHistory = WallpaperHistory();
-    }
+    state.wallpaperHistory = ReadOwnListFile(WallpaperHistoryFile(), WallpaperHistory::MostTextBytes(),
+                                             [](const LineSource& lines) { return WallpaperHistory::Read(lines); });
 }
 
 void TFormMain::SaveWallpaperHistory() {
-    try {
-        platform.files.CreateFolder(FolderPart(WallpaperHistoryFile()));
-        const std::string text = state.wallpaperHistory.Encode();
-        ReplaceFileContent(WallpaperHistoryFile(),
-                           std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-    } catch (const Error&) {
-    }
+    WriteOwnListFile(platform.files, WallpaperHistoryFile(), state.wallpaperHistory.Encode());
 }
 
 std::vector<std::string> TFormMain::CurrentWallpaperPictures() const {

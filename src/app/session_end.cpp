@@ -64,9 +64,7 @@ void TFormMain::ChangeForNextSession() {
     if (state.imagePaths.empty()) return;
     const uint64_t deadline = platform.system.Milliseconds() + kPickingTimeMs;
     int looks = 0;
-    std::unordered_set<std::string> refused;
-    for (size_t i = 0; i < state.imageOnlineOnly.size() && i < state.imagePaths.size(); ++i)
-        if (state.imageOnlineOnly[i]) refused.insert(state.imagePaths[i]);
+    std::unordered_set<std::string> refused = OnlineOnlyPictures();
     const auto quick = [&](const std::string& path) {
         if (refused.count(path) || looks >= kMostLooks || platform.system.Milliseconds() >= deadline) return false;
         ++looks;

@@ -26,28 +26,11 @@ std::string FolderWithSeparator(const std::string& path) {
 void TFormMain::FormCreate() {
     form.SetCaption(VersionCaption(platform.system.GetFileVersion(platform.system.ExecutablePath())));
     texts.SelectLanguage(platform.system.UserDefaultLanguage());
-    state.languageBase = texts.LanguageBase();
     ApplyInterfaceTexts();
 
     state.windowsDir = platform.system.WindowsDirectory();
     state.wallpaperBmpPath = WallpaperFilePath(platform.system.LocalAppDataFolder(), state.windowsDir);
     state.imagesDir = state.windowsDir;
-
-    state.imageCaptions.clear();
-    state.imagePaths.clear();
-    state.imageOnlineOnly.clear();
-    state.scanEntries.clear();
-    state.thumbnailBitmap = Bitmap();
-    state.thumbnailShown = false;
-    state.changeInProgress = false;
-    state.wallpaperScreenWidth = 0;
-    state.wallpaperScreenHeight = 0;
-    state.monitorPictures.clear();
-    state.monitorFilesShown = false;
-    state.wallpaperValueOfOurMonitorFiles.reset();
-    state.samePictureOnEveryMonitor = false;
-    state.hotKeys = DefaultHotKeys();
-    state.wallpaperHistory = WallpaperHistory();
     state.randomPick = RandomPick(static_cast<uint32_t>(platform.system.ClockTicks()));
 
     helpFile = FolderWithSeparator(platform.system.ExecutablePath()) + "OrvaneBg.chm";
@@ -69,7 +52,7 @@ void TFormMain::FormCreate() {
     RestoreWindowPlace();
 
     NotifyIcon.SetActive(true);
-    NotifyIcon.SetHint(texts.Text(43));
+    NotifyIcon.SetHint(texts.Text(TextId::TrayIconHint));
 
     RegisterHotKeys();
     ShowWallpaperPreparedForSession();
@@ -182,36 +165,60 @@ void TFormMain::RestoreStoredValues(RegistryKey& stored) {
 }
 
 void TFormMain::ApplyInterfaceTexts() {
-    const std::pair<Control*, int> captions[] = {
-        {&ButtonMinimize, 1},           {&ButtonQuit, 2},
-        {&GroupBoxImageDisplay, 3},     {&GroupBoxImageSize, 4},
-        {&GroupBoxImageChange, 5},      {&GroupBoxIconText, 6},
-        {&GroupBoxImageFolder, 7},      {&RadioButtonCentered, 8},
-        {&RadioButtonTiled, 9},         {&CheckBoxDisableThumbnail, 54},
-        {&CheckBoxAuto, 10},            {&CheckBoxShrinkToScreen, 11},
-        {&CheckBoxEnlargeToScreen, 12}, {&CheckBoxHQStretch, 13},
-        {&CheckBoxNoBorders, 52},       {&CheckBoxChangeOnTimer, 14},
-        {&CheckBoxChangeAtStartup, 15}, {&LabelMinutes, 16},
-        {&RadioButtonIconTransparency, 17}, {&RadioButtonAdaptativeColor, 18},
-        {&CheckBoxIncSubFolders, 19},   {&ButtonBrowse, 20},
-        {&LabelFreeware, 21},           {&LabelCopyright, 22},
-        {&StaticTextAuthor, 23},        {&StaticTextWebsite, 24},
-        {&ButtonHelp, 46},             {&LabelNoPictures, 79},
+    const std::pair<Control*, TextId> captions[] = {
+        {&ButtonMinimize, TextId::MinimizeButton},
+        {&ButtonQuit, TextId::QuitButton},
+        {&GroupBoxImageDisplay, TextId::ImageDisplayGroup},
+        {&GroupBoxImageSize, TextId::ImageSizeGroup},
+        {&GroupBoxImageChange, TextId::AutomaticChangeGroup},
+        {&GroupBoxIconText, TextId::IconTextGroup},
+        {&GroupBoxImageFolder, TextId::ImageFolderGroup},
+        {&RadioButtonCentered, TextId::Centered},
+        {&RadioButtonTiled, TextId::Tiled},
+        {&CheckBoxDisableThumbnail, TextId::DisableThumbnail},
+        {&CheckBoxAuto, TextId::AutoMode},
+        {&CheckBoxShrinkToScreen, TextId::ShrinkToScreen},
+        {&CheckBoxEnlargeToScreen, TextId::EnlargeToScreen},
+        {&CheckBoxHQStretch, TextId::HighQualityResampling},
+        {&CheckBoxNoBorders, TextId::AvoidBorders},
+        {&CheckBoxChangeOnTimer, TextId::ChangeEvery},
+        {&CheckBoxChangeAtStartup, TextId::ChangeAtStartup},
+        {&LabelMinutes, TextId::Minutes},
+        {&RadioButtonIconTransparency, TextId::Transparent},
+        {&RadioButtonAdaptativeColor, TextId::AdaptiveColor},
+        {&CheckBoxIncSubFolders, TextId::IncludeSubfolders},
+        {&ButtonBrowse, TextId::Browse},
+        {&LabelFreeware, TextId::Freeware},
+        {&LabelCopyright, TextId::Copyright},
+        {&StaticTextAuthor, TextId::Author},
+        {&StaticTextWebsite, TextId::Website},
+        {&ButtonHelp, TextId::Help},
+        {&LabelNoPictures, TextId::NoPicturesInFolder},
     };
     for (const auto& [control, text] : captions) control->SetCaption(texts.Text(text));
 
-    const std::pair<Control*, int> hints[] = {
-        {&ButtonMinimize, 25},           {&ButtonQuit, 26},
-        {&RadioButtonCentered, 27},      {&RadioButtonTiled, 28},
-        {&CheckBoxDisableThumbnail, 55}, {&CheckBoxAuto, 29},
-        {&CheckBoxShrinkToScreen, 30},   {&CheckBoxEnlargeToScreen, 31},
-        {&CheckBoxHQStretch, 32},        {&CheckBoxNoBorders, 53},
-        {&EditMinutes, 33},              {&CheckBoxChangeOnTimer, 34},
-        {&CheckBoxChangeAtStartup, 35},  {&RadioButtonIconTransparency, 36},
-        {&RadioButtonAdaptativeColor, 37}, {&CheckBoxIncSubFolders, 38},
-        {&ComboBoxImageFolder, 39},      {&ButtonBrowse, 40},
-        {&StaticTextAuthor, 41},         {&StaticTextWebsite, 42},
-        {&ButtonHelp, 72},
+    const std::pair<Control*, TextId> hints[] = {
+        {&ButtonMinimize, TextId::MinimizeHint},
+        {&ButtonQuit, TextId::QuitHint},
+        {&RadioButtonCentered, TextId::CenteredHint},
+        {&RadioButtonTiled, TextId::TiledHint},
+        {&CheckBoxDisableThumbnail, TextId::DisableThumbnailHint},
+        {&CheckBoxAuto, TextId::AutoModeHint},
+        {&CheckBoxShrinkToScreen, TextId::ShrinkToScreenHint},
+        {&CheckBoxEnlargeToScreen, TextId::EnlargeToScreenHint},
+        {&CheckBoxHQStretch, TextId::HighQualityResamplingHint},
+        {&CheckBoxNoBorders, TextId::AvoidBordersHint},
+        {&EditMinutes, TextId::MinutesHint},
+        {&CheckBoxChangeOnTimer, TextId::ChangeEveryHint},
+        {&CheckBoxChangeAtStartup, TextId::ChangeAtStartupHint},
+        {&RadioButtonIconTransparency, TextId::TransparentHint},
+        {&RadioButtonAdaptativeColor, TextId::AdaptiveColorHint},
+        {&CheckBoxIncSubFolders, TextId::IncludeSubfoldersHint},
+        {&ComboBoxImageFolder, TextId::ImageFolderHint},
+        {&ButtonBrowse, TextId::BrowseHint},
+        {&StaticTextAuthor, TextId::AuthorHint},
+        {&StaticTextWebsite, TextId::WebsiteHint},
+        {&ButtonHelp, TextId::HelpHint},
     };
     for (const auto& [control, text] : hints) control->SetHint(texts.Text(text));
 }

@@ -106,9 +106,6 @@ void TFormMain::EditMinutesExit() {
 
 namespace {
 
-// The items after the pictures, separators included, with one monitor.
-constexpr int kCommandItems = 11;
-
 int IndexOf(const std::vector<std::string>& paths, const std::string& path) {
     for (size_t i = 0; i < paths.size(); ++i)
         if (paths[i] == path) return int(i);
@@ -129,10 +126,12 @@ void TFormMain::RebuildTrayMenu() {
     // is marked.
     const bool noWallpaper = DesktopHasNoWallpaper();
     const int current = IndexOf(state.imagePaths, state.imagePath);
-    const bool severalMonitors = platform.system.Monitors().size() > 1;
+    std::vector<MenuItem> commands = TrayCommandItems(noWallpaper, platform.system.Monitors().size() > 1);
+    // The commands and the separator between them and the pictures.
+    const int fixedItems = static_cast<int>(commands.size()) + 1;
     const TrayMenuLayout layout =
         LayOutTrayMenu(platform.system.ScreenWidth(), platform.system.ScreenHeight(), cellWidth, cellHeight,
-                       static_cast<int>(state.imagePaths.size()), current, kCommandItems + (severalMonitors ? 1 : 0));
+                       static_cast<int>(state.imagePaths.size()), current, fixedItems);
 
     for (int n = layout.first; n <= layout.last; ++n) {
         MenuItem item;
@@ -148,35 +147,48 @@ void TFormMain::RebuildTrayMenu() {
         PopupMenuTray.Add(std::move(item));
     }
     if (layout.first <= layout.last) PopupMenuTray.Add({.caption = "-", .onClick = {}});
+    for (MenuItem& command : commands) PopupMenuTray.Add(std::move(command));
+}
+
+// The items after the pictures, separators included.
+std::vector<MenuItem> TFormMain::TrayCommandItems(bool noWallpaper, bool severalMonitors) {
+    std::vector<MenuItem> items;
     // "None" keeps its mark while the desktop has no wallpaper, whatever
     // rebuilds the menu meanwhile (a rescan of the folder).
-    PopupMenuTray.Add({.caption = texts.Text(44), .checked = noWallpaper, .radio = true, .onClick = [this](MenuItem& clicked) {
-                           PopupMenuTray.Check(clicked);
-                           platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true)
-                               ->WriteString("WallPaper", "");
-                           state.thumbnailShown = false;
-                           platform.desktop.SetDeskWallpaper("");
-                           LeaveIconLabelsToSystem();
-                       }});
-    PopupMenuTray.Add({.caption = texts.Text(57),
-                       .onClick = [this](MenuItem&) { platform.dialogs.ShowMessage(texts.Text(80)); }});
-    PopupMenuTray.Add({.caption = ActionCaption(kActionChangeOnOff),
-                       .checked = CheckBoxChangeOnTimer.Checked(),
-                       .onClick = [this](MenuItem&) { ToggleChangeOnTimer(); }});
-    PopupMenuTray.Add({.caption = ActionCaption(kActionChangeNow),
-                       .onClick = [this](MenuItem&) { ChangeNow(); }});
-    PopupMenuTray.Add({.caption = ActionCaption(kActionPrevious),
-                       .enabled = !state.wallpaperHistory.Empty(),
-                       .onClick = [this](MenuItem&) { ShowPreviousWallpaper(); }});
+    items.push_back({.caption = texts.Text(TextId::NoWallpaper),
+                     .checked = noWallpaper,
+                     .radio = true,
+                     .onClick = [this](MenuItem& clicked) {
+                         PopupMenuTray.Check(clicked);
+                         platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true)
+                             ->WriteString("WallPaper", "");
+                         state.thumbnailShown = false;
+                         platform.desktop.SetDeskWallpaper("");
+                         LeaveIconLabelsToSystem();
+                     }});
+    items.push_back({.caption = texts.Text(TextId::FullList),
+                     .onClick = [this](MenuItem&) {
+                         platform.dialogs.ShowMessage(texts.Text(TextId::NotActiveYet));
+                     }});
+    items.push_back({.caption = ActionCaption(kActionChangeOnOff),
+                     .checked = CheckBoxChangeOnTimer.Checked(),
+                     .onClick = [this](MenuItem&) { ToggleChangeOnTimer(); }});
+    items.push_back({.caption = ActionCaption(kActionChangeNow),
+                     .onClick = [this](MenuItem&) { ChangeNow(); }});
+    items.push_back({.caption = ActionCaption(kActionPrevious),
+                     .enabled = !state.wallpaperHistory.Empty(),
+                     .onClick = [this](MenuItem&) { ShowPreviousWallpaper(); }});
     if (severalMonitors)
-        PopupMenuTray.Add({.caption = texts.Text(62),
-                           .checked = state.samePictureOnEveryMonitor,
-                           .onClick = [this](MenuItem&) { ToggleSamePictureOnEveryMonitor(); }});
-    PopupMenuTray.Add({.caption = "-", .onClick = {}});
-    PopupMenuTray.Add({.caption = texts.Text(64), .onClick = [this](MenuItem&) { ChooseHotKeys(); }});
-    PopupMenuTray.Add({.caption = texts.Text(45), .isDefault = true, .onClick = [this](MenuItem&) { FormRestore(); }});
-    PopupMenuTray.Add({.caption = texts.Text(46), .onClick = [this](MenuItem&) { PopupMenuTrayHelp(); }});
-    PopupMenuTray.Add({.caption = texts.Text(47), .onClick = [this](MenuItem&) { ButtonQuitClick(); }});
+        items.push_back({.caption = texts.Text(TextId::SamePictureOnEveryMonitor),
+                         .checked = state.samePictureOnEveryMonitor,
+                         .onClick = [this](MenuItem&) { ToggleSamePictureOnEveryMonitor(); }});
+    items.push_back({.caption = "-", .onClick = {}});
+    items.push_back({.caption = texts.Text(TextId::HotKeysMenu), .onClick = [this](MenuItem&) { ChooseHotKeys(); }});
+    items.push_back(
+        {.caption = texts.Text(TextId::Setup), .isDefault = true, .onClick = [this](MenuItem&) { FormRestore(); }});
+    items.push_back({.caption = texts.Text(TextId::Help), .onClick = [this](MenuItem&) { PopupMenuTrayHelp(); }});
+    items.push_back({.caption = texts.Text(TextId::TrayQuit), .onClick = [this](MenuItem&) { ButtonQuitClick(); }});
+    return items;
 }
 
 }  // namespace orvane

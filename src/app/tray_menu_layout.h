@@ -2,9 +2,6 @@
 
 namespace orvane {
 
-// Items the tray menu ends with, unless told otherwise.
-inline constexpr int kFixedTrayItems = 9;
-
 // Which pictures the tray menu lists: indexes first to last (none when
 // first > last), in columns of `rows` items.
 struct TrayMenuLayout {
@@ -21,6 +18,6 @@ struct TrayMenuLayout {
 // items taking `fixedItems` of them; a long list is shown around the
 // current picture (current < 0: none).
 TrayMenuLayout LayOutTrayMenu(int screenWidth, int screenHeight, int cellWidth, int cellHeight, int pictureCount,
-                              int current, int fixedItems = kFixedTrayItems);
+                              int current, int fixedItems);
 
 }  // namespace orvane

@@ -26,7 +26,6 @@ struct UnitState {
     std::string imagePath;
     ColorRef iconTextColor = 0;
     ColorRef iconBackgroundColor = 0;
-    int languageBase = 0;
     Bitmap thumbnailBitmap;
     bool thumbnailShown = false;
     bool changeInProgress = false;

@@ -15,11 +15,6 @@
 #include "base/file_io.h"
 
 namespace orvane {
-namespace {
-
-constexpr int kActiveDesktopVersion = 471;  // shell32.dll 4.71
-
-}  // namespace
 
 void TFormMain::ChangeToRandomWallpaper(int applyNow) {
     if (state.imagePaths.empty()) return;
@@ -174,7 +169,7 @@ void TFormMain::RegisterWallpaper() {
 // it only in part (ApplyChanges fails and refreshes nothing), so any refused
 // step falls back to the system parameter call, which every shell honours.
 void TFormMain::RefreshDesktopWallpaper() {
-    if (HasActiveDesktop() && ApplyThroughActiveDesktop(state.wallpaperBmpPath)) return;
+    if (ApplyThroughActiveDesktop(state.wallpaperBmpPath)) return;
     platform.desktop.SetDeskWallpaper(state.wallpaperBmpPath);
 }
 
@@ -186,13 +181,6 @@ bool TFormMain::ApplyThroughActiveDesktop(const std::string& path) {
     } catch (const Error&) {
         return false;
     }
-}
-
-bool TFormMain::HasActiveDesktop() {
-    const std::string shell = platform.system.SystemDirectory() + "\\shell32.dll";
-    if (!platform.files.FileExists(shell)) return false;
-    const FileVersion version = platform.system.GetFileVersion(shell);
-    return 100 * version.major + version.minor >= kActiveDesktopVersion;
 }
 
 void TFormMain::WriteTileWallPaper(bool tiled) {

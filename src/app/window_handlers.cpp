@@ -77,7 +77,7 @@ void TFormMain::ContextHelp(const Control& control) {
 // Both link texts, the author's name included, ask before opening the
 // product's web site.
 void TFormMain::StaticTextWebsiteClick() {
-    if (platform.dialogs.Confirm(texts.Text(51))) platform.application.OpenWithShell(kWebsiteAddress);
+    if (platform.dialogs.Confirm(texts.Text(TextId::VisitWebsiteQuestion))) platform.application.OpenWithShell(kWebsiteAddress);
 }
 
 void TFormMain::CheckBoxAutoClick() { settings.Write(CheckBoxAuto.Name(), CheckBoxAuto.Checked()); }

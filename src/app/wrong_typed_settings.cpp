@@ -13,7 +13,7 @@ namespace orvane {
 void TFormMain::ReportWrongTypedSettings() {
     if (wrongTypedSettings_.empty()) return;
     const std::vector<std::string> names = std::exchange(wrongTypedSettings_, {});
-    std::string message = texts.Text(78);
+    std::string message = texts.Text(TextId::WrongTypedSettings);
     for (const std::string& name : names) message += "\n'" + name + "'";
     platform.dialogs.ShowError(message);
     for (const std::string& name : names) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "compose/centred_row.h"
 #include "compose/streaming_composition.h"
 #include "image/bmp_codec.h"
 #include "base/error.h"
@@ -25,8 +26,6 @@ struct LaidWallpaper {
     const Bitmap* wallpaper = nullptr;
     DisplayMode mode = DisplayMode::Centered;
 };
-
-int FloorHalf(int value) { return value >= 0 ? value / 2 : (value - 1) / 2; }
 
 const std::string& PictureFor(const std::vector<std::string>& picturePaths, size_t monitor) {
     return picturePaths[picturePaths.size() == 1 ? 0 : monitor];
@@ -77,16 +76,10 @@ void BringToOneFormat(const std::vector<std::shared_ptr<Composition>>& compositi
     for (const auto& composition : compositions) composition->wallpaper.ConvertTo(PixelFormat::Bits24);
 }
 
-// A Device bitmap of 16 bits is 5-5-5 on a 15-bit display, 5-6-5 on a
-// 16-bit one.
-int DeviceBits(const Bitmap& bitmap) {
-    return bitmap.BitsPerPixel() == 16 && bitmap.Masks().green == 0x03E0 ? 15 : bitmap.BitsPerPixel();
-}
-
 Bitmap RowsLike(const Bitmap& wallpaper, int width, int rows) {
     if (wallpaper.Format() == PixelFormat::Custom)
         return Bitmap::WithMasks(width, rows, wallpaper.BitsPerPixel(), wallpaper.Masks());
-    return Bitmap(width, rows, wallpaper.Format(), DeviceBits(wallpaper));
+    return Bitmap(width, rows, wallpaper.Format(), DisplayBitsOf(wallpaper));
 }
 
 void CopyPixels(const uint8_t* from, int count, int pixelBytes, uint8_t* to) {
@@ -94,16 +87,12 @@ void CopyPixels(const uint8_t* from, int count, int pixelBytes, uint8_t* to) {
 }
 
 // Row `y` of the monitor (0 at its top) into `row`, the span's row.
-void LayCentredRow(const LaidWallpaper& laid, int y, int pixelBytes, uint8_t* row) {
+void LayCentredMonitorRow(const LaidWallpaper& laid, int y, int pixelBytes, uint8_t* row) {
     const Bitmap& wallpaper = *laid.wallpaper;
-    const int left = FloorHalf(laid.width - wallpaper.Width());
-    const int wallpaperY = y - FloorHalf(laid.height - wallpaper.Height());
+    const int wallpaperY = y - CentredOffset(laid.height, wallpaper.Height());
     if (wallpaperY < 0 || wallpaperY >= wallpaper.Height()) return;
-    const int first = std::max(0, -left);
-    const int end = std::min(wallpaper.Width(), laid.width - left);
-    if (first >= end) return;
-    CopyPixels(wallpaper.Row(wallpaperY) + size_t(first) * size_t(pixelBytes), end - first, pixelBytes,
-               row + size_t(laid.left + left + first) * size_t(pixelBytes));
+    LayCentredRow(wallpaper.Row(wallpaperY), wallpaper.Width(), laid.width, size_t(pixelBytes),
+                  row + size_t(laid.left) * size_t(pixelBytes));
 }
 
 void LayTiledRow(const LaidWallpaper& laid, int y, int pixelBytes, uint8_t* row) {
@@ -122,7 +111,7 @@ void LaySpanRow(const std::vector<LaidWallpaper>& laid, int y, int pixelBytes, u
         if (monitor.mode == DisplayMode::Tiled)
             LayTiledRow(monitor, y - monitor.top, pixelBytes, row);
         else
-            LayCentredRow(monitor, y - monitor.top, pixelBytes, row);
+            LayCentredMonitorRow(monitor, y - monitor.top, pixelBytes, row);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "compose/centred_row.h"
 #include "compose/icon_colors.h"
 #include "compose/preview_sampler.h"
 #include "compose/rescaler/extended_precision.h"
@@ -112,20 +113,14 @@ private:
     BmpRowWriter writer_;
 };
 
-int FloorHalf(int value) { return value >= 0 ? value / 2 : (value - 1) / 2; }
-
-// Rows of a screen's width in the wallpaper's pixel format (a Device bitmap
-// of 16 bits is 5-5-5 on a 15-bit display).
+// Rows of a screen's width in the wallpaper's pixel format.
 Bitmap ScreenRowsLike(const Bitmap& wallpaperRow, int width) {
-    const bool fifteen = wallpaperRow.BitsPerPixel() == 16 && wallpaperRow.Masks().green == 0x03E0;
-    return Bitmap(width, 1, wallpaperRow.Format(), fifteen ? 15 : wallpaperRow.BitsPerPixel());
+    return Bitmap(width, 1, wallpaperRow.Format(), DisplayBitsOf(wallpaperRow));
 }
 
 // The wallpaper laid centred on a screen, as the desktop lays it on one
-// monitor, in a BMP of the screen's size: its left edge
-// floor((screen width - wallpaper width) / 2) pixels right of the
-// screen's (its top edge likewise), cropped where it is larger, black
-// around it where it is smaller. Holds one batch of the wallpaper's rows
+// monitor (CentredOffset), in a BMP of the screen's size: cropped where it
+// is larger, black around it where it is smaller. Holds one batch of the wallpaper's rows
 // and one row of the screen's; the black rows above and below are written
 // once the last row is in, so nothing is written for a picture whose data
 // runs out.
@@ -134,19 +129,16 @@ public:
     CentredWallpaperFile(Bitmap topRow, int height, int batchRows, int screenWidth, int screenHeight,
                          const PositionedWriter& write)
         : BatchedWallpaperRows(std::move(topRow), batchRows), screenRow_(ScreenRowsLike(TopRow(), screenWidth)),
-          writer_(screenRow_, screenHeight, write), left_(FloorHalf(screenWidth - TopRow().Width())),
-          top_(FloorHalf(screenHeight - height)), height_(height), screenHeight_(screenHeight),
+          writer_(screenRow_, screenHeight, write), top_(CentredOffset(screenHeight, height)), height_(height),
+          screenHeight_(screenHeight),
           pixelBytes_(size_t(TopRow().BitsPerPixel() + 7) / 8) {
         ClearScreenRow();
     }
     void Finished(int first, int end) override {
-        const int visibleFirst = std::max(0, -left_);
-        const int visibleEnd = std::min(TopRow().Width(), screenRow_.Width() - left_);
         for (int y = first; y < end; ++y) {
             const int screenY = y + top_;
-            if (screenY < 0 || screenY >= screenHeight_ || visibleFirst >= visibleEnd) continue;
-            std::copy(Row(y) + size_t(visibleFirst) * pixelBytes_, Row(y) + size_t(visibleEnd) * pixelBytes_,
-                      screenRow_.Row(0) + size_t(left_ + visibleFirst) * pixelBytes_);
+            if (screenY < 0 || screenY >= screenHeight_) continue;
+            if (!LayCentredRow(Row(y), TopRow().Width(), screenRow_.Width(), pixelBytes_, screenRow_.Row(0))) continue;
             writer_.WriteRow(screenY, screenRow_.Row(0));
         }
         KeepTopRow(first);
@@ -163,7 +155,6 @@ private:
 
     Bitmap screenRow_;
     BmpRowWriter writer_;
-    int left_;
     int top_;
     int height_;
     int screenHeight_;

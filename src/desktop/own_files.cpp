@@ -2,6 +2,7 @@
 
 #include "desktop/monitor_pictures.h"
 #include "base/file_io.h"
+#include "desktop/wallpaper_values.h"
 
 namespace orvane {
 namespace {
@@ -34,6 +35,14 @@ bool IsOwnFileName(const std::string& wallpaperBmpPath, const std::string& name)
 void RemoveLeftoverTemporaryOwnFiles(const std::string& wallpaperBmpPath) {
     RemoveLeftoverTemporaryFilesBeside(
         wallpaperBmpPath, [&](const std::string& name) { return IsOwnFileName(wallpaperBmpPath, name); });
+}
+
+void WriteOwnListFile(FileSystem& files, const std::string& path, const std::string& text) {
+    try {
+        files.CreateFolder(FolderPart(path));
+        ReplaceFileContent(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    } catch (const Error&) {
+    }
 }
 
 }  // namespace orvane

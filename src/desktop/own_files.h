@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <new>
 #include <string>
+
+#include "base/error.h"
+#include "system/file_system.h"
+#include "base/text_lines.h"
 
 namespace orvane {
 
@@ -20,5 +26,28 @@ bool IsOwnFileName(const std::string& wallpaperBmpPath, const std::string& name)
 // seconds after the session ends), whatever monitors are attached now.
 // Failures are ignored.
 void RemoveLeftoverTemporaryOwnFiles(const std::string& wallpaperBmpPath);
+
+// The list that `read` makes of the lines of the list file at `path` (the
+// cycle's or the history's). The file is the program's own note: one that
+// is missing, cannot be read, is larger than `mostBytes` or would take more
+// memory than can be had gives an empty list, without a word.
+template <typename Read>
+auto ReadOwnListFile(const std::string& path, uint64_t mostBytes, Read read) -> decltype(read(LineSource())) {
+    using List = decltype(read(LineSource()));
+    try {
+        FileLines file(path, mostBytes);
+        return read(file.Source());
+    } catch (const Error&) {
+        return List();
+    } catch (const std::bad_alloc&) {
+        return List();
+    }
+}
+
+// Writes `text` as the list file at `path`, its folder made first: whole
+// beside the old file, then put in its place, so that a failed or cut write
+// leaves the last list. A write that fails is not said: it costs the list at
+// the next start.
+void WriteOwnListFile(FileSystem& files, const std::string& path, const std::string& text);
 
 }  // namespace orvane

@@ -61,6 +61,10 @@ uint8_t ExpandChannel(uint32_t value, uint32_t mask) {
 
 }  // namespace
 
+int DisplayBitsOf(const Bitmap& bitmap) {
+    return bitmap.BitsPerPixel() == 16 && bitmap.Masks() == kMasks555 ? 15 : bitmap.BitsPerPixel();
+}
+
 size_t DibStride(int width, int bitsPerPixel) {
     return ((uint64_t(width) * uint64_t(bitsPerPixel) + 31) / 32) * 4;
 }

@@ -103,4 +103,8 @@ private:
 // Bytes per row of a DIB of this width and depth: padded to 4 bytes.
 size_t DibStride(int width, int bitsPerPixel);
 
+// The display depth whose Device bitmap has this bitmap's pixels: 15 for
+// 5-5-5 pixels (16 bits each), its bits per pixel otherwise.
+int DisplayBitsOf(const Bitmap& bitmap);
+
 }  // namespace orvane

@@ -24,7 +24,6 @@ public:
     virtual void Terminate() = 0;
     // Plays a system sound alias asynchronously, with no default sound.
     virtual void PlaySoundAlias(const std::string& alias) = 0;
-    virtual void SetWindowCaption(const std::string& caption) = 0;
     // Opens a document or address with its program ("open").
     virtual void OpenWithShell(const std::string& target) = 0;
     // Shows the contents of the help file.

@@ -353,7 +353,9 @@ TEST_F(MonitorChanges, AMonitorUnpluggedIsDroppedAndOneMonitorIsAsEver) {
     EXPECT_EQ(form.state.imagePath, primary);
     EXPECT_FALSE(registry.Has(kUser, kKey, "MonitorPictures"));
     EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallpaperStyle"), "0");
-    EXPECT_EQ(desktop.calls.front(), "spi:" + WallpaperFile());  // the single monitor's route
+    // The single monitor's route.
+    EXPECT_EQ(Without(desktop.calls, "labels:"), (std::vector<std::string>{"ad:open", "ad:wallpaper:" + WallpaperFile(),
+                                                                          "ad:options:center", "ad:apply"}));
     CompositionRequest request = Request(form);
     EXPECT_EQ(ReadWholeFile(WallpaperFile()), EncodeBmp(ComposeWallpaper(LoadPicture(primary), request).wallpaper));
 }

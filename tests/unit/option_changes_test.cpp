@@ -52,7 +52,8 @@ TEST_P(EachOption, ComposesTheShownPictureAgainWithTheNewOptionAndKeepsTheHistor
     EXPECT_NE(after, before);
     EXPECT_EQ(after, ExpectedWallpaper(form, picture));
     EXPECT_EQ(form.state.imagePath, picture);
-    EXPECT_EQ(desktop.calls.front(), "spi:" + WallpaperFile());
+    EXPECT_EQ(desktop.calls.front(), "ad:open");
+    EXPECT_EQ(desktop.calls.at(1), "ad:wallpaper:" + WallpaperFile());
     EXPECT_EQ(form.state.wallpaperHistory.Size(), historySize);
     EXPECT_EQ(form.state.pictureCycle.ShownCount(), cycleShown);
     EXPECT_EQ(registry.GetDword(kUser, kKey, option.box(form).Name()), option.box(form).Checked() ? 1u : 0u);
@@ -88,7 +89,7 @@ TEST_F(OptionChange, TheStoredOptionsPutBackAtStartUpComposeNothing) {
     Start();
 
     EXPECT_FALSE(files.FileExists(WallpaperFile()));
-    EXPECT_TRUE(desktop.calls.empty() || desktop.calls.front().rfind("spi:", 0) != 0);
+    for (const std::string& call : desktop.calls) EXPECT_TRUE(call.rfind("spi:", 0) != 0 && call != "ad:apply") << call;
 }
 
 }  // namespace

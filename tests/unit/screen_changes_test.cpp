@@ -30,9 +30,10 @@ protected:
         system.screenHeight = height;
     }
 
+    // Refreshes of the desktop, through the Active Desktop or the system call.
     long Applies() const {
         return std::count_if(desktop.calls.begin(), desktop.calls.end(),
-                             [](const std::string& call) { return call.rfind("spi:", 0) == 0; });
+                             [](const std::string& call) { return call.rfind("spi:", 0) == 0 || call == "ad:apply"; });
     }
 };
 
@@ -49,7 +50,8 @@ TEST_F(ScreenChange, ComposesTheCurrentPictureForTheNewSizeWithTheCurrentOptions
 
     form.TimerScreenSettled.Tick();
     EXPECT_EQ(ReadWholeFile(WallpaperFile()), ExpectedWallpaper(picture, 800, 600));
-    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"spi:" + WallpaperFile(), "labels:16777215:1"}));
+    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"ad:open", "ad:wallpaper:" + WallpaperFile(),
+                                                       "ad:options:center", "ad:apply", "labels:16777215:1"}));
     EXPECT_EQ(form.state.imagePath, picture);
     EXPECT_EQ(registry.GetDword(kUser, kKey, "WallpaperScreenWidth"), 800u);
     EXPECT_EQ(registry.GetDword(kUser, kKey, "WallpaperScreenHeight"), 600u);

@@ -102,13 +102,13 @@ TEST(Texts, AskTheirSourceForTheLanguageBasePlusTheTextNumber) {
         return "text " + std::to_string(number);
     });
     texts.SelectLanguage(0x040C);
-    EXPECT_EQ(texts.Text(7), "text 7");
+    EXPECT_EQ(texts.Text(TextId::ImageFolderGroup), "text 7");
     texts.SelectLanguage(0x0409);
-    EXPECT_EQ(texts.Text(7), "text 1007");
+    EXPECT_EQ(texts.Text(TextId::ImageFolderGroup), "text 1007");
     EXPECT_EQ(asked, (std::vector<int>{7, 1007}));
 
     texts.SetSource(nullptr);  // back to the compiled table
-    EXPECT_EQ(texts.Text(9), "&Tiled");
+    EXPECT_EQ(texts.Text(TextId::Tiled), "&Tiled");
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 namespace orvane {
 namespace {
 
+// The items besides the pictures in these layouts.
+constexpr int kFixedItems = 9;
+
 // Sizes of the columns of picture items.
 std::vector<int> ColumnSizes(const TrayMenuLayout& layout) {
     std::vector<int> sizes;
@@ -20,7 +23,7 @@ std::vector<int> ColumnSizes(const TrayMenuLayout& layout) {
 }
 
 TEST(TrayMenuLayout, Lists150PicturesOn1024x768InColumnsOf42) {
-    const TrayMenuLayout layout = LayOutTrayMenu(1024, 768, 195, 18, 150, -1);
+    const TrayMenuLayout layout = LayOutTrayMenu(1024, 768, 195, 18, 150, -1, kFixedItems);
     EXPECT_EQ(layout.columns, 5);
     EXPECT_EQ(layout.rows, 42);
     EXPECT_EQ(layout.capacity, 201);
@@ -42,7 +45,7 @@ class TrayMenuRange : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(TrayMenuRange, ShowsTheCapacityAroundTheCurrentPicture) {
     const RangeCase& c = GetParam();
-    const TrayMenuLayout layout = LayOutTrayMenu(1024, 768, 195, 18, c.count, c.current);
+    const TrayMenuLayout layout = LayOutTrayMenu(1024, 768, 195, 18, c.count, c.current, kFixedItems);
     EXPECT_EQ(layout.first, c.first);
     EXPECT_EQ(layout.last, c.last);
 }
@@ -60,15 +63,15 @@ INSTANTIATE_TEST_SUITE_P(Table, TrayMenuRange,
                          });
 
 TEST(TrayMenuLayout, Puts42PicturesInOneColumn) {
-    const TrayMenuLayout layout = LayOutTrayMenu(1024, 768, 195, 18, 42, 0);
+    const TrayMenuLayout layout = LayOutTrayMenu(1024, 768, 195, 18, 42, 0, kFixedItems);
     EXPECT_EQ(ColumnSizes(layout), (std::vector<int>{42}));
 }
 
 TEST(TrayMenuLayout, ListsNoPictureWhenTheScreenHoldsFewerCellsThanTheFixedItems) {
-    const TrayMenuLayout layout = LayOutTrayMenu(200, 100, 195, 18, 50, 10);
+    const TrayMenuLayout layout = LayOutTrayMenu(200, 100, 195, 18, 50, 10, kFixedItems);
     EXPECT_LT(layout.capacity, 0);
     EXPECT_GT(layout.first, layout.last);
-    const TrayMenuLayout noCurrent = LayOutTrayMenu(200, 100, 195, 18, 50, -1);
+    const TrayMenuLayout noCurrent = LayOutTrayMenu(200, 100, 195, 18, 50, -1, kFixedItems);
     EXPECT_GT(noCurrent.first, noCurrent.last);
 }
 

@@ -20,16 +20,7 @@ CompositionRequest StartingOptionsOn1024x768(bool highQuality = true) {
     return request;
 }
 
-class WallpaperChange : public MainWindowTest {
-protected:
-    void SetUp() override {
-        shell = system.systemDirectory + "\\shell32.dll";
-        files.AddFile(shell);
-        system.fileVersions[shell] = {6, 0, 0, 0};
-    }
-
-    std::string shell;
-};
+class WallpaperChange : public MainWindowTest {};
 
 TEST_F(WallpaperChange, WritesTheComposedWallpaperRegistersItAndStoresTheNewState) {
     const std::string picture = WritePicture("big.bmp", 1600, 1200, MakeColor(10, 20, 30));
@@ -195,20 +186,13 @@ TEST_F(WallpaperChange, KeepsTheWindowsDirectoryWhenTheSystemGivesNoLocalFolder)
 // The calls of one refresh; "{file}" stands for the wallpaper file.
 struct RefreshCase {
     const char* name;
-    bool shellPresent;
-    FileVersion version;
     const char* activeDesktopFailsAt;
     bool tiled;
     std::vector<std::string> calls;
 };
 
 void PrintTo(const RefreshCase& c, std::ostream* os) {
-    *os << c.name << ": ";
-    if (c.shellPresent)
-        *os << "shell " << c.version.major << "." << c.version.minor << "." << c.version.release << "."
-            << c.version.build;
-    else
-        *os << "no shell library";
+    *os << c.name << ":";
     if (c.activeDesktopFailsAt && *c.activeDesktopFailsAt)
         *os << ", active desktop fails at " << c.activeDesktopFailsAt;
     *os << (c.tiled ? ", tiled" : ", centred") << " -> " << ::testing::PrintToString(c.calls);
@@ -218,10 +202,6 @@ class DesktopRefresh : public WallpaperChange, public ::testing::WithParamInterf
 
 TEST_P(DesktopRefresh, GivesTheActiveDesktopFileAndLayoutBeforeApplyingAndFallsBackToTheSystemCall) {
     const RefreshCase& c = GetParam();
-    if (c.shellPresent)
-        system.fileVersions[shell] = c.version;
-    else
-        files = FakeFileSystem();
     desktop.activeDesktopFailsAt = c.activeDesktopFailsAt;
     TFormMain& form = Start();
     if (c.tiled) form.RadioButtonTiled.UserClick();
@@ -243,25 +223,25 @@ const std::vector<std::string> kActiveDesktopCentred{"ad:open", "ad:wallpaper:{f
 INSTANTIATE_TEST_SUITE_P(
     Table, DesktopRefresh,
     ::testing::Values(
-        RefreshCase{"Shell471", true, {4, 71, 0, 0}, "", false, kActiveDesktopCentred},
-        RefreshCase{"Shell500", true, {5, 0, 0, 0}, "", false, kActiveDesktopCentred},
-        RefreshCase{"Shell600Tiled", true, {6, 0, 0, 0}, "", true,
-                    {"ad:open", "ad:wallpaper:{file}", "ad:options:tile", "ad:apply"}},
-        RefreshCase{"Shell470", true, {4, 70, 0, 0}, "", false, {"spi:{file}"}},
-        RefreshCase{"NoShellLibrary", false, {6, 0, 0, 0}, "", false, {"spi:{file}"}},
-        RefreshCase{"NoActiveDesktopObject", true, {6, 0, 0, 0}, "open", false, {"ad:open", "spi:{file}"}},
-        RefreshCase{"WallpaperRefused", true, {6, 0, 0, 0}, "wallpaper", false,
-                    {"ad:open", "ad:wallpaper:{file}", "spi:{file}"}},
-        RefreshCase{"LayoutRefused", true, {6, 0, 0, 0}, "options", false,
+        RefreshCase{"Centred", "", false, kActiveDesktopCentred},
+        RefreshCase{"Tiled", "", true, {"ad:open", "ad:wallpaper:{file}", "ad:options:tile", "ad:apply"}},
+        RefreshCase{"NoActiveDesktopObject", "open", false, {"ad:open", "spi:{file}"}},
+        RefreshCase{"WallpaperRefused", "wallpaper", false, {"ad:open", "ad:wallpaper:{file}", "spi:{file}"}},
+        RefreshCase{"LayoutRefused", "options", false,
                     {"ad:open", "ad:wallpaper:{file}", "ad:options:center", "spi:{file}"}},
-        RefreshCase{"ApplyRefused", true, {6, 0, 0, 0}, "apply", false,
+        RefreshCase{"ApplyRefused", "apply", false,
                     {"ad:open", "ad:wallpaper:{file}", "ad:options:center", "ad:apply", "spi:{file}"}}),
     [](const ::testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.name); });
 
-TEST_F(WallpaperChange, ReportsAShellLibraryWithoutVersionInformation) {
-    system.fileVersions.erase(shell);
+// Every shell of Windows 10 has the Active Desktop: the shell library is
+// not looked at, so one that cannot be found or gives no version changes
+// nothing.
+TEST_F(WallpaperChange, GoesThroughTheActiveDesktopWithoutLookingAtTheShellLibrary) {
     TFormMain& form = Start();
-    EXPECT_THROW(form.RefreshDesktopWallpaper(), Error);
+    desktop.calls.clear();
+    EXPECT_NO_THROW(form.RefreshDesktopWallpaper());
+    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"ad:open", "ad:wallpaper:" + WallpaperFile(),
+                                                       "ad:options:center", "ad:apply"}));
 }
 
 TEST_F(WallpaperChange, AutomaticModeTilesSmallPicturesWithoutRefreshingBeforeTheFileExists) {

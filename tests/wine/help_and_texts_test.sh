@@ -26,17 +26,23 @@ fi
 localedef -i fr_FR -f UTF-8 "$locales/fr_FR.UTF-8" >&2 || true
 check "the French locale is there for Wine" test -d "$locales/fr_FR.UTF-8"
 
-# The window's captions that come from the text table unchanged, by text
-# number; text 7, the folder group box, has the picture count after it.
-caption_numbers="1 2 3 4 5 6 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 52 54"
+# The window's captions that come from the text table unchanged, by their
+# names in src/app/texts/text_id.h; the folder group box (ImageFolderGroup) has the
+# picture count after it.
+caption_names="MinimizeButton QuitButton ImageDisplayGroup ImageSizeGroup AutomaticChangeGroup IconTextGroup
+  Centered Tiled AutoMode ShrinkToScreen EnlargeToScreen HighQualityResampling ChangeEvery ChangeAtStartup Minutes
+  Transparent AdaptiveColor IncludeSubfolders Browse Freeware Copyright Author Website AvoidBorders DisableThumbnail"
 
 # captions_match BASE: every caption is some control's text, exactly as the
 # string table holds it (the texts are set once the window exists).
 captions_match() {
   probe texts "Orvane " >"$HARNESS_DIR/texts.txt" 2>/dev/null || return 1
-  "$HARNESS_PYTHON" - "$windows/resources/string_table.rc" "$HARNESS_DIR/texts.txt" "$1" "$caption_numbers" <<'EOF'
+  "$HARNESS_PYTHON" - "$windows/resources/string_table.rc" "$HARNESS_DIR/texts.txt" "$1" "$caption_names" \
+    "$HARNESS_REPO_ROOT/src/app/texts/text_id.h" <<'EOF'
 import re, sys
-rc_path, texts_path, base, numbers = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4].split()
+rc_path, texts_path, base, names, ids_path = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4].split(), sys.argv[5]
+number_of = {m.group(1): int(m.group(2)) for m in re.finditer(r"(\w+) = (\d+),", open(ids_path, encoding="utf-8").read())}
+numbers = [number_of[name] for name in names]
 table = {}
 for line in open(rc_path, encoding="utf-8"):
     match = re.match(r'\s*(\d+),\s*"(.*)"\s*$', line)
@@ -44,12 +50,13 @@ for line in open(rc_path, encoding="utf-8"):
         text = re.sub(r'""|\\(.)', lambda m: '"' if m.group(0) == '""' else {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)), match.group(2))
         table[int(match.group(1))] = text
 shown = [line.rstrip("\n").split("\t", 1)[-1] for line in open(texts_path, encoding="utf-8")]
-missing = [n for n in numbers if table.get(base + int(n)) not in shown]
-folder = table.get(base + 7)
+missing = [n for n in numbers if table.get(base + n) not in shown]
+folder_number = number_of["ImageFolderGroup"]
+folder = table.get(base + folder_number)
 if not folder or not any(text.startswith(folder + " (") for text in shown):
-    missing.append("7")
+    missing.append(folder_number)
 for n in missing:
-    print("not shown: text %d %r" % (base + int(n), table.get(base + int(n))), file=sys.stderr)
+    print("not shown: text %d %r" % (base + n, table.get(base + n)), file=sys.stderr)
 sys.exit(1 if missing else 0)
 EOF
 }

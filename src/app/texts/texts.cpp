@@ -6,13 +6,15 @@
 
 namespace orvane {
 
+static_assert(int(TextId::NotActiveYet) == kTextCount, "every text has a name, the last one the table's last");
+
 void Texts::SelectLanguage(uint16_t languageId) {
     languageBase_ = (languageId & 0x3FF) == 0x0C ? 0 : kEnglishBase;
 }
 
 void Texts::SetSource(TextSource source) { source_ = source ? std::move(source) : TextSource(&Texts::Lookup); }
 
-std::string Texts::Text(int n) const { return source_(languageBase_ + n); }
+std::string Texts::Text(TextId id) const { return source_(languageBase_ + int(id)); }
 
 std::string Texts::Lookup(int number) {
     if (number >= 1 && number <= kTextCount) return kTextTable[size_t(number)].french;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "app/texts/text_id.h"
+
 namespace orvane {
 
 // Entry `number` of the two-language table (French at n, English at
@@ -19,8 +21,8 @@ public:
     // French for a primary language of 0x0C, English for any other.
     void SelectLanguage(uint16_t languageId);
     void SetSource(TextSource source);
-    // Text n in the current language; a number without text gives "".
-    std::string Text(int n) const;
+    // The text in the current language; "" when the source has none.
+    std::string Text(TextId id) const;
     // Entry `number` of the compiled table.
     static std::string Lookup(int number);
 

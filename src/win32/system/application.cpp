@@ -49,16 +49,6 @@ void Win32Application::Run() {
 
 void Win32Application::ReportError(const std::exception& error) { ShowBox(error.what(), MB_OK | MB_ICONERROR); }
 
-void Win32Application::RunGuarded(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        ReportError(error);
-    } catch (...) {
-        ReportError(Error("Unexpected error"));
-    }
-}
-
 void Win32Application::HideWindow() {
     if (window_ && window_->Handle()) ShowWindow(window_->Handle(), SW_HIDE);
 }
@@ -93,10 +83,6 @@ void Win32Application::Terminate() {
 
 void Win32Application::PlaySoundAlias(const std::string& alias) {
     PlaySoundW(WideFromUtf8(alias).c_str(), nullptr, SND_ALIAS | SND_ASYNC | SND_NODEFAULT);
-}
-
-void Win32Application::SetWindowCaption(const std::string& caption) {
-    if (const HWND window = MainWindowHandle()) SetWindowTextW(window, WideFromUtf8(caption).c_str());
 }
 
 void Win32Application::OpenWithShell(const std::string& target) {

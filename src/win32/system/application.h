@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,8 +44,6 @@ public:
     // The general error handler: an error box with the exception's message;
     // the program goes on.
     void ReportError(const std::exception& error) override;
-    // Runs `action` under the general error handler.
-    void RunGuarded(const std::function<void()>& action);
 
     void HideWindow() override;
     void ShowWindowNormal() override;
@@ -54,7 +51,6 @@ public:
     void MoveWindowTo(int left, int top) override;
     void Terminate() override;
     void PlaySoundAlias(const std::string& alias) override;
-    void SetWindowCaption(const std::string& caption) override;
     void OpenWithShell(const std::string& target) override;
     void ShowHelpContents(const std::string& helpFile) override;
     void ShowHelpPopup(const std::string& helpFile, int context, const Control& at) override;

@@ -67,7 +67,6 @@ public:
     }
     void Terminate() override { terminated = true; }
     void PlaySoundAlias(const std::string& alias) override { calls.push_back("sound:" + alias); }
-    void SetWindowCaption(const std::string& caption) override { this->caption = caption; }
     void OpenWithShell(const std::string& target) override { opened.push_back(target); }
     void ShowHelpContents(const std::string& helpFile) override { helpShown.push_back(helpFile); }
     void ShowHelpPopup(const std::string& helpFile, int context, const Control& at) override {
@@ -78,7 +77,6 @@ public:
     // Centred on a 1024 x 768 screen.
     std::optional<Bounds> windowBounds = Bounds{282, 174, 460, 420};
     bool terminated = false;
-    std::string caption;
     std::vector<std::string> calls;
     std::vector<std::string> opened;
     std::vector<std::string> helpShown;
