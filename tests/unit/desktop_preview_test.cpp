@@ -9,7 +9,7 @@
 #include "compose/composition.h"
 #include "compose/icon_colors.h"
 #include "compose/streaming_composition.h"
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "image/bmp_codec.h"
 #include "ui/canvas.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "hot_keys/hot_key_names.h"
 
 namespace orvane {
@@ -67,8 +67,8 @@ TEST_F(HotKeyChoice, KeysChosenAreStoredRegisteredAtOnceAndNamedInTheMenu) {
     // The new key does what F8 did.
     const std::string a = WritePicture("a.bmp", 64, 48, MakeColor(1, 2, 3));
     form.DiscMonitorChange();
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
-    EXPECT_EQ(form.state.imagePath, a);
+    PressHotKey(form, kActionChangeNow);
+    EXPECT_EQ(ShownPicture(form), a);
 
     // And they are the keys of the next start.
     window.reset();

@@ -6,7 +6,7 @@
 #include "fakes/recording_timer_peer.h"
 #include "compose/composition.h"
 #include "desktop/wallpaper_values.h"
-#include "shown_wallpaper_fixture.h"
+#include "support/shown_wallpaper_fixture.h"
 #include "image/picture.h"
 
 namespace orvane {
@@ -50,7 +50,7 @@ TEST_F(ScreenChange, ComposesTheCurrentPictureForTheNewSizeWithTheCurrentOptions
     form.TimerScreenSettled.Tick();
     EXPECT_EQ(ReadWholeFile(WallpaperFile()), ExpectedWallpaper(picture, 800, 600));
     EXPECT_EQ(desktop.calls, (std::vector<std::string>{"spi:" + WallpaperFile(), "labels:16777215:1"}));
-    EXPECT_EQ(form.state.imagePath, picture);
+    EXPECT_EQ(ShownPicture(form), picture);
     EXPECT_EQ(registry.GetDword(kUser, kKey, "WallpaperScreenWidth"), 800u);
     EXPECT_EQ(registry.GetDword(kUser, kKey, "WallpaperScreenHeight"), 600u);
     EXPECT_FALSE(form.TimerScreenSettled.Enabled());
@@ -197,7 +197,7 @@ TEST_P(ScreenChangeWithoutItsPicture, TakesARandomPictureWithoutAWord) {
     form.DisplayChange();
     form.TimerScreenSettled.Tick();
     // The tests' seed picks the first of the sorted paths.
-    EXPECT_EQ(form.state.imagePath, other);
+    EXPECT_EQ(ShownPicture(form), other);
     EXPECT_EQ(ReadWholeFile(WallpaperFile()), ExpectedWallpaper(other, 800, 600));
     EXPECT_EQ(registry.GetString(kUser, kKey, "ImagePath"), other);
     EXPECT_TRUE(dialogs.errors.empty());
@@ -227,7 +227,7 @@ TEST_F(ScreenChange, WaitsAnotherPeriodWhenAChangeRunsAsTheScreenSettles) {
         form.DisplayChange();
         form.TimerScreenSettled.Tick();
     };
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    PressHotKey(form, kActionChangeNow);
     EXPECT_EQ(Applies(), 1);
     EXPECT_TRUE(form.TimerScreenSettled.Enabled());
 
@@ -263,7 +263,7 @@ TEST_P(DesktopComesBack, ShowsTheWallpaperFileAndLabelColoursAgainWithoutComposi
                                                 : "labels:" + std::to_string(form.state.iconTextColor) + ":1";
     EXPECT_EQ(desktop.calls, (std::vector<std::string>{"spi:" + WallpaperFile(), labels}));
     EXPECT_FALSE(std::filesystem::exists(WallpaperFile()));
-    EXPECT_EQ(form.state.imagePath, picture);
+    EXPECT_EQ(ShownPicture(form), picture);
     EXPECT_TRUE(dialogs.errors.empty());
 }
 

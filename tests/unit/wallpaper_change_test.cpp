@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "compose/composition.h"
-#include "jpeg_test_encoder.h"
-#include "main_window_fixture.h"
+#include "support/jpeg_test_encoder.h"
+#include "support/main_window_fixture.h"
 #include "image/picture.h"
 
 namespace orvane {
@@ -50,7 +50,7 @@ TEST_F(WallpaperChange, WritesTheComposedWallpaperRegistersItAndStoresTheNewStat
     EXPECT_EQ(form.state.thumbnailBitmap.Width(), 152);
     EXPECT_EQ(form.state.thumbnailBitmap.Height(), 112);
     EXPECT_FALSE(form.WallPaperLogo.Visible());
-    EXPECT_FALSE(form.state.changeInProgress);
+    EXPECT_FALSE(ChangeRunning(form));
     EXPECT_FALSE(form.NotifyIcon.Animated());
     // The file and its layout through the Active Desktop, then the labels in
     // the transparent mode.
@@ -69,8 +69,8 @@ TEST_F(WallpaperChange, SkipsAPictureThatCannotBeLoadedWithoutAWordOrAnyChange) 
 
     EXPECT_FALSE(form.SetWallpaper(broken, true));
     // The picture shown stays the current one (none here).
-    EXPECT_TRUE(form.state.imagePath.empty());
-    EXPECT_FALSE(form.state.changeInProgress);
+    EXPECT_TRUE(ShownPicture(form).empty());
+    EXPECT_FALSE(ChangeRunning(form));
     EXPECT_EQ(form.NotifyIcon.Images(), &form.ImageListTrayGreyed);
     EXPECT_FALSE(form.NotifyIcon.Animated());
     EXPECT_TRUE(dialogs.errors.empty());
@@ -105,7 +105,7 @@ TEST_F(WallpaperChange, SkipsAJpegThatBreaksAfterItsHeaderBeforeAnyModeOrValueCh
     EXPECT_FALSE(std::filesystem::exists(WallpaperFile()));
     EXPECT_TRUE(desktop.calls.empty());
     EXPECT_TRUE(dialogs.errors.empty());
-    EXPECT_FALSE(form.state.changeInProgress);
+    EXPECT_FALSE(ChangeRunning(form));
 }
 
 TEST_F(WallpaperChange, ComposesAJpegAsTheWholeDecodedPictureWouldBeWithEitherStretch) {
@@ -171,7 +171,7 @@ TEST_F(WallpaperChange, ReportsAWallpaperFolderThatCannotBeCreatedAndRegistersNo
     EXPECT_THROW(form.SetWallpaper(picture, true), Error);
     EXPECT_FALSE(registry.Has(kUser, kDesktop, "WallPaper"));
     EXPECT_TRUE(desktop.calls.empty());
-    EXPECT_FALSE(form.state.changeInProgress);
+    EXPECT_FALSE(ChangeRunning(form));
 }
 
 TEST_F(WallpaperChange, WorksOnA256ColourDisplay) {
@@ -299,7 +299,7 @@ TEST_F(WallpaperChange, PutsTheTrayIconAndFlagBackWhenALaterStepFails) {
     TFormMain& form = Start();
     registry.MakeReadOnly(kUser, kKey);
     EXPECT_THROW(form.SetWallpaper(picture, true), Error);
-    EXPECT_FALSE(form.state.changeInProgress);
+    EXPECT_FALSE(ChangeRunning(form));
     EXPECT_FALSE(form.NotifyIcon.Animated());
     EXPECT_EQ(form.NotifyIcon.Images(), &form.ImageListTray);
 }
@@ -319,7 +319,7 @@ class RandomChange : public MainWindowTest {};
 TEST_F(RandomChange, DoesNothingWithoutPictures) {
     TFormMain& form = Start();
     form.ChangeToRandomWallpaper(1);
-    EXPECT_TRUE(form.state.imagePath.empty());
+    EXPECT_TRUE(ShownPicture(form).empty());
     EXPECT_FALSE(registry.Has(kUser, kDesktop, "WallPaper"));
 }
 
@@ -328,7 +328,7 @@ TEST_F(RandomChange, PicksFromTheSortedCollectionWithTheSeededGenerator) {
     system.clockTicks = 0;  // the tests' seed: the first pick is the first path
     TFormMain& form = Start();
     form.ChangeToRandomWallpaper(1);
-    EXPECT_EQ(form.state.imagePath, windowsDir + "\\a.bmp");
+    EXPECT_EQ(ShownPicture(form), windowsDir + "\\a.bmp");
 }
 
 }  // namespace

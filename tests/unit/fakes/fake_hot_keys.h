@@ -27,10 +27,10 @@ public:
     std::vector<std::string> calls;
 
     uint16_t AddGlobalAtom(const std::string& name) override {
-        const auto sameName = [&](const std::string& other) { return Folded(other) == Folded(name); };
-        auto found = std::find_if(atoms.begin(), atoms.end(), sameName);
-        if (found == atoms.end()) found = atoms.insert(atoms.end(), name);
-        return uint16_t(kFirstAtom + (found - atoms.begin()));
+        const uint16_t known = AtomOf(name);
+        if (known != 0) return known;
+        atoms.push_back(name);
+        return uint16_t(kFirstAtom + atoms.size() - 1);
     }
 
     bool Register(uint16_t id, HotKey key) override {
@@ -54,6 +54,14 @@ public:
                            [&](const auto& entry) { return entry.second == key; });
     }
     bool IsRegistered(unsigned virtualKey) const { return IsRegistered(HotKey{0, virtualKey}); }
+
+    // The id the program took for `name` (the atom the system would send
+    // with its key), 0 while none was asked for.
+    uint16_t AtomOf(const std::string& name) const {
+        const auto sameName = [&](const std::string& other) { return Folded(other) == Folded(name); };
+        const auto found = std::find_if(atoms.begin(), atoms.end(), sameName);
+        return found == atoms.end() ? 0 : uint16_t(kFirstAtom + (found - atoms.begin()));
+    }
 
 private:
     static constexpr uint16_t kFirstAtom = 0xC000;
