@@ -119,7 +119,7 @@ TEST_F(AutomaticWork, AFullScreenGamesModeChangesComposeNothing) {
     system.screenHeight = 480;
     form.DisplayChange();
     form.TimerScreenSettled.Tick();
-    EXPECT_EQ(form.state.wallpaperScreenWidth, 1024);
+    EXPECT_EQ(WallpaperScreenWidth(), 1024);
     system.screenWidth = 1024;
     system.screenHeight = 768;
     form.DisplayChange();
@@ -135,12 +135,12 @@ TEST_F(AutomaticWork, AFullScreenGamesModeChangesComposeNothing) {
     system.screenHeight = 600;
     form.DisplayChange();
     form.TimerScreenSettled.Tick();
-    EXPECT_EQ(form.state.wallpaperScreenWidth, 1024);
+    EXPECT_EQ(WallpaperScreenWidth(), 1024);
     system.fullScreenWorkRunning = false;
     form.TimerFullScreenEnded.Tick();
     EXPECT_TRUE(form.TimerScreenSettled.Enabled());
     form.TimerScreenSettled.Tick();
-    EXPECT_EQ(form.state.wallpaperScreenWidth, 800);
+    EXPECT_EQ(WallpaperScreenWidth(), 800);
 }
 
 // A state that says full screen for good (an overlay keeps some so) holds
@@ -181,11 +181,11 @@ TEST_F(AutomaticWork, ADisplayChangeWaitingForFullScreenWorkIsFollowedAfterThirt
     form.TimerScreenSettled.Tick();
     system.milliseconds = began + kThirtyMinutes - 1;
     form.TimerFullScreenEnded.Tick();
-    EXPECT_EQ(form.state.wallpaperScreenWidth, 1024);
+    EXPECT_EQ(WallpaperScreenWidth(), 1024);
 
     system.milliseconds = began + kThirtyMinutes;
     form.TimerFullScreenEnded.Tick();
-    EXPECT_EQ(form.state.wallpaperScreenWidth, 800);
+    EXPECT_EQ(WallpaperScreenWidth(), 800);
     EXPECT_FALSE(form.TimerFullScreenEnded.Enabled());
 }
 

@@ -227,19 +227,6 @@ void PrintTo(const OffsetCase& c, std::ostream* os) {
 
 class PreviewPaint : public MainWindowTest, public ::testing::WithParamInterface<OffsetCase> {};
 
-class RecordingCanvas : public Canvas {
-public:
-    void FillRectangle(const Bounds& area, ColorRef color) override {
-        calls.push_back("fill " + std::to_string(area.width) + "x" + std::to_string(area.height) + " " +
-                        std::to_string(color));
-    }
-    void DrawBitmap(const Bitmap& bitmap, int x, int y) override {
-        calls.push_back("draw " + std::to_string(bitmap.Width()) + "x" + std::to_string(bitmap.Height()) + " at " +
-                        std::to_string(x) + "," + std::to_string(y));
-    }
-    std::vector<std::string> calls;
-};
-
 TEST_P(PreviewPaint, CentresThePreviewWithOffsetsTruncatedTowardZero) {
     const OffsetCase& c = GetParam();
     TFormMain& form = Start();

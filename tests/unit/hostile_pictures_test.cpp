@@ -195,7 +195,6 @@ TEST_P(HostilePictures, AreSkippedSilentlyLeavingTheWallpaperAndSettingsAsTheyWe
     EXPECT_EQ(Snapshot(), settingsBefore);
     EXPECT_EQ(form.NotifyIcon.Hint(), hintBefore);
     EXPECT_FALSE(ChangeRunning(form));
-    EXPECT_FALSE(form.NotifyIcon.Animated());
     EXPECT_EQ(form.NotifyIcon.Images(), &form.ImageListTray);
     for (const auto& entry : std::filesystem::directory_iterator(temporary))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "left " << entry.path();

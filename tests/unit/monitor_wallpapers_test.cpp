@@ -241,7 +241,7 @@ TEST_F(SeveralMonitors, ThePrimarysPictureGivesThePreviewTheLabelsAndTheMenuMark
     const ColorRef color = MakeColor(uint8_t(40 * index + 20), uint8_t(200 - 30 * index), uint8_t(77));
     EXPECT_EQ(form.state.iconBackgroundColor, color);
     EXPECT_EQ(registry.GetDword(kUser, kKey, "IconBackgroundColor"), color);
-    EXPECT_TRUE(form.state.thumbnailShown);
+    EXPECT_TRUE(PaintedPreview(form).has_value());
     EXPECT_EQ(form.NotifyIcon.Hint(), FileNamePart(primary));
     EXPECT_EQ(registry.GetDword(kUser, kKey, "WallpaperScreenWidth"), 800u);
     for (const auto& item : form.PopupMenuTray.Items())

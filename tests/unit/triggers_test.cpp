@@ -303,7 +303,7 @@ TEST_F(TrayMenu, NoneDropsTheWallpaperAndKeepsEverythingElse) {
     desktop.calls.clear();
     form.PopupMenuTray.Choose(IndexOf(form, "&None"));
     EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallPaper"), "");
-    EXPECT_FALSE(form.state.thumbnailShown);
+    EXPECT_FALSE(PaintedPreview(form).has_value());
     // The labels go back to the system's colours with it.
     EXPECT_EQ(desktop.calls, (std::vector<std::string>{"spi:", "system-colors"}));
     EXPECT_FALSE(form.TimerSetTransparency.Enabled());

@@ -46,12 +46,11 @@ TEST_F(WallpaperChange, WritesTheComposedWallpaperRegistersItAndStoresTheNewStat
     EXPECT_EQ(registry.GetDword(kUser, kKey, "IconBackgroundColor"), MakeColor(10, 20, 30));
     EXPECT_EQ(registry.GetDword(kUser, kKey, "IconTextColor"), 0xFFFFFFu);
     EXPECT_EQ(form.NotifyIcon.Hint(), "big.bmp");
-    EXPECT_TRUE(form.state.thumbnailShown);
-    EXPECT_EQ(form.state.thumbnailBitmap.Width(), 152);
-    EXPECT_EQ(form.state.thumbnailBitmap.Height(), 112);
+    EXPECT_TRUE(PaintedPreview(form).has_value());
+    EXPECT_EQ(PaintedPreview(form).value().Width(), 152);
+    EXPECT_EQ(PaintedPreview(form).value().Height(), 112);
     EXPECT_FALSE(form.WallPaperLogo.Visible());
     EXPECT_FALSE(ChangeRunning(form));
-    EXPECT_FALSE(form.NotifyIcon.Animated());
     // The file and its layout through the Active Desktop, then the labels in
     // the transparent mode.
     EXPECT_EQ(desktop.calls, (std::vector<std::string>{"ad:open", "ad:wallpaper:" + WallpaperFile(),
@@ -118,7 +117,7 @@ TEST_F(WallpaperChange, ComposesAJpegAsTheWholeDecodedPictureWouldBeWithEitherSt
         form.SetWallpaper(jpeg, true);
         const Composition expected = ComposeWallpaper(LoadPicture(jpeg), StartingOptionsOn1024x768(highQuality));
         EXPECT_EQ(ReadWholeFile(WallpaperFile()), EncodeBmp(expected.wallpaper));
-        EXPECT_TRUE(form.state.thumbnailBitmap == expected.preview);
+        EXPECT_TRUE(PaintedPreview(form) == expected.preview);
         EXPECT_EQ(registry.GetDword(kUser, kKey, "IconBackgroundColor"), expected.iconBackgroundColor);
     }
 }
@@ -183,7 +182,7 @@ TEST_F(WallpaperChange, WorksOnA256ColourDisplay) {
         form.SetWallpaper(picture, true);
         EXPECT_TRUE(dialogs.errors.empty());
         EXPECT_EQ(LoadPicture(WallpaperFile()).BitsPerPixel(), 24) << highQuality;
-        EXPECT_TRUE(form.state.thumbnailShown);
+        EXPECT_TRUE(PaintedPreview(form).has_value());
     }
 }
 
@@ -275,8 +274,8 @@ TEST_F(WallpaperChange, AutomaticModeTilesSmallPicturesWithoutRefreshingBeforeTh
     EXPECT_NE(std::find(desktop.calls.begin(), desktop.calls.end(), "ad:options:tile"), desktop.calls.end());
     const Bitmap written = LoadPicture(WallpaperFile());
     EXPECT_EQ(written.Width(), 256);
-    EXPECT_EQ(form.state.thumbnailBitmap.Width(), 152);
-    EXPECT_EQ(form.state.thumbnailBitmap.Height(), 112);
+    EXPECT_EQ(PaintedPreview(form).value().Width(), 152);
+    EXPECT_EQ(PaintedPreview(form).value().Height(), 112);
 
     const std::string wide = WritePicture("wide.bmp", 257, 10, MakeColor(1, 2, 3));
     form.CheckBoxNoBorders.UserClick();
@@ -291,7 +290,7 @@ TEST_F(WallpaperChange, KeepsTheLogoAndPreviewWhenThumbnailsAreOff) {
     form.CheckBoxDisableThumbnail.UserClick();
     form.SetWallpaper(picture, true);
     EXPECT_TRUE(form.WallPaperLogo.Visible());
-    EXPECT_FALSE(form.state.thumbnailShown);
+    EXPECT_FALSE(PaintedPreview(form).has_value());
 }
 
 TEST_F(WallpaperChange, PutsTheTrayIconAndFlagBackWhenALaterStepFails) {
@@ -300,7 +299,6 @@ TEST_F(WallpaperChange, PutsTheTrayIconAndFlagBackWhenALaterStepFails) {
     registry.MakeReadOnly(kUser, kKey);
     EXPECT_THROW(form.SetWallpaper(picture, true), Error);
     EXPECT_FALSE(ChangeRunning(form));
-    EXPECT_FALSE(form.NotifyIcon.Animated());
     EXPECT_EQ(form.NotifyIcon.Images(), &form.ImageListTray);
 }
 

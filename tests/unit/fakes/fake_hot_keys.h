@@ -23,6 +23,9 @@ public:
     std::set<unsigned> refusedKeys;          // virtual keys without modifiers
     std::vector<HotKey> refusedCombinations;  // keys with their modifiers
     std::map<uint16_t, HotKey> registered;   // id -> key
+    // id -> the key last asked for under it, refused or not, until the id
+    // is unregistered.
+    std::map<uint16_t, HotKey> asked;
     std::vector<std::string> atoms;           // names, by atom - 0xC000
     std::vector<std::string> calls;
 
@@ -39,6 +42,7 @@ public:
                                  refusedCombinations.end() ||
                              IsRegistered(key);
         calls.push_back("register:" + std::to_string(id) + ":" + Written(key) + (refused ? ":refused" : ""));
+        asked[id] = key;
         if (refused) return false;
         registered[id] = key;
         return true;
@@ -47,6 +51,7 @@ public:
     void Unregister(uint16_t id) override {
         calls.push_back("unregister:" + std::to_string(id));
         registered.erase(id);
+        asked.erase(id);
     }
 
     bool IsRegistered(HotKey key) const {

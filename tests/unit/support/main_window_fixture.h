@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "desktop/monitor_pictures.h"
 #include "hot_keys/hot_key_actions.h"
 #include "fakes/fake_platform.h"
+#include "fakes/recording_canvas.h"
 #include "image/bmp_codec.h"
 #include "base/file_io.h"
 
@@ -102,6 +104,20 @@ protected:
         const auto stored = registry.Get(kUser, kKey, "MonitorPictures");
         return stored ? DecodeMonitorPictures(stored->text) : std::vector<MonitorPicture>{};
     }
+    // The preview as the paint box paints it; none while it paints none.
+    static std::optional<Bitmap> PaintedPreview(const TFormMain& form) {
+        RecordingCanvas canvas;
+        form.PaintBoxMonitor.OnPaint(canvas);
+        return canvas.drawn;
+    }
+    // The key the program asked the system for `action`, held elsewhere or
+    // not; none while the action has no key.
+    HotKey KeyOf(HotKeyAction action) const {
+        const auto found = hotKeys.asked.find(hotKeys.AtomOf(kHotKeyActions[action].atomName));
+        return found == hotKeys.asked.end() ? HotKey{} : found->second;
+    }
+    // The screen width the wallpaper was last made for, as stored.
+    int WallpaperScreenWidth() const { return int(registry.GetDword(kUser, kKey, "WallpaperScreenWidth")); }
     // A change is running while the tray icon turns.
     static bool ChangeRunning(const TFormMain& form) { return form.NotifyIcon.Animated(); }
     // Every change stores its picture: forgetting the stored one shows
