@@ -259,8 +259,9 @@ TEST_P(DesktopComesBack, ShowsTheWallpaperFileAndLabelColoursAgainWithoutComposi
     SetScreen(800, 600);  // a new size alone waits for its own message
 
     c.trigger(form);
-    const std::string labels = c.adaptiveLabels ? "background:" + std::to_string(form.state.iconBackgroundColor)
-                                                : "labels:" + std::to_string(form.state.iconTextColor) + ":1";
+    const auto stored = [&](const char* name) { return std::to_string(registry.GetDword(kUser, kKey, name)); };
+    const std::string labels =
+        c.adaptiveLabels ? "background:" + stored("IconBackgroundColor") : "labels:" + stored("IconTextColor") + ":1";
     EXPECT_EQ(desktop.calls, (std::vector<std::string>{"spi:" + WallpaperFile(), labels}));
     EXPECT_FALSE(std::filesystem::exists(WallpaperFile()));
     EXPECT_EQ(ShownPicture(form), picture);
