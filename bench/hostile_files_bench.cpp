@@ -1,4 +1,4 @@
-// Times the composition of the crafted files of tests/unit/hostile_files.h
+// Times the composition of the crafted files of tests/unit/support/hostile_files.h
 // (1920 x 1080, every size option on, high quality and fast stretch), each
 // in a process of its own as a change would meet it, and checks the goals:
 // each is refused or composed in under 1 s with under 256 MB at its peak.
@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "hostile_files.h"
-#include "isolated_composition.h"
+#include "support/hostile_files.h"
+#include "support/isolated_composition.h"
 
 namespace orvane {
 namespace {

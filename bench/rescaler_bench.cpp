@@ -27,7 +27,7 @@
 #include "compose/streaming_composition.h"
 #include "base/file_io.h"
 #include "image/picture.h"
-#include "reference_rescaler.h"
+#include "support/reference_rescaler.h"
 
 namespace {
 

@@ -223,6 +223,13 @@ public:
 
     std::string FolderCaption(size_t count) const;
 
+    // For reading only: what the program holds of the wallpaper shown and
+    // of its collection, where no control shows it.
+    // The picture the wallpaper was made from, "" before the first.
+    const std::string& ShownPicture() const { return state.imagePath; }
+    // The collection's pictures, sorted as the tray menu lists them.
+    const std::vector<std::string>& CollectionPictures() const { return state.imagePaths; }
+
 private:
     void BindEvents();
     void ReadStoredSettings();

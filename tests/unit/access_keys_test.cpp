@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "access_key_of.h"
-#include "main_window_fixture.h"
+#include "support/access_key_of.h"
+#include "support/main_window_fixture.h"
 #include "ui/access_keys.h"
 
 namespace orvane {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "system/session_display.h"
 
 namespace orvane {
@@ -72,7 +72,7 @@ TEST_F(AutomaticWork, TheLabelsGoBackToTheSystemOnceThenFollowTheNextChange) {
     form.TimerSetTransparency.Tick();
     EXPECT_FALSE(form.TimerSetTransparency.Enabled());
     EXPECT_EQ(desktop.calls, (std::vector<std::string>{"system-colors"}));
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    PressHotKey(form, kActionChangeNow);
     EXPECT_TRUE(form.TimerSetTransparency.Enabled());
     desktop.calls.clear();
     form.TimerSetTransparency.Tick();
@@ -85,27 +85,27 @@ TEST_F(AutomaticWork, TimerChangesWaitForFullScreenWorkThenMakeOne) {
     TFormMain& form = Start();
     system.fullScreenWorkRunning = true;
     for (int tick = 0; tick < 3; ++tick) form.TimerChangeWallPaper.Tick();
-    EXPECT_TRUE(form.state.imagePath.empty());
+    EXPECT_TRUE(ShownPicture(form).empty());
     EXPECT_TRUE(form.TimerFullScreenEnded.Enabled());
     form.TimerFullScreenEnded.Tick();
-    EXPECT_TRUE(form.state.imagePath.empty());
+    EXPECT_TRUE(ShownPicture(form).empty());
 
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
-    EXPECT_FALSE(form.state.imagePath.empty());
-    form.state.imagePath.clear();
+    PressHotKey(form, kActionChangeNow);
+    EXPECT_FALSE(ShownPicture(form).empty());
+    WatchForAChange();
     form.NotifyIcon.OnDblClick();
-    EXPECT_FALSE(form.state.imagePath.empty());
-    form.state.imagePath.clear();
+    EXPECT_TRUE(AChangeWasMade());
+    WatchForAChange();
 
     system.fullScreenWorkRunning = false;
     desktop.calls.clear();
     form.TimerFullScreenEnded.Tick();
     EXPECT_FALSE(form.TimerFullScreenEnded.Enabled());
-    EXPECT_FALSE(form.state.imagePath.empty());
+    EXPECT_TRUE(AChangeWasMade());
     EXPECT_EQ(Calls("spi:") + Calls("ad:apply"), 1);
-    form.state.imagePath.clear();
+    WatchForAChange();
     form.TimerFullScreenEnded.Tick();
-    EXPECT_TRUE(form.state.imagePath.empty());
+    EXPECT_FALSE(AChangeWasMade());
 }
 
 // A game that switches the display mode for its full screen and back: the
@@ -119,7 +119,7 @@ TEST_F(AutomaticWork, AFullScreenGamesModeChangesComposeNothing) {
     system.screenHeight = 480;
     form.DisplayChange();
     form.TimerScreenSettled.Tick();
-    EXPECT_EQ(form.state.wallpaperScreenWidth, 1024);
+    EXPECT_EQ(WallpaperScreenWidth(), 1024);
     system.screenWidth = 1024;
     system.screenHeight = 768;
     form.DisplayChange();
@@ -135,12 +135,12 @@ TEST_F(AutomaticWork, AFullScreenGamesModeChangesComposeNothing) {
     system.screenHeight = 600;
     form.DisplayChange();
     form.TimerScreenSettled.Tick();
-    EXPECT_EQ(form.state.wallpaperScreenWidth, 1024);
+    EXPECT_EQ(WallpaperScreenWidth(), 1024);
     system.fullScreenWorkRunning = false;
     form.TimerFullScreenEnded.Tick();
     EXPECT_TRUE(form.TimerScreenSettled.Enabled());
     form.TimerScreenSettled.Tick();
-    EXPECT_EQ(form.state.wallpaperScreenWidth, 800);
+    EXPECT_EQ(WallpaperScreenWidth(), 800);
 }
 
 // A state that says full screen for good (an overlay keeps some so) holds
@@ -155,18 +155,18 @@ TEST_F(AutomaticWork, AWaitForFullScreenWorkEndsAfterThirtyMinutes) {
         system.milliseconds = at;
         form.TimerFullScreenEnded.Tick();
     }
-    EXPECT_TRUE(form.state.imagePath.empty());
+    EXPECT_TRUE(ShownPicture(form).empty());
     EXPECT_TRUE(form.TimerFullScreenEnded.Enabled());
 
     system.milliseconds = began + kThirtyMinutes;
     form.TimerFullScreenEnded.Tick();
-    EXPECT_FALSE(form.state.imagePath.empty());
+    EXPECT_FALSE(ShownPicture(form).empty());
     EXPECT_EQ(Calls("spi:") + Calls("ad:apply"), 1);
     EXPECT_FALSE(form.TimerFullScreenEnded.Enabled());
 
-    form.state.imagePath.clear();
+    WatchForAChange();
     form.TimerChangeWallPaper.Tick();
-    EXPECT_TRUE(form.state.imagePath.empty());
+    EXPECT_FALSE(AChangeWasMade());
     EXPECT_TRUE(form.TimerFullScreenEnded.Enabled());
 }
 
@@ -181,11 +181,11 @@ TEST_F(AutomaticWork, ADisplayChangeWaitingForFullScreenWorkIsFollowedAfterThirt
     form.TimerScreenSettled.Tick();
     system.milliseconds = began + kThirtyMinutes - 1;
     form.TimerFullScreenEnded.Tick();
-    EXPECT_EQ(form.state.wallpaperScreenWidth, 1024);
+    EXPECT_EQ(WallpaperScreenWidth(), 1024);
 
     system.milliseconds = began + kThirtyMinutes;
     form.TimerFullScreenEnded.Tick();
-    EXPECT_EQ(form.state.wallpaperScreenWidth, 800);
+    EXPECT_EQ(WallpaperScreenWidth(), 800);
     EXPECT_FALSE(form.TimerFullScreenEnded.Enabled());
 }
 
@@ -215,7 +215,7 @@ TEST_F(AutomaticWork, AnAutomaticChangesErrorIsShownOnceAtATime) {
     EXPECT_EQ(dialogs.errors.size(), 1u);
 
     // The user's own F8 still says it.
-    EXPECT_THROW(form.HotKeyPressed(form.state.hotKeyAtomF8), Error);
+    EXPECT_THROW(PressHotKey(form, kActionChangeNow), Error);
 
     // A change that succeeds (into another folder) ends the silence: the
     // same failure is told again.
@@ -223,7 +223,7 @@ TEST_F(AutomaticWork, AnAutomaticChangesErrorIsShownOnceAtATime) {
     files.RefuseFolderCreation(false);
     form.state.wallpaperBmpPath = system.localAppDataFolder + "\\Other\\OrvaneBg.bmp";
     tick();
-    EXPECT_FALSE(form.state.imagePath.empty());
+    EXPECT_FALSE(ShownPicture(form).empty());
     files.RefuseFolderCreation();
     form.state.wallpaperBmpPath = refusedFile;
     tick();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bmp_file_builder.h"
+#include "support/bmp_file_builder.h"
 #include "compose/composition.h"
 #include "image/bmp_codec.h"
 #include "base/error.h"

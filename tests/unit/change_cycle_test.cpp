@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "six_pictures_fixture.h"
+#include "support/six_pictures_fixture.h"
 
 namespace orvane {
 namespace {
@@ -55,7 +55,7 @@ TEST_F(ChangeCycle, PicturesAddedMidCycleJoinItAndANewFolderStartsAnother) {
         others.push_back(WritePicture("o" + std::to_string(i) + ".bmp", 64, 48, MakeColor(9, 9, uint8_t(i)), other));
     form.ComboBoxImageFolder.SetText(other);
     form.ComboBoxImageFolderExit();
-    ASSERT_EQ(form.state.imagePaths.size(), 3u);
+    ASSERT_EQ(CollectionPictures(form).size(), 3u);
     EXPECT_EQ(Distinct(Changes(form, 3)), Distinct(others));
 }
 
@@ -67,9 +67,9 @@ TEST_F(ChangeCycle, TwoMonitorsTakeTheirPicturesFromIt) {
     TFormMain& form = Start();
     std::vector<std::string> shown;
     for (int i = 0; i < 3; ++i) {
-        form.HotKeyPressed(form.state.hotKeyAtomF8);
-        ASSERT_EQ(form.state.monitorPictures.size(), 2u);
-        for (const MonitorPicture& entry : form.state.monitorPictures) shown.push_back(entry.picture);
+        PressHotKey(form, kActionChangeNow);
+        ASSERT_EQ(MonitorPictures().size(), 2u);
+        for (const MonitorPicture& entry : MonitorPictures()) shown.push_back(entry.picture);
     }
     EXPECT_EQ(Distinct(shown), Distinct(pictures));
 }

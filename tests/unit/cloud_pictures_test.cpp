@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
 namespace orvane {
 namespace {
@@ -31,7 +31,7 @@ TEST_F(CloudPictures, AreListedCountedAndFlaggedInTheSortedOrder) {
     files.AddOnlineOnlyFile("D:\\P\\a.jpg");
     TFormMain& form = Start();
     form.LoadImageFolder("D:\\P", false);
-    EXPECT_EQ(form.state.imagePaths, (std::vector<std::string>{"D:\\P\\a.jpg", "D:\\P\\b.jpg", "D:\\P\\c.jpg"}));
+    EXPECT_EQ(CollectionPictures(form), (std::vector<std::string>{"D:\\P\\a.jpg", "D:\\P\\b.jpg", "D:\\P\\c.jpg"}));
     EXPECT_EQ(form.state.imageOnlineOnly, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(form.state.imageCaptions, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(form.GroupBoxImageFolder.Caption(), "Folder containing the wallpapers (3)");
@@ -47,7 +47,7 @@ TEST_F(CloudPictures, ARandomChangeTakesOnlyStoredPictures) {
     for (uint32_t seed = 0; seed < 24; ++seed) {
         form.state.randomPick = RandomPick(seed);
         form.ChangeToRandomWallpaper(1);
-        shown.insert(form.state.imagePath);
+        shown.insert(ShownPicture(form));
     }
     EXPECT_EQ(shown, (std::set<std::string>{Picture('c'), Picture('e')}));
 }
@@ -55,7 +55,7 @@ TEST_F(CloudPictures, ARandomChangeTakesOnlyStoredPictures) {
 TEST_F(CloudPictures, ARandomChangeDownloadsAPlaceholderOnlyWhenNothingIsStored) {
     TFormMain& form = StartWith("abcdef");
     form.ChangeToRandomWallpaper(1);
-    EXPECT_EQ(form.state.imagePath, Picture('a'));  // seed 0: the first
+    EXPECT_EQ(ShownPicture(form), Picture('a'));  // seed 0: the first
 }
 
 TEST_F(CloudPictures, EveryMonitorGetsAStoredPictureOfItsOwnAndAfterTheSameOneToggle) {
@@ -67,21 +67,21 @@ TEST_F(CloudPictures, EveryMonitorGetsAStoredPictureOfItsOwnAndAfterTheSameOneTo
     for (uint32_t seed = 0; seed < 12; ++seed) {
         form.state.randomPick = RandomPick(seed);
         form.ChangeToRandomWallpaper(1);
-        ASSERT_EQ(form.state.monitorPictures.size(), 2u);
+        ASSERT_EQ(MonitorPictures().size(), 2u);
         std::set<std::string> pictures;
-        for (const MonitorPicture& entry : form.state.monitorPictures) pictures.insert(entry.picture);
+        for (const MonitorPicture& entry : MonitorPictures()) pictures.insert(entry.picture);
         ASSERT_EQ(pictures, (std::set<std::string>{Picture('b'), Picture('e')})) << "seed " << seed;
     }
 
     form.ToggleSamePictureOnEveryMonitor();  // on: one picture everywhere
     form.state.randomPick = RandomPick(1);
     form.ChangeToRandomWallpaper(1);
-    const std::string same = form.state.monitorPictures.at(0).picture;
+    const std::string same = MonitorPictures().at(0).picture;
     EXPECT_TRUE(same == Picture('b') || same == Picture('e'));
     form.ToggleSamePictureOnEveryMonitor();  // off: the other monitor gets another stored one
-    ASSERT_EQ(form.state.monitorPictures.size(), 2u);
-    EXPECT_EQ(form.state.monitorPictures[0].picture, same);
-    EXPECT_EQ(form.state.monitorPictures[1].picture, same == Picture('b') ? Picture('e') : Picture('b'));
+    ASSERT_EQ(MonitorPictures().size(), 2u);
+    EXPECT_EQ(MonitorPictures()[0].picture, same);
+    EXPECT_EQ(MonitorPictures()[1].picture, same == Picture('b') ? Picture('e') : Picture('b'));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "case_names.h"
+#include "support/case_names.h"
 #include "base/error.h"
 #include "tools/compose_options.h"
 

@@ -11,8 +11,8 @@
 #include <functional>
 #include <string>
 
-#include "isolated_process.h"
-#include "six_pictures_fixture.h"
+#include "support/isolated_process.h"
+#include "support/six_pictures_fixture.h"
 
 namespace orvane {
 namespace {
@@ -49,7 +49,7 @@ std::string Names(size_t bytes) {
 
 const OwnFile kCycle{"Cycle", "PictureCycle.txt", "Orvane picture cycle 1", [](const TFormMain& form) {
                          return form.state.pictureCycle.ShownCount() == 0 &&
-                                form.state.pictureCycle.Size() == form.state.imagePaths.size();
+                                form.state.pictureCycle.Size() == form.CollectionPictures().size();
                      }};
 const OwnFile kHistory{"History", "WallpaperHistory.txt", "Orvane wallpaper history 1",
                        [](const TFormMain& form) { return form.state.wallpaperHistory.Empty(); }};

@@ -9,7 +9,7 @@
 #include "compose/composition.h"
 #include "compose/icon_colors.h"
 #include "compose/streaming_composition.h"
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "image/bmp_codec.h"
 #include "ui/canvas.h"
 
@@ -102,7 +102,7 @@ TEST_F(PreviewInTheWindow, ATiledPictureIsShownAsTheDesktopTilesIt) {
     TFormMain& form = Start();
     ASSERT_TRUE(form.SetWallpaper(path, true));
     EXPECT_TRUE(form.RadioButtonTiled.Checked());
-    ExpectSevenPixelTiles(form.state.thumbnailBitmap);
+    ExpectSevenPixelTiles(PaintedPreview(form).value());
 }
 
 class FillRecorder : public Canvas {
@@ -148,7 +148,7 @@ TEST_F(PreviewInTheWindow, TheBordersStayInTheColourTheDesktopShowsAfterTheChang
     const bool changed = form.SetWallpaper(path, true);
     form.PaintBoxMonitor.AttachPeer(nullptr);
     ASSERT_TRUE(changed);
-    EXPECT_EQ(form.state.thumbnailBitmap.Width(), 59);
+    EXPECT_EQ(PaintedPreview(form).value().Width(), 59);
     ASSERT_FALSE(peer.canvas.fills.empty());
     EXPECT_EQ(peer.canvas.fills.back(), kLeft);
 }

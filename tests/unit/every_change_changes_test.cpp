@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "ui/access_keys.h"
 
 namespace orvane {
@@ -52,11 +52,11 @@ TEST_F(EveryChangeChanges, EachPressOfTheKeyShowsAnotherReadablePicture) {
     TFormMain& form = Start();
     std::string before;
     for (int press = 0; press < 30; ++press) {
-        form.HotKeyPressed(form.state.hotKeyAtomF8);
-        EXPECT_NE(form.state.imagePath, before) << "press " << press;
-        EXPECT_NE(std::find(good.begin(), good.end(), form.state.imagePath), good.end()) << "press " << press;
-        EXPECT_EQ(registry.GetString(kUser, kKey, "ImagePath"), form.state.imagePath);
-        before = form.state.imagePath;
+        PressHotKey(form, kActionChangeNow);
+        EXPECT_NE(ShownPicture(form), before) << "press " << press;
+        EXPECT_NE(std::find(good.begin(), good.end(), ShownPicture(form)), good.end()) << "press " << press;
+        EXPECT_EQ(registry.GetString(kUser, kKey, "ImagePath"), ShownPicture(form));
+        before = ShownPicture(form);
     }
     EXPECT_TRUE(dialogs.errors.empty());
 }
@@ -66,12 +66,12 @@ TEST_F(EveryChangeChanges, AnUnreadablePictureComesAgainInItsTurnOnceItCanBeRead
     WriteGood("c.bmp", 40);
     const std::string mended = WriteUnreadable("b.bmp");
     TFormMain& form = Start();
-    for (int press = 0; press < 3; ++press) form.HotKeyPressed(form.state.hotKeyAtomF8);
+    for (int press = 0; press < 3; ++press) PressHotKey(form, kActionChangeNow);
     WriteGood("b.bmp", 250);
     bool shown = false;
     for (int press = 0; press < 6 && !shown; ++press) {
-        form.HotKeyPressed(form.state.hotKeyAtomF8);
-        shown = form.state.imagePath == mended;
+        PressHotKey(form, kActionChangeNow);
+        shown = ShownPicture(form) == mended;
     }
     EXPECT_TRUE(shown);
 }
@@ -85,9 +85,9 @@ TEST_F(EveryChangeChanges, TheNextChangeAfterAPictureChosenByNameShowsAnotherOne
     for (int round = 0; round < 6; ++round) {
         const std::string chosen = round % 2 ? b : a;
         form.PopupMenuTray.Choose(IndexOf(form, round % 2 ? "b" : "a"));
-        ASSERT_EQ(form.state.imagePath, chosen);
-        form.HotKeyPressed(form.state.hotKeyAtomF8);
-        EXPECT_EQ(form.state.imagePath, chosen == a ? b : a) << "round " << round;
+        ASSERT_EQ(ShownPicture(form), chosen);
+        PressHotKey(form, kActionChangeNow);
+        EXPECT_EQ(ShownPicture(form), chosen == a ? b : a) << "round " << round;
     }
 }
 
@@ -107,13 +107,13 @@ TEST_P(BoundedSearch, EndsTheChangeAtItsBoundWithNothingChanged) {
     for (int i = 0; i < 25; ++i) WriteUnreadable("bad" + std::to_string(100 + i) + ".png");
     TFormMain& form = Start();
     system.millisecondsPerCall = GetParam().millisecondsPerReading;
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    PressHotKey(form, kActionChangeNow);
     EXPECT_GE(form.state.pictureCycle.ShownCount(), 1u);
     EXPECT_LE(form.state.pictureCycle.ShownCount(), GetParam().mostTried);
-    EXPECT_TRUE(form.state.imagePath.empty());
+    EXPECT_TRUE(ShownPicture(form).empty());
     EXPECT_FALSE(registry.Has(kUser, kDesktop, "WallPaper"));
     EXPECT_TRUE(dialogs.errors.empty());
-    EXPECT_FALSE(form.state.changeInProgress);
+    EXPECT_FALSE(ChangeRunning(form));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, BoundedSearch,
@@ -133,10 +133,10 @@ TEST_F(EveryChangeChanges, SeveralMonitorsEachGetAReadablePictureOfTheirOwn) {
     TFormMain& form = Start();
     std::vector<std::string> before;
     for (int press = 0; press < 12; ++press) {
-        form.HotKeyPressed(form.state.hotKeyAtomF8);
-        ASSERT_EQ(form.state.monitorPictures.size(), 2u) << "press " << press;
+        PressHotKey(form, kActionChangeNow);
+        ASSERT_EQ(MonitorPictures().size(), 2u) << "press " << press;
         std::vector<std::string> now;
-        for (const MonitorPicture& entry : form.state.monitorPictures) {
+        for (const MonitorPicture& entry : MonitorPictures()) {
             EXPECT_NE(std::find(good.begin(), good.end(), entry.picture), good.end()) << "press " << press;
             now.push_back(entry.picture);
         }
@@ -165,7 +165,7 @@ TEST_P(UnreadableChoice, KeepsTheMarkOnThePictureShownAndSaysSoAtTheTrayIcon) {
     form.SetWallpaper(a, true);
     const std::vector<uint8_t> wallpaper = ReadWholeFile(WallpaperFile());
     form.PopupMenuTray.Choose(IndexOf(form, "wood & fire"));
-    EXPECT_EQ(form.state.imagePath, a);
+    EXPECT_EQ(ShownPicture(form), a);
     EXPECT_EQ(Marked(form), std::vector<std::string>{"a"});
     EXPECT_EQ(ReadWholeFile(WallpaperFile()), wallpaper);
     EXPECT_EQ(form.NotifyIcon.BalloonTitle(), GetParam().title);
@@ -188,7 +188,7 @@ TEST_F(EveryChangeChanges, AReadablePictureChosenByNameSaysNothing) {
     const std::string b = WriteGood("b.bmp", 40);
     TFormMain& form = Start();
     form.PopupMenuTray.Choose(IndexOf(form, "b"));
-    EXPECT_EQ(form.state.imagePath, b);
+    EXPECT_EQ(ShownPicture(form), b);
     EXPECT_EQ(form.NotifyIcon.BalloonText(), "");
 }
 
@@ -197,7 +197,7 @@ TEST_F(EveryChangeChanges, AReadablePictureChosenByNameSaysNothing) {
 // change whose failure would open another box inside it.
 struct HeldTrigger {
     const char* name;
-    std::function<void(TFormMain&)> press;
+    std::function<void(TFormMain&, const FakeHotKeys&)> press;
 };
 
 void PrintTo(const HeldTrigger& c, std::ostream* os) { *os << c.name; }
@@ -209,48 +209,48 @@ TEST_P(WhileABoxIsOpen, NoTriggerStartsAChangeUntilTheBoxIsClosed) {
     WriteGood("b.bmp", 40);
     WriteGood("c.bmp", 70);
     TFormMain& form = Start();
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
-    form.HotKeyPressed(form.state.hotKeyAtomF8);  // something to go back to
-    const std::string shown = form.state.imagePath;
+    PressHotKey(form, kActionChangeNow);
+    PressHotKey(form, kActionChangeNow);  // something to go back to
+    const std::string shown = ShownPicture(form);
     const std::vector<std::string> marked = Marked(form);
     std::vector<std::string> seenInBox;
     dialogs.whileOpen = [&] {
-        GetParam().press(form);
-        seenInBox.push_back(form.state.imagePath);
+        GetParam().press(form, hotKeys);
+        seenInBox.push_back(ShownPicture(form));
         EXPECT_EQ(Marked(form), marked);
     };
     form.StaticTextWebsiteClick();  // asks in a box before opening the site
     EXPECT_EQ(seenInBox, std::vector<std::string>{shown});
-    EXPECT_EQ(form.state.imagePath, shown);
+    EXPECT_EQ(ShownPicture(form), shown);
     // Closed, the same trigger changes again.
     dialogs.whileOpen = {};
-    GetParam().press(form);
-    EXPECT_NE(form.state.imagePath, shown);
+    GetParam().press(form, hotKeys);
+    EXPECT_NE(ShownPicture(form), shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Triggers, WhileABoxIsOpen,
     ::testing::Values(
-        HeldTrigger{"ChangeNowKey", [](TFormMain& form) {
-                        form.HotKeyPressed(form.state.hotKeyAtomF8);
+        HeldTrigger{"ChangeNowKey", [](TFormMain& form, const FakeHotKeys& keys) {
+                        PressHotKeyOf(form, keys, kActionChangeNow);
                     }},
-        HeldTrigger{"DoubleClick", [](TFormMain& form) { form.NotifyIcon.OnDblClick(); }},
+        HeldTrigger{"DoubleClick", [](TFormMain& form, const FakeHotKeys&) { form.NotifyIcon.OnDblClick(); }},
         HeldTrigger{"ChangeNowItem",
-                    [](TFormMain& form) {
+                    [](TFormMain& form, const FakeHotKeys&) {
                         form.PopupMenuTray.Choose(IndexOf(form, "Change now (F8)"));
                     }},
         HeldTrigger{"PictureItem",
-                    [](TFormMain& form) {
-                        const std::string other = form.state.imagePath == form.state.imagePaths[0] ? "b" : "a";
+                    [](TFormMain& form, const FakeHotKeys&) {
+                        const std::string other = form.ShownPicture() == form.CollectionPictures()[0] ? "b" : "a";
                         form.PopupMenuTray.Choose(IndexOf(form, other));
                     }},
         HeldTrigger{"PreviousItem",
-                    [](TFormMain& form) {
+                    [](TFormMain& form, const FakeHotKeys&) {
                         form.PopupMenuTray.Choose(IndexOf(form, "Previous wallpaper"));
                     }},
         HeldTrigger{"PreviousKey",
-                    [](TFormMain& form) {
-                        form.HotKeyPressed(form.state.hotKeyAtomPrevious);
+                    [](TFormMain& form, const FakeHotKeys& keys) {
+                        PressHotKeyOf(form, keys, kActionPrevious);
                     }}),
     [](const ::testing::TestParamInfo<HeldTrigger>& info) { return info.param.name; });
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "case_names.h"
-#include "exif_segment_builder.h"
+#include "support/case_names.h"
+#include "support/exif_segment_builder.h"
 
 namespace orvane {
 namespace {

@@ -1,8 +1,8 @@
 #include <ostream>
 #include <string>
 
-#include "case_names.h"
-#include "main_window_fixture.h"
+#include "support/case_names.h"
+#include "support/main_window_fixture.h"
 
 namespace orvane {
 namespace {
@@ -19,7 +19,7 @@ TEST_F(FolderSelection, TypingAnExistingFolderLoadsItAddsItToTheHistoryAndStores
     TFormMain& form = Start();
     form.ComboBoxImageFolder.UserEdited("D:\\Pictures\\");
     form.ComboBoxImageFolder.OnExit();
-    EXPECT_EQ(form.state.imagesDir, "D:\\Pictures");
+    EXPECT_EQ(ShownFolder(form), "D:\\Pictures");
     EXPECT_EQ(form.ComboBoxImageFolder.Text(), "D:\\Pictures");
     EXPECT_EQ(form.ComboBoxImageFolder.Items(), (std::vector<std::string>{windowsDir, "D:\\Pictures"}));
     EXPECT_EQ(registry.GetString(kUser, kKey, "ImagesDir"), "D:\\Pictures");
@@ -32,7 +32,7 @@ TEST_F(FolderSelection, TypingAMissingFolderShowsText49AndChangesNothing) {
     form.ComboBoxImageFolder.UserEdited("D:\\Nowhere");
     form.ComboBoxImageFolder.OnExit();
     EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"The folder \"D:\\Nowhere\" does not exist."}));
-    EXPECT_EQ(form.state.imagesDir, windowsDir);
+    EXPECT_EQ(ShownFolder(form), windowsDir);
     EXPECT_FALSE(registry.Has(kUser, kKey, "ImagesDir"));
 }
 
@@ -50,7 +50,7 @@ TEST_F(FolderSelection, AfterTheMessageTheBoxShowsTheFolderInForceAndAsksAgainOn
     form.ComboBoxImageFolder.UserEdited("C:\\Photos\\Holiday");
     form.ComboBoxImageFolder.OnExit();
     EXPECT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(form.state.imagesDir, windowsDir);
+    EXPECT_EQ(ShownFolder(form), windowsDir);
     EXPECT_EQ(form.ComboBoxImageFolder.Items(), (std::vector<std::string>{windowsDir}));
 }
 
@@ -67,7 +67,7 @@ TEST_F(FolderSelection, EnterInTheBoxTakesTheFolderAsLeavingItDoes) {
     form.FormRestore();
     form.ComboBoxImageFolder.UserEdited("D:\\Pictures\\");
     form.ComboBoxImageFolder.UserPressedEnter();
-    EXPECT_EQ(form.state.imagesDir, "D:\\Pictures");
+    EXPECT_EQ(ShownFolder(form), "D:\\Pictures");
     EXPECT_EQ(registry.GetString(kUser, kKey, "ImagesDir"), "D:\\Pictures");
     EXPECT_TRUE(application.visible);
 
@@ -88,7 +88,7 @@ TEST_F(FolderSelection, LeavingWithTheCurrentFolderDoesNothingButOtherCaseIsAnot
     form.ComboBoxImageFolder.OnExit();
     form.ComboBoxImageFolder.UserEdited("D:\\PICTURES");
     form.ComboBoxImageFolder.OnExit();
-    EXPECT_EQ(form.state.imagesDir, "D:\\PICTURES");
+    EXPECT_EQ(ShownFolder(form), "D:\\PICTURES");
     EXPECT_EQ(registry.GetString(kUser, kKey, "ImagesDir"), "D:\\PICTURES");
     EXPECT_EQ(form.ComboBoxImageFolder.Items().size(), 2u);  // no entry for a change of case
 }
@@ -97,7 +97,7 @@ TEST_F(FolderSelection, ChoosingAnEntryUsesItUntestedAndReloadsEvenTheCurrentOne
     TFormMain& form = Start();
     form.ComboBoxImageFolder.AddItem("D:\\Gone");
     form.ComboBoxImageFolder.UserSelected(1);
-    EXPECT_EQ(form.state.imagesDir, "D:\\Gone");
+    EXPECT_EQ(ShownFolder(form), "D:\\Gone");
     EXPECT_EQ(registry.GetString(kUser, kKey, "ImagesDir"), "D:\\Gone");
     registry.Remove(kUser, kKey, "ImagesDir");
     form.ComboBoxImageFolder.UserSelected(1);
@@ -139,7 +139,7 @@ TEST_F(FolderSelection, BrowsingSavesTheTenNewestEntriesNewestFirst) {
     EXPECT_EQ(folderPicker.asked,
               (std::vector<std::string>{"Choose the folder containing the wallpapers|Choose the folder containing the "
                                         "wallpapers|" + windowsDir}));
-    EXPECT_EQ(form.state.imagesDir, "D:\\Pictures");
+    EXPECT_EQ(ShownFolder(form), "D:\\Pictures");
     EXPECT_EQ(form.ComboBoxImageFolder.Items().size(), 13u);
     EXPECT_EQ(registry.GetString(kUser, kKey, "ComboBoxImageFolder0"), "D:\\Pictures");
     EXPECT_EQ(registry.GetString(kUser, kKey, "ComboBoxImageFolder1"), "D:\\F11");
@@ -226,19 +226,6 @@ void PrintTo(const OffsetCase& c, std::ostream* os) {
 }
 
 class PreviewPaint : public MainWindowTest, public ::testing::WithParamInterface<OffsetCase> {};
-
-class RecordingCanvas : public Canvas {
-public:
-    void FillRectangle(const Bounds& area, ColorRef color) override {
-        calls.push_back("fill " + std::to_string(area.width) + "x" + std::to_string(area.height) + " " +
-                        std::to_string(color));
-    }
-    void DrawBitmap(const Bitmap& bitmap, int x, int y) override {
-        calls.push_back("draw " + std::to_string(bitmap.Width()) + "x" + std::to_string(bitmap.Height()) + " at " +
-                        std::to_string(x) + "," + std::to_string(y));
-    }
-    std::vector<std::string> calls;
-};
 
 TEST_P(PreviewPaint, CentresThePreviewWithOffsetsTruncatedTowardZero) {
     const OffsetCase& c = GetParam();

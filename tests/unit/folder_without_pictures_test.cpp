@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "case_names.h"
-#include "main_window_fixture.h"
+#include "support/case_names.h"
+#include "support/main_window_fixture.h"
 
 namespace orvane {
 namespace {
@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, TheNoPicturesLineFollowsTheFolderInForce) {
     files.AddFolder("D:\\Empty");
     form.ComboBoxImageFolder.UserEdited("D:\\Empty");
     form.ComboBoxImageFolder.UserPressedEnter();
-    EXPECT_EQ(form.state.imagesDir, "D:\\Empty");
+    EXPECT_EQ(ShownFolder(form), "D:\\Empty");
     EXPECT_TRUE(form.LabelNoPictures.Visible());
 
     files.AddFile("D:\\Empty\\b.jpg");

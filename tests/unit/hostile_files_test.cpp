@@ -9,9 +9,9 @@
 
 #include <ostream>
 
-#include "hostile_files.h"
-#include "isolated_composition.h"
-#include "picture_files.h"
+#include "support/hostile_files.h"
+#include "support/isolated_composition.h"
+#include "support/picture_files.h"
 
 namespace orvane {
 namespace {

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "bmp_file_builder.h"
-#include "hostile_files.h"
-#include "jpeg_test_encoder.h"
-#include "main_window_fixture.h"
-#include "png_test_encoder.h"
-#include "webp_test_encoder.h"
+#include "support/bmp_file_builder.h"
+#include "support/hostile_files.h"
+#include "support/jpeg_test_encoder.h"
+#include "support/main_window_fixture.h"
+#include "support/png_test_encoder.h"
+#include "support/webp_test_encoder.h"
 
 namespace orvane {
 namespace {
@@ -194,8 +194,7 @@ TEST_P(HostilePictures, AreSkippedSilentlyLeavingTheWallpaperAndSettingsAsTheyWe
     EXPECT_EQ(ReadWholeFile(WallpaperFile()), wallpaperBefore);
     EXPECT_EQ(Snapshot(), settingsBefore);
     EXPECT_EQ(form.NotifyIcon.Hint(), hintBefore);
-    EXPECT_FALSE(form.state.changeInProgress);
-    EXPECT_FALSE(form.NotifyIcon.Animated());
+    EXPECT_FALSE(ChangeRunning(form));
     EXPECT_EQ(form.NotifyIcon.Images(), &form.ImageListTray);
     for (const auto& entry : std::filesystem::directory_iterator(temporary))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "left " << entry.path();

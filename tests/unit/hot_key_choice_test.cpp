@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "hot_keys/hot_key_names.h"
 
 namespace orvane {
@@ -67,8 +67,8 @@ TEST_F(HotKeyChoice, KeysChosenAreStoredRegisteredAtOnceAndNamedInTheMenu) {
     // The new key does what F8 did.
     const std::string a = WritePicture("a.bmp", 64, 48, MakeColor(1, 2, 3));
     form.DiscMonitorChange();
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
-    EXPECT_EQ(form.state.imagePath, a);
+    PressHotKey(form, kActionChangeNow);
+    EXPECT_EQ(ShownPicture(form), a);
 
     // And they are the keys of the next start.
     window.reset();
@@ -154,9 +154,9 @@ TEST_F(HotKeyChoice, StoredKeysThatCollideLeaveTheLaterActionsWithoutAKey) {
         registry.PutDword(kUser, kKey, name, uint32_t(StoredHotKey(kF8)));
     const std::string picture = WritePicture("a.bmp", 300, 300, 0);
     TFormMain& form = Start();
-    EXPECT_EQ(form.state.hotKeys[kActionChangeOnOff], kF8);
-    EXPECT_TRUE(form.state.hotKeys[kActionChangeNow].IsNone());
-    EXPECT_TRUE(form.state.hotKeys[kActionPrevious].IsNone());
+    EXPECT_EQ(KeyOf(kActionChangeOnOff), kF8);
+    EXPECT_TRUE(KeyOf(kActionChangeNow).IsNone());
+    EXPECT_TRUE(KeyOf(kActionPrevious).IsNone());
     EXPECT_EQ(hotKeys.registered.size(), 1u);
     const std::vector<std::string> captions = Captions(form);
     EXPECT_TRUE(Has(captions, "Change &on/off (F8)"));
@@ -165,10 +165,10 @@ TEST_F(HotKeyChoice, StoredKeysThatCollideLeaveTheLaterActionsWithoutAKey) {
 
     registry.PutDword(kUser, kKey, "HotKeyChangeOnOff", uint32_t(StoredHotKey(kF7)));
     registry.PutDword(kUser, kKey, "HotKeyPrevious", uint32_t(StoredHotKey(kF7)));
-    TFormMain& again = Start();
-    EXPECT_EQ(again.state.hotKeys[kActionChangeOnOff], kF7);
-    EXPECT_EQ(again.state.hotKeys[kActionChangeNow], kF8);
-    EXPECT_TRUE(again.state.hotKeys[kActionPrevious].IsNone());
+    Start();
+    EXPECT_EQ(KeyOf(kActionChangeOnOff), kF7);
+    EXPECT_EQ(KeyOf(kActionChangeNow), kF8);
+    EXPECT_TRUE(KeyOf(kActionPrevious).IsNone());
 }
 
 }  // namespace

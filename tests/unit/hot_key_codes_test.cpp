@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "case_names.h"
+#include "support/case_names.h"
 #include "hot_keys/hot_key_codes.h"
 
 namespace orvane {

@@ -1,4 +1,4 @@
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
 namespace orvane {
 namespace {
@@ -19,7 +19,7 @@ TEST_F(ImageCollection, ListsPicturesSortedIgnoringCaseWithTheirCaptions) {
         files.AddFile(std::string("D:\\P\\") + name);
     files.AddFile("D:\\P\\secret.jpg", true);
     TFormMain& form = Load("D:\\P", false);
-    EXPECT_EQ(form.state.imagePaths,
+    EXPECT_EQ(CollectionPictures(form),
               (std::vector<std::string>{"D:\\P\\a.jpg", "D:\\P\\B.jpg", "D:\\P\\holiday.summer.jpg",
                                         "D:\\P\\photo.jpeg", "D:\\P\\Photo.JPG", "D:\\P\\photo.png",
                                         "D:\\P\\sea.WebP", "D:\\P\\x;y.bmp"}));
@@ -39,10 +39,10 @@ TEST_F(ImageCollection, EntersSubfoldersOnRequestIncludingHiddenOnesButNotDotFol
     files.AddFile("D:\\P\\.cache\\c.jpg");
     files.AddFile("D:\\P\\Other\\top.jpg");
 
-    EXPECT_EQ(Load("D:\\P", false).state.imagePaths, (std::vector<std::string>{"D:\\P\\top.jpg"}));
+    EXPECT_EQ(CollectionPictures(Load("D:\\P", false)), (std::vector<std::string>{"D:\\P\\top.jpg"}));
     TFormMain& form = Load("D:\\P", true);
     // Same names are ordered by their full paths.
-    EXPECT_EQ(form.state.imagePaths,
+    EXPECT_EQ(CollectionPictures(form),
               (std::vector<std::string>{"D:\\P\\Hidden\\h.jpg", "D:\\P\\Trips\\sunset.jpg", "D:\\P\\Other\\top.jpg",
                                         "D:\\P\\top.jpg"}));
     EXPECT_TRUE(form.DiscMonitor.SubTree());
@@ -53,7 +53,7 @@ TEST_F(ImageCollection, EndsOnFolderLinksThatLeadBackToAnAncestor) {
     files.AddFile("D:\\P\\Sub\\b.jpg");
     files.AddLink("D:\\P\\Sub\\Loop", "D:\\P");
     TFormMain& form = Load("D:\\P", true);
-    EXPECT_EQ(form.state.imagePaths, (std::vector<std::string>{"D:\\P\\a.jpg", "D:\\P\\Sub\\b.jpg"}));
+    EXPECT_EQ(CollectionPictures(form), (std::vector<std::string>{"D:\\P\\a.jpg", "D:\\P\\Sub\\b.jpg"}));
 }
 
 TEST_F(ImageCollection, EndsOnLinksToTheFolderItselfAndToAnyAncestorDeepDown) {
@@ -66,7 +66,7 @@ TEST_F(ImageCollection, EndsOnLinksToTheFolderItselfAndToAnyAncestorDeepDown) {
     files.AddLink("D:\\P\\S\\Sideways", "D:\\Q");
     TFormMain& form = Load("D:\\P", true);
     // A link to a folder outside the tree is entered like any folder.
-    EXPECT_EQ(form.state.imagePaths, (std::vector<std::string>{"D:\\P\\a.jpg", "D:\\P\\S\\T\\U\\b.jpg",
+    EXPECT_EQ(CollectionPictures(form), (std::vector<std::string>{"D:\\P\\a.jpg", "D:\\P\\S\\T\\U\\b.jpg",
                                                                "D:\\P\\S\\Sideways\\c.jpg"}));
 }
 
@@ -77,18 +77,18 @@ TEST_F(ImageCollection, ListsNonAsciiNamesAndSkipsFoldersNamedLikePictures) {
     files.AddFolder("D:\\P\\folder.jpg");
     files.AddFile("D:\\P\\folder.jpg\\inner.jpg");
     TFormMain& form = Load("D:\\P", false);
-    EXPECT_EQ(form.state.imagePaths,
+    EXPECT_EQ(CollectionPictures(form),
               (std::vector<std::string>{"D:\\P\\caf\xC3\xA9;1.Bmp", "D:\\P\\\xC3\x89t\xC3\xA9.JPG",
                                         "D:\\P\\\xE5\x86\x99\xE7\x9C\x9F.jpeg"}));
     EXPECT_EQ(form.state.imageCaptions,
               (std::vector<std::string>{"caf\xC3\xA9;1", "\xC3\x89t\xC3\xA9", "\xE5\x86\x99\xE7\x9C\x9F"}));
-    EXPECT_EQ(Load("D:\\P", true).state.imagePaths.size(), 4u);  // inner.jpg as well
+    EXPECT_EQ(CollectionPictures(Load("D:\\P", true)).size(), 4u);  // inner.jpg as well
 }
 
 TEST_F(ImageCollection, GivesAnEmptyCollectionForAMissingFolderAndWatchesItSilently) {
     files.AddFile(windowsDir + "\\w.bmp");
     TFormMain& form = Load("D:\\Missing", false);
-    EXPECT_TRUE(form.state.imagePaths.empty());
+    EXPECT_TRUE(CollectionPictures(form).empty());
     EXPECT_TRUE(form.state.imageCaptions.empty());
     EXPECT_EQ(form.GroupBoxImageFolder.Caption(), "Folder containing the wallpapers (0)");
     EXPECT_TRUE(form.DiscMonitor.Active());
@@ -99,7 +99,7 @@ TEST_F(ImageCollection, SkipsASubfolderThatCannotBeListed) {
     files.AddFile("D:\\P\\a.jpg");
     files.AddFile("D:\\P\\Locked\\b.jpg");
     files.MakeUnlistable("D:\\P\\Locked");
-    EXPECT_EQ(Load("D:\\P", true).state.imagePaths, (std::vector<std::string>{"D:\\P\\a.jpg"}));
+    EXPECT_EQ(CollectionPictures(Load("D:\\P", true)), (std::vector<std::string>{"D:\\P\\a.jpg"}));
 }
 
 // A paint box peer that records the group box captions as they are shown.
@@ -142,26 +142,26 @@ TEST_F(ImageCollection, AFolderChangeDuringAWallpaperChangeReloadsWhenTheChangeE
     desktop.whileApplying = [&] {
         WritePicture("b.bmp", 10, 10, 0);
         form.DiscMonitor.Changed();
-        countsWhileApplying.push_back(form.state.imagePaths.size());
+        countsWhileApplying.push_back(CollectionPictures(form).size());
     };
     form.SetWallpaper(picture, true);
     EXPECT_EQ(countsWhileApplying, (std::vector<size_t>{1}));
-    EXPECT_EQ(form.state.imagePaths.size(), 2u);
+    EXPECT_EQ(CollectionPictures(form).size(), 2u);
     EXPECT_EQ(form.GroupBoxImageFolder.Caption(), "Folder containing the wallpapers (2)");
     EXPECT_EQ(registry.GetString(kUser, kKey, "ImagePath"), picture);
 
     desktop.whileApplying = nullptr;
     WritePicture("c.bmp", 10, 10, 0);
     form.DiscMonitor.Changed();  // outside a change: at once
-    EXPECT_EQ(form.state.imagePaths.size(), 3u);
+    EXPECT_EQ(CollectionPictures(form).size(), 3u);
 }
 
 TEST_F(ImageCollection, ReloadsWhenTheMonitoredFolderChanges) {
     TFormMain& form = Start();
-    EXPECT_TRUE(form.state.imagePaths.empty());
+    EXPECT_TRUE(CollectionPictures(form).empty());
     WritePicture("new.bmp", 10, 10, 0);
     form.DiscMonitor.Changed();
-    EXPECT_EQ(form.state.imagePaths.size(), 1u);
+    EXPECT_EQ(CollectionPictures(form).size(), 1u);
     EXPECT_EQ(form.GroupBoxImageFolder.Caption(), "Folder containing the wallpapers (1)");
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "jpeg_test_encoder.h"
+#include "support/jpeg_test_encoder.h"
 #include "base/error.h"
 
 namespace orvane {

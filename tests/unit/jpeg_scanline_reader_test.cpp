@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "picture_files.h"
-#include "jpeg_test_encoder.h"
+#include "support/picture_files.h"
+#include "support/jpeg_test_encoder.h"
 #include "base/error.h"
 #include "base/file_io.h"
 #include "image/jpeg/jpeg_codec.h"

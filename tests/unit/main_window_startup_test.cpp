@@ -1,8 +1,8 @@
 #include <ostream>
 #include <string>
 
-#include "case_names.h"
-#include "main_window_fixture.h"
+#include "support/case_names.h"
+#include "support/main_window_fixture.h"
 
 namespace orvane {
 namespace {
@@ -28,7 +28,7 @@ TEST_F(StartUp, FirstStartCreatesTheKeyStoresTheTimerSwitchAndShowsTheOptions) {
     // The labels are left alone although the transparent mode is checked.
     EXPECT_TRUE(desktop.calls.empty());
     EXPECT_FALSE(form.TimerSetTransparency.Enabled());
-    EXPECT_EQ(form.state.imagesDir, windowsDir);
+    EXPECT_EQ(ShownFolder(form), windowsDir);
     EXPECT_EQ(form.state.wallpaperBmpPath, WallpaperFile());
     EXPECT_EQ(form.helpFile, "C:\\Program Files\\Orvane\\OrvaneBg.chm");
     EXPECT_TRUE(dialogs.errors.empty());
@@ -39,27 +39,27 @@ TEST_F(StartUp, FirstStartTakesTheUsersPicturesFolderAndKeepsItForLaterStartsWhi
     const std::string picture = WritePicture("holiday.bmp", 300, 300, 0, system.picturesFolder);
     WritePicture("system.bmp", 300, 300, 0);  // in the Windows directory
     TFormMain& first = Start();
-    EXPECT_EQ(first.state.imagesDir, system.picturesFolder);
+    EXPECT_EQ(ShownFolder(first), system.picturesFolder);
     EXPECT_EQ(registry.GetString(kUser, kKey, "ImagesDir"), system.picturesFolder);
-    EXPECT_EQ(first.state.imagePaths, (std::vector<std::string>{picture}));
+    EXPECT_EQ(CollectionPictures(first), (std::vector<std::string>{picture}));
     EXPECT_EQ(first.ComboBoxImageFolder.Text(), system.picturesFolder);
     EXPECT_TRUE(application.visible);
 
     application.calls.clear();
     TFormMain& later = Start();
-    EXPECT_EQ(later.state.imagesDir, system.picturesFolder);
+    EXPECT_EQ(ShownFolder(later), system.picturesFolder);
     EXPECT_FALSE(application.visible);
     EXPECT_EQ(application.calls.back(), "hide");
 }
 
 TEST_F(StartUp, FirstStartWithoutAPicturesFolderUsesTheWindowsDirectoryAndStoresNoFolder) {
     system.picturesFolder.clear();
-    EXPECT_EQ(Start().state.imagesDir, windowsDir);
+    EXPECT_EQ(ShownFolder(Start()), windowsDir);
     EXPECT_FALSE(registry.Has(kUser, kKey, "ImagesDir"));
 
     system.picturesFolder = "C:\\Users\\Ann\\Pictures";  // named by the system, but gone
     registry = InMemoryRegistry();
-    EXPECT_EQ(Start().state.imagesDir, windowsDir);
+    EXPECT_EQ(ShownFolder(Start()), windowsDir);
     EXPECT_FALSE(registry.Has(kUser, kKey, "ImagesDir"));
 }
 
@@ -91,8 +91,8 @@ TEST_F(StartUp, RestoresEveryStoredOptionAndWritesChangedOnesBack) {
     registry.PutDword(kUser, kKey, "EditMinutes", 45);
 
     TFormMain& form = Start();
-    EXPECT_EQ(form.state.imagesDir, "D:\\Pictures");
-    EXPECT_EQ(form.state.imagePath, "D:\\Pictures\\a.jpg");
+    EXPECT_EQ(ShownFolder(form), "D:\\Pictures");
+    EXPECT_EQ(ShownPicture(form), "D:\\Pictures\\a.jpg");
     EXPECT_EQ(form.state.iconTextColor, 0xFFFFFFu);
     EXPECT_EQ(form.state.iconBackgroundColor, 0x1E140Au);
     for (CheckBox* box : {&form.CheckBoxAuto, &form.CheckBoxShrinkToScreen, &form.CheckBoxEnlargeToScreen,
@@ -112,7 +112,7 @@ TEST_F(StartUp, RestoresEveryStoredOptionAndWritesChangedOnesBack) {
 
 TEST_F(StartUp, KeepsTheStoredFolderWhenItIsNotThereYet) {
     registry.PutString(kUser, kKey, "ImagesDir", "D:\\Deleted");
-    EXPECT_EQ(Start().state.imagesDir, "D:\\Deleted");
+    EXPECT_EQ(ShownFolder(Start()), "D:\\Deleted");
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "case_names.h"
+#include "support/case_names.h"
 #include "base/error.h"
 
 namespace orvane {

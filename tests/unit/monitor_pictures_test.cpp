@@ -12,8 +12,8 @@
 #include "collection/random_pick.h"
 #include "compose/span_composition.h"
 #include "compose/streaming_composition.h"
-#include "jpeg_test_encoder.h"
-#include "picture_files.h"
+#include "support/jpeg_test_encoder.h"
+#include "support/picture_files.h"
 #include "image/bmp_codec.h"
 #include "base/file_io.h"
 

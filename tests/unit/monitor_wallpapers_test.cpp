@@ -9,7 +9,7 @@
 #include "desktop/monitor_pictures.h"
 #include "desktop/wallpaper_values.h"
 #include "fakes/stalling_monitor_wallpapers.h"
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "desktop/bounded_monitor_wallpapers.h"
 #include "image/bmp_codec.h"
 #include "image/picture.h"
@@ -95,7 +95,7 @@ protected:
         EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallpaperStyle"), "22");
         EXPECT_EQ(registry.GetString(kUser, kDesktop, "TileWallPaper"), "0");
         EXPECT_EQ(registry.GetString(kUser, kKey, "ImagePath"), shown.front());
-        EXPECT_EQ(form.state.imagePath, shown.front());
+        EXPECT_EQ(ShownPicture(form), shown.front());
     }
 
     std::vector<std::string> pictures;
@@ -126,7 +126,7 @@ class MonitorLayouts : public SeveralMonitors, public ::testing::WithParamInterf
 
 TEST_P(MonitorLayouts, TheSpanShowsEachMonitorADifferentPictureComposedForItsOwnSize) {
     TFormMain& form = StartOn(GetParam().monitors);
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    PressHotKey(form, kActionChangeNow);
 
     ExpectSpanShown(form);
     const std::vector<std::string> shown = ShownPictures();
@@ -138,7 +138,7 @@ TEST_P(MonitorLayouts, TheSpanShowsEachMonitorADifferentPictureComposedForItsOwn
 TEST_P(MonitorLayouts, EachMonitorGetsItsOwnFileOfExactlyItsSizeThroughThePerMonitorObject) {
     TFormMain& form = StartOn(GetParam().monitors);
     OfferMonitorWallpapers();
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    PressHotKey(form, kActionChangeNow);
 
     const std::vector<std::string> shown = ShownPictures();
     ASSERT_EQ(shown.size(), system.monitors.size());
@@ -178,7 +178,7 @@ TEST_P(MonitorWallpaperFallback, ShowsTheSpanFileWhenAStepIsRefused) {
     if (fallback.available) OfferMonitorWallpapers();
     if (!fallback.knowsEveryMonitor) desktop.monitorWallpaperIds.pop_back();
     desktop.monitorWallpapersFailAt = fallback.failsAt;
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    PressHotKey(form, kActionChangeNow);
 
     std::vector<std::string> expected;
     for (std::string call : fallback.callsBeforeSpan) {
@@ -215,7 +215,7 @@ TEST_F(SeveralMonitors, TheObjectIsGivenEachMonitorsIdAsItSpellsIt) {
     std::string upper = IdOf(2);
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     desktop.monitorWallpaperIds = {upper, IdOf(1)};
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    PressHotKey(form, kActionChangeNow);
     EXPECT_EQ(Without(desktop.calls, "labels:"),
               (std::vector<std::string>{"mw:open", "mw:ids", "mw:wallpaper:" + IdOf(1) + ":" + MonitorFile(0),
                                         "mw:wallpaper:" + upper + ":" + MonitorFile(1), "mw:position:center"}));
@@ -234,14 +234,14 @@ TEST_F(SeveralMonitors, TheEndOfTheSessionPreparesTheSpanWithoutShowingIt) {
 
 TEST_F(SeveralMonitors, ThePrimarysPictureGivesThePreviewTheLabelsAndTheMenuMark) {
     TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    PressHotKey(form, kActionChangeNow);
     const std::string primary = ShownPictures().front();
     const size_t index = size_t(std::find(pictures.begin(), pictures.end(), primary) - pictures.begin());
     ASSERT_LT(index, pictures.size());
     const ColorRef color = MakeColor(uint8_t(40 * index + 20), uint8_t(200 - 30 * index), uint8_t(77));
     EXPECT_EQ(form.state.iconBackgroundColor, color);
     EXPECT_EQ(registry.GetDword(kUser, kKey, "IconBackgroundColor"), color);
-    EXPECT_TRUE(form.state.thumbnailShown);
+    EXPECT_TRUE(PaintedPreview(form).has_value());
     EXPECT_EQ(form.NotifyIcon.Hint(), FileNamePart(primary));
     EXPECT_EQ(registry.GetDword(kUser, kKey, "WallpaperScreenWidth"), 800u);
     for (const auto& item : form.PopupMenuTray.Items())
@@ -258,15 +258,15 @@ TEST_F(SeveralMonitors, TheSamePictureOnEveryMonitorIsATrayItemInBothLanguages) 
                                    [](const auto& i) { return i->caption == "Même image sur tous les &écrans"; });
     ASSERT_NE(item, items.end());
     EXPECT_FALSE((*item)->checked);
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
-    const std::string primary = form.state.imagePath;
+    PressHotKey(form, kActionChangeNow);
+    const std::string primary = ShownPicture(form);
 
     form.PopupMenuTray.Choose(size_t(item - items.begin()));
     EXPECT_EQ(ShownPictures(), (std::vector<std::string>{primary, primary}));
     EXPECT_EQ(registry.GetDword(kUser, kKey, "SamePictureOnEveryMonitor"), 1u);
     ExpectSpanShown(form);
     for (int change = 0; change < 5; ++change) {
-        form.HotKeyPressed(form.state.hotKeyAtomF8);
+        PressHotKey(form, kActionChangeNow);
         const std::vector<std::string> shown = ShownPictures();
         EXPECT_EQ(shown[0], shown[1]);
     }
@@ -280,14 +280,14 @@ TEST_F(SeveralMonitors, TheSamePictureItemIsOnlyOfferedWithSeveralMonitors) {
 TEST_F(SeveralMonitors, TheSamePictureSettingIsKeptAcrossStarts) {
     registry.PutDword(kUser, kKey, "SamePictureOnEveryMonitor", 1);
     TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    PressHotKey(form, kActionChangeNow);
     const std::vector<std::string> shown = ShownPictures();
     EXPECT_EQ(shown[0], shown[1]);
 }
 
 TEST_F(SeveralMonitors, APictureChosenInTheMenuGoesToTheMonitorWhereTheMenuWasOpened) {
     TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 480, 800, -480, -100)});
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    PressHotKey(form, kActionChangeNow);
     const std::vector<std::string> before = ShownPictures();
     const auto unused = std::find_if(pictures.begin(), pictures.end(), [&](const std::string& p) {
         return std::find(before.begin(), before.end(), p) == before.end();
@@ -310,7 +310,7 @@ TEST_F(SeveralMonitors, APictureChosenInTheMenuGoesToTheMonitorWhereTheMenuWasOp
 TEST_F(SeveralMonitors, WithOneMonitorNothingOfThemIsUsed) {
     TFormMain& form = StartOn({Monitor(1, 1024, 768, 0, 0)});
     OfferMonitorWallpapers();
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    PressHotKey(form, kActionChangeNow);
     EXPECT_EQ(std::count_if(desktop.calls.begin(), desktop.calls.end(),
                             [](const std::string& call) { return call.rfind("mw:", 0) == 0; }),
               0);
@@ -323,7 +323,7 @@ class MonitorChanges : public SeveralMonitors {
 protected:
     TFormMain& StartWithWallpaperOn(std::vector<MonitorInfo> monitors) {
         TFormMain& form = StartOn(std::move(monitors));
-        form.HotKeyPressed(form.state.hotKeyAtomF8);
+        PressHotKey(form, kActionChangeNow);
         desktop.calls.clear();
         return form;
     }
@@ -335,7 +335,7 @@ protected:
 
 TEST_F(MonitorChanges, AMonitorPluggedInGetsAnotherPictureAndThePrimaryKeepsItsOwn) {
     TFormMain& form = StartWithWallpaperOn({Monitor(1, 800, 600, 0, 0)});
-    const std::string primary = form.state.imagePath;
+    const std::string primary = ShownPicture(form);
     UseMonitors({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
     Settle(form);
     const std::vector<std::string> shown = ShownPictures();
@@ -350,7 +350,7 @@ TEST_F(MonitorChanges, AMonitorUnpluggedIsDroppedAndOneMonitorIsAsEver) {
     const std::string primary = ShownPictures().front();
     UseMonitors({Monitor(1, 800, 600, 0, 0)});
     Settle(form);
-    EXPECT_EQ(form.state.imagePath, primary);
+    EXPECT_EQ(ShownPicture(form), primary);
     EXPECT_FALSE(registry.Has(kUser, kKey, "MonitorPictures"));
     EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallpaperStyle"), "0");
     // The single monitor's route.
@@ -418,7 +418,7 @@ TEST_F(MonitorChanges, ALaterStartFollowsTheMonitorsAsTheyAreThen) {
 TEST_F(MonitorChanges, AResumeShowsTheMonitorsFilesAgainWithoutComposing) {
     TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
     OfferMonitorWallpapers();
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    PressHotKey(form, kActionChangeNow);
     desktop.calls.clear();
     form.ShowWallpaperAgain();
     // Whether the files are still ours, "WallPaper" unchanged since the
@@ -462,7 +462,7 @@ TEST_F(SeveralMonitors, APerMonitorCallThatRunsOutCountsAsARefusal) {
             [=] { return std::make_unique<StallingMonitorWallpapers>(ids, "wallpaper", gate, record); },
             std::chrono::milliseconds(100));
     };
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    PressHotKey(form, kActionChangeNow);
     gate->Open();
 
     EXPECT_EQ(Without(desktop.calls, "labels:"), (std::vector<std::string>{"mw:open", "spi:" + WallpaperFile()}));
@@ -480,7 +480,7 @@ protected:
         TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
         OfferMonitorWallpapers();
         desktop.whileApplying = [this] { registry.PutString(kUser, kDesktop, "WallPaper", kTranscodedCopy); };
-        form.HotKeyPressed(form.state.hotKeyAtomF8);
+        PressHotKey(form, kActionChangeNow);
         desktop.whileApplying = nullptr;
         EXPECT_TRUE(form.state.monitorFilesShown);
         EXPECT_TRUE(form.TimerSetTransparency.Enabled());

@@ -7,7 +7,7 @@
 
 #include "compose/composition.h"
 #include "desktop/wallpaper_values.h"
-#include "shown_wallpaper_fixture.h"
+#include "support/shown_wallpaper_fixture.h"
 #include "image/picture.h"
 
 namespace orvane {
@@ -51,7 +51,7 @@ TEST_P(EachOption, ComposesTheShownPictureAgainWithTheNewOptionAndKeepsTheHistor
     const std::vector<uint8_t> after = ReadWholeFile(WallpaperFile());
     EXPECT_NE(after, before);
     EXPECT_EQ(after, ExpectedWallpaper(form, picture));
-    EXPECT_EQ(form.state.imagePath, picture);
+    EXPECT_EQ(ShownPicture(form), picture);
     EXPECT_EQ(desktop.calls.front(), "ad:open");
     EXPECT_EQ(desktop.calls.at(1), "ad:wallpaper:" + WallpaperFile());
     EXPECT_EQ(form.state.wallpaperHistory.Size(), historySize);

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "picture_files.h"
+#include "support/picture_files.h"
 #include "compose/streaming_composition.h"
 #include "image/alpha_over_black.h"
 #include "image/bmp_codec.h"
 #include "image/picture.h"
 #include "base/file_io.h"
-#include "png_test_encoder.h"
-#include "webp_test_encoder.h"
+#include "support/png_test_encoder.h"
+#include "support/webp_test_encoder.h"
 
 namespace orvane {
 namespace {

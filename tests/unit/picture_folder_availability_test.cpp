@@ -4,7 +4,7 @@
 // can be watched again.
 
 #include "fakes/fake_folder_monitor_peer.h"
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
 namespace orvane {
 namespace {
@@ -65,21 +65,21 @@ protected:
 
 TEST_F(FolderAvailability, KeepsAStoredFolderThatIsMissingAtStartAndLoadsItWhenItAppears) {
     TFormMain& form = StartWatched("E:\\Pictures");
-    EXPECT_EQ(form.state.imagesDir, "E:\\Pictures");
+    EXPECT_EQ(ShownFolder(form), "E:\\Pictures");
     EXPECT_EQ(form.ComboBoxImageFolder.Text(), "E:\\Pictures");
-    EXPECT_TRUE(form.state.imagePaths.empty());
+    EXPECT_TRUE(CollectionPictures(form).empty());
     EXPECT_EQ(form.GroupBoxImageFolder.Caption(), "Folder containing the wallpapers (0)");
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(form.TimerFolderRetry.Enabled());
     EXPECT_EQ(form.TimerFolderRetry.Interval(), 60000u);
 
     form.TimerFolderRetry.Tick();  // still away
-    EXPECT_TRUE(form.state.imagePaths.empty());
+    EXPECT_TRUE(CollectionPictures(form).empty());
 
     files.AddFile("E:\\Pictures\\b.jpg");
     files.AddFile("E:\\Pictures\\a.jpg");
     form.TimerFolderRetry.Tick();
-    EXPECT_EQ(form.state.imagePaths, (std::vector<std::string>{"E:\\Pictures\\a.jpg", "E:\\Pictures\\b.jpg"}));
+    EXPECT_EQ(CollectionPictures(form), (std::vector<std::string>{"E:\\Pictures\\a.jpg", "E:\\Pictures\\b.jpg"}));
     EXPECT_EQ(form.GroupBoxImageFolder.Caption(), "Folder containing the wallpapers (2)");
     EXPECT_TRUE(form.DiscMonitor.Watching());
     EXPECT_EQ(registry.GetString(kUser, kKey, "ImagesDir"), "E:\\Pictures");
@@ -98,13 +98,13 @@ TEST_F(FolderAvailability, RescansOnceWhenALostWatchCanStartAgain) {
     peer.reachable = false;
     files.AddFile("D:\\Share\\b.jpg");
     form.TimerFolderRetry.Tick();
-    EXPECT_EQ(form.state.imagePaths.size(), 1u);
+    EXPECT_EQ(CollectionPictures(form).size(), 1u);
     EXPECT_FALSE(form.DiscMonitor.Watching());
 
     peer.reachable = true;
     const size_t listed = files.ListedFolders().size();
     form.TimerFolderRetry.Tick();
-    EXPECT_EQ(form.state.imagePaths, (std::vector<std::string>{"D:\\Share\\a.jpg", "D:\\Share\\b.jpg"}));
+    EXPECT_EQ(CollectionPictures(form), (std::vector<std::string>{"D:\\Share\\a.jpg", "D:\\Share\\b.jpg"}));
     EXPECT_EQ(files.ListedFolders().size(), listed + 1);
     EXPECT_TRUE(form.DiscMonitor.Watching());
 }

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "case_names.h"
+#include "support/case_names.h"
 #include "collection/picture_names.h"
 
 namespace orvane {

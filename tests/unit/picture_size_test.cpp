@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "bmp_file_builder.h"
-#include "hostile_files.h"
-#include "picture_files.h"
+#include "support/bmp_file_builder.h"
+#include "support/hostile_files.h"
+#include "support/picture_files.h"
 #include "image/picture.h"
 #include "image/picture_size.h"
 

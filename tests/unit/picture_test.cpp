@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "picture_files.h"
-#include "case_names.h"
+#include "support/picture_files.h"
+#include "support/case_names.h"
 #include "base/error.h"
-#include "png_test_encoder.h"
-#include "webp_test_encoder.h"
+#include "support/png_test_encoder.h"
+#include "support/webp_test_encoder.h"
 
 namespace orvane {
 namespace {

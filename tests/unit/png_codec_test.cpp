@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "case_names.h"
+#include "support/case_names.h"
 #include "base/error.h"
-#include "png_test_encoder.h"
+#include "support/png_test_encoder.h"
 
 namespace orvane {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "picture_files.h"
-#include "case_names.h"
+#include "support/picture_files.h"
+#include "support/case_names.h"
 #include "image/png_codec.h"
 #include "base/error.h"
-#include "png_test_encoder.h"
+#include "support/png_test_encoder.h"
 
 namespace orvane {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "six_pictures_fixture.h"
+#include "support/six_pictures_fixture.h"
 
 namespace orvane {
 namespace {
@@ -36,14 +36,14 @@ TEST_F(PreviousWallpaper, StepsBackThroughTheChangesAndTheFileComesBackAsItWas) 
     EXPECT_TRUE(PreviousItem(form).enabled);
     for (int i = 2; i >= 0; --i) {
         Previous(form);
-        EXPECT_EQ(form.state.imagePath, shown[size_t(i)]);
+        EXPECT_EQ(ShownPicture(form), shown[size_t(i)]);
         EXPECT_EQ(WallpaperBytes(), files[size_t(i)]) << "step back to change " << i;
         EXPECT_EQ(registry.GetString(kUser, kKey, "ImagePath"), shown[size_t(i)]);
     }
     // The first wallpaper of all has nothing before it.
     EXPECT_FALSE(PreviousItem(form).enabled);
     Previous(form);
-    EXPECT_EQ(form.state.imagePath, shown[0]);
+    EXPECT_EQ(ShownPicture(form), shown[0]);
 }
 
 TEST_F(PreviousWallpaper, AChangeAfterSteppingBackGoesOnWithTheCycle) {
@@ -51,17 +51,17 @@ TEST_F(PreviousWallpaper, AChangeAfterSteppingBackGoesOnWithTheCycle) {
     std::vector<std::string> shown = Changes(form, 3);
     Previous(form);
     Previous(form);
-    EXPECT_EQ(form.state.imagePath, shown[0]);
+    EXPECT_EQ(ShownPicture(form), shown[0]);
     // The rest of the cycle comes, each picture once.
     for (const std::string& path : Changes(form, 3)) shown.push_back(path);
     EXPECT_EQ(Distinct(shown), Distinct(pictures));
     // Previous goes back from there: to the picture stepped back to.
     Previous(form);
-    EXPECT_EQ(form.state.imagePath, shown[4]);
+    EXPECT_EQ(ShownPicture(form), shown[4]);
     Previous(form);
-    EXPECT_EQ(form.state.imagePath, shown[3]);
+    EXPECT_EQ(ShownPicture(form), shown[3]);
     Previous(form);
-    EXPECT_EQ(form.state.imagePath, shown[0]);
+    EXPECT_EQ(ShownPicture(form), shown[0]);
 }
 
 TEST_F(PreviousWallpaper, PicturesGoneArePassedOver) {
@@ -70,7 +70,7 @@ TEST_F(PreviousWallpaper, PicturesGoneArePassedOver) {
     files.Delete(shown[1]);
     form.DiscMonitorChange();
     Previous(form);
-    EXPECT_EQ(form.state.imagePath, shown[0]);
+    EXPECT_EQ(ShownPicture(form), shown[0]);
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(PreviousWallpaper, PicturesChosenInTheMenuAndTheSameOneComposedAgainCount
     form.ChoosePicture(pictures[4]);       // the same wallpaper again
     form.SetWallpaper(pictures[4], true);  // composed anew for another screen, say
     Previous(form);
-    EXPECT_EQ(form.state.imagePath, pictures[2]);
+    EXPECT_EQ(ShownPicture(form), pictures[2]);
     EXPECT_FALSE(PreviousItem(form).enabled);
 }
 
@@ -92,7 +92,7 @@ TEST_F(PreviousWallpaper, IsKeptAcrossStartsAndADamagedFileMeansNoHistory) {
     TFormMain& form = Start();
     EXPECT_TRUE(PreviousItem(form).enabled);
     Previous(form);
-    EXPECT_EQ(form.state.imagePath, shown[1]);
+    EXPECT_EQ(ShownPicture(form), shown[1]);
     window.reset();
 
     ReplaceFileContent(system.localAppDataFolder + "\\Orvane\\WallpaperHistory.txt",
@@ -108,21 +108,21 @@ TEST_F(PreviousWallpaper, TwoMonitorsGetTheirPicturesBackEachOnItsOwn) {
     system.screenHeight = 200;
     TFormMain& form = Start();
     Changes(form, 1);
-    const std::vector<MonitorPicture> first = form.state.monitorPictures;
+    const std::vector<MonitorPicture> first = MonitorPictures();
     Changes(form, 1);
-    ASSERT_NE(form.state.monitorPictures, first);
+    ASSERT_NE(MonitorPictures(), first);
     Previous(form);
-    EXPECT_EQ(form.state.monitorPictures, first);
+    EXPECT_EQ(MonitorPictures(), first);
 
     // A monitor whose picture is gone gets one from the cycle; the other
     // keeps its own.
     Changes(form, 1);
     files.Delete(first[1].picture);
     Previous(form);
-    ASSERT_EQ(form.state.monitorPictures.size(), 2u);
-    EXPECT_EQ(form.state.monitorPictures[0].picture, first[0].picture);
-    EXPECT_NE(form.state.monitorPictures[1].picture, first[1].picture);
-    EXPECT_FALSE(form.state.monitorPictures[1].picture.empty());
+    ASSERT_EQ(MonitorPictures().size(), 2u);
+    EXPECT_EQ(MonitorPictures()[0].picture, first[0].picture);
+    EXPECT_NE(MonitorPictures()[1].picture, first[1].picture);
+    EXPECT_FALSE(MonitorPictures()[1].picture.empty());
 }
 
 TEST_F(PreviousWallpaper, HasAHotKeyOfTheUsersChoosingNamedInTheMenu) {
@@ -131,8 +131,8 @@ TEST_F(PreviousWallpaper, HasAHotKeyOfTheUsersChoosingNamedInTheMenu) {
     EXPECT_TRUE(hotKeys.IsRegistered(HotKey{kModifierControl | kModifierAlt, 0x25}));
     EXPECT_EQ(form.ActionCaption(kActionPrevious), "&Previous wallpaper (Ctrl+Alt+Left)");
     const std::vector<std::string> shown = Changes(form, 2);
-    form.HotKeyPressed(form.state.hotKeyAtomPrevious);
-    EXPECT_EQ(form.state.imagePath, shown[0]);
+    PressHotKey(form, kActionPrevious);
+    EXPECT_EQ(ShownPicture(form), shown[0]);
 }
 
 }  // namespace

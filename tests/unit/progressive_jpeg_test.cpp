@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "case_names.h"
-#include "jpeg_test_encoder.h"
-#include "picture_files.h"
+#include "support/case_names.h"
+#include "support/jpeg_test_encoder.h"
+#include "support/picture_files.h"
 #include "image/jpeg/jpeg_entropy_bits.h"
 #include "image/jpeg/jpeg_parallel_scans.h"
 #include "image/jpeg/jpeg_progressive_layout.h"
@@ -27,7 +27,7 @@
 #include "base/error.h"
 #include "base/thread_count.h"
 #include "base/worker_threads.h"
-#include "progressive_jpeg_writer.h"
+#include "support/progressive_jpeg_writer.h"
 
 namespace orvane {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "compose/rescaler/rescaler.h"
-#include "reference_rescaler.h"
+#include "support/reference_rescaler.h"
 
 namespace orvane {
 namespace {

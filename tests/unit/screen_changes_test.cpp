@@ -6,7 +6,7 @@
 #include "fakes/recording_timer_peer.h"
 #include "compose/composition.h"
 #include "desktop/wallpaper_values.h"
-#include "shown_wallpaper_fixture.h"
+#include "support/shown_wallpaper_fixture.h"
 #include "image/picture.h"
 
 namespace orvane {
@@ -52,7 +52,7 @@ TEST_F(ScreenChange, ComposesTheCurrentPictureForTheNewSizeWithTheCurrentOptions
     EXPECT_EQ(ReadWholeFile(WallpaperFile()), ExpectedWallpaper(picture, 800, 600));
     EXPECT_EQ(desktop.calls, (std::vector<std::string>{"ad:open", "ad:wallpaper:" + WallpaperFile(),
                                                        "ad:options:center", "ad:apply", "labels:16777215:1"}));
-    EXPECT_EQ(form.state.imagePath, picture);
+    EXPECT_EQ(ShownPicture(form), picture);
     EXPECT_EQ(registry.GetDword(kUser, kKey, "WallpaperScreenWidth"), 800u);
     EXPECT_EQ(registry.GetDword(kUser, kKey, "WallpaperScreenHeight"), 600u);
     EXPECT_FALSE(form.TimerScreenSettled.Enabled());
@@ -199,7 +199,7 @@ TEST_P(ScreenChangeWithoutItsPicture, TakesARandomPictureWithoutAWord) {
     form.DisplayChange();
     form.TimerScreenSettled.Tick();
     // The tests' seed picks the first of the sorted paths.
-    EXPECT_EQ(form.state.imagePath, other);
+    EXPECT_EQ(ShownPicture(form), other);
     EXPECT_EQ(ReadWholeFile(WallpaperFile()), ExpectedWallpaper(other, 800, 600));
     EXPECT_EQ(registry.GetString(kUser, kKey, "ImagePath"), other);
     EXPECT_TRUE(dialogs.errors.empty());
@@ -229,7 +229,7 @@ TEST_F(ScreenChange, WaitsAnotherPeriodWhenAChangeRunsAsTheScreenSettles) {
         form.DisplayChange();
         form.TimerScreenSettled.Tick();
     };
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    PressHotKey(form, kActionChangeNow);
     EXPECT_EQ(Applies(), 1);
     EXPECT_TRUE(form.TimerScreenSettled.Enabled());
 
@@ -261,11 +261,12 @@ TEST_P(DesktopComesBack, ShowsTheWallpaperFileAndLabelColoursAgainWithoutComposi
     SetScreen(800, 600);  // a new size alone waits for its own message
 
     c.trigger(form);
-    const std::string labels = c.adaptiveLabels ? "background:" + std::to_string(form.state.iconBackgroundColor)
-                                                : "labels:" + std::to_string(form.state.iconTextColor) + ":1";
+    const auto stored = [&](const char* name) { return std::to_string(registry.GetDword(kUser, kKey, name)); };
+    const std::string labels =
+        c.adaptiveLabels ? "background:" + stored("IconBackgroundColor") : "labels:" + stored("IconTextColor") + ":1";
     EXPECT_EQ(desktop.calls, (std::vector<std::string>{"spi:" + WallpaperFile(), labels}));
     EXPECT_FALSE(std::filesystem::exists(WallpaperFile()));
-    EXPECT_EQ(form.state.imagePath, picture);
+    EXPECT_EQ(ShownPicture(form), picture);
     EXPECT_TRUE(dialogs.errors.empty());
 }
 

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
 namespace orvane {
 namespace {
@@ -111,9 +111,9 @@ TEST_P(QuickPictures, AloneAreTakenForTheNextSession) {
     if (c.network) system.networkPrefixes = {windowsDir};
     if (c.bytes) files.SetFileSize(path, c.bytes);
     TFormMain& form = Start();
-    ASSERT_EQ(form.state.imagePaths.size(), 1u);
+    ASSERT_EQ(CollectionPictures(form).size(), 1u);
     form.EndSession(true);
-    EXPECT_EQ(form.state.imagePath, c.taken ? path : "");
+    EXPECT_EQ(ShownPicture(form), c.taken ? path : "");
     EXPECT_EQ(registry.Has(kUser, kDesktop, "WallPaper"), c.taken);
     EXPECT_EQ(registry.Has(kUser, kKey, "WallpaperForNextSession"), c.taken);
 }
@@ -138,21 +138,21 @@ TEST_F(NextSession, TheQuickPictureIsFoundAmongSlowOnesAndTheWorkEndsInTime) {
     const std::string quick = WritePicture("quick.bmp", 8, 8, MakeColor(1, 2, 3));
     TFormMain& form = Start();
     form.EndSession(true);
-    EXPECT_EQ(form.state.imagePath, quick);
+    EXPECT_EQ(ShownPicture(form), quick);
 
     const auto reload = [&](bool quickOnlineOnly) {
         files.SetOnlineOnly(quick, quickOnlineOnly);
-        form.LoadImageFolder(form.state.imagesDir, false);
-        form.state.imagePath.clear();
+        form.LoadImageFolder(ShownFolder(form), false);
+        WatchForAChange();
     };
     reload(true);
     form.EndSession(true);
-    EXPECT_TRUE(form.state.imagePath.empty());
+    EXPECT_FALSE(AChangeWasMade());
 
     reload(false);
     system.millisecondsPerCall = 2000;  // the first reading is already late
     form.EndSession(true);
-    EXPECT_TRUE(form.state.imagePath.empty());
+    EXPECT_FALSE(AChangeWasMade());
 }
 
 TEST_F(NextSession, SeveralMonitorsGetDistinctQuickPictures) {
@@ -162,8 +162,8 @@ TEST_F(NextSession, SeveralMonitorsGetDistinctQuickPictures) {
     for (int i = 0; i < 3; ++i) quick.push_back(WritePicture("q" + std::to_string(i) + ".bmp", 8, 8, MakeColor(uint8_t(i), 0, 0)));
     TFormMain& form = Start();
     form.EndSession(true);
-    ASSERT_EQ(form.state.monitorPictures.size(), 2u);
-    EXPECT_NE(form.state.monitorPictures[0].picture, form.state.monitorPictures[1].picture);
+    ASSERT_EQ(MonitorPictures().size(), 2u);
+    EXPECT_NE(MonitorPictures()[0].picture, MonitorPictures()[1].picture);
     EXPECT_TRUE(registry.Has(kUser, kKey, "WallpaperForNextSession"));
 }
 

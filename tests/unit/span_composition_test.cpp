@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "case_names.h"
+#include "support/case_names.h"
 #include "compose/streaming_composition.h"
-#include "jpeg_test_encoder.h"
-#include "picture_files.h"
+#include "support/jpeg_test_encoder.h"
+#include "support/picture_files.h"
 #include "image/bmp_codec.h"
 #include "base/error.h"
 #include "base/file_io.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "hot_keys/hot_key_names.h"
 
 namespace orvane {
@@ -62,7 +62,7 @@ TEST_P(WrongTypedSetting, IsReportedByNameAndSkippedWhileTheRestIsRestored) {
     if (!historyIsBad) {
         EXPECT_EQ(form.ComboBoxImageFolder.Items().front(), "D:\\Kept");
     }
-    EXPECT_EQ(form.state.imagesDir, windowsDir);
+    EXPECT_EQ(ShownFolder(form), windowsDir);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,15 +152,15 @@ TEST_F(StoredSettings, OverlongTextsAreTakenAsTheyAre) {
     TFormMain& form = Start();
     EXPECT_TRUE(dialogs.errors.empty());
     ExpectFullyStarted(form);
-    EXPECT_EQ(form.state.imagesDir, longFolder);  // kept, though not there
-    EXPECT_EQ(form.state.imagePath, longFolder + "\\p.jpg");
+    EXPECT_EQ(ShownFolder(form), longFolder);  // kept, though not there
+    EXPECT_EQ(ShownPicture(form), longFolder + "\\p.jpg");
     EXPECT_EQ(form.ComboBoxImageFolder.Items().size(), 10u);
 
     files.AddFolder(longFolder);
     files.AddFile(longFolder + "\\a.jpg");
     Start();
-    EXPECT_EQ(window->state.imagesDir, longFolder);
-    EXPECT_EQ(window->state.imagePaths, (std::vector<std::string>{longFolder + "\\a.jpg"}));
+    EXPECT_EQ(ShownFolder(*window), longFolder);
+    EXPECT_EQ(CollectionPictures(*window), (std::vector<std::string>{longFolder + "\\a.jpg"}));
 }
 
 TEST_F(StoredSettings, AKeyThatCannotBeWrittenIsReportedAndStartUpCompletes) {

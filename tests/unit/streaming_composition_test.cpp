@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "picture_files.h"
+#include "support/picture_files.h"
 #include "compose/composition.h"
-#include "exif_segment_builder.h"
-#include "jpeg_test_encoder.h"
+#include "support/exif_segment_builder.h"
+#include "support/jpeg_test_encoder.h"
 #include "base/error.h"
 #include "image/jpeg/jpeg_codec.h"
 #include "image/bmp_codec.h"

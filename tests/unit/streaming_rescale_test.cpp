@@ -9,7 +9,7 @@
 #include "compose/rescaler/extended_precision.h"
 #include "base/error.h"
 #include "base/worker_threads.h"
-#include "reference_rescaler.h"
+#include "support/reference_rescaler.h"
 
 namespace orvane {
 namespace {

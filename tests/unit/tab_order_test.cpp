@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "access_key_of.h"
-#include "main_window_fixture.h"
+#include "support/access_key_of.h"
+#include "support/main_window_fixture.h"
 #include "ui/control_order.h"
 
 namespace orvane {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "fakes/recording_timer_peer.h"
-#include "case_names.h"
-#include "main_window_fixture.h"
+#include "support/case_names.h"
+#include "support/main_window_fixture.h"
 
 namespace orvane {
 namespace {
@@ -18,12 +18,12 @@ protected:
 
 TEST_F(Triggers, F7SwitchesTheAutomaticChangeOffAndOnWithTheGreyedIcon) {
     TFormMain& form = Start();
-    form.HotKeyPressed(form.state.hotKeyAtomF7);
+    PressHotKey(form, kActionChangeOnOff);
     EXPECT_FALSE(form.CheckBoxChangeOnTimer.Checked());
     EXPECT_FALSE(form.TimerChangeWallPaper.Enabled());
     EXPECT_EQ(form.NotifyIcon.Images(), &form.ImageListTrayGreyed);
     EXPECT_EQ(registry.GetDword(kUser, kKey, "CheckBoxChangeOnTimer"), 0u);
-    form.HotKeyPressed(form.state.hotKeyAtomF7);
+    PressHotKey(form, kActionChangeOnOff);
     EXPECT_TRUE(form.TimerChangeWallPaper.Enabled());
     EXPECT_EQ(form.NotifyIcon.Images(), &form.ImageListTray);
     EXPECT_EQ(registry.GetDword(kUser, kKey, "CheckBoxChangeOnTimer"), 1u);
@@ -33,18 +33,19 @@ TEST_F(Triggers, F8ChangesEvenWhileTheAutomaticChangeIsOffButADoubleClickDoesNot
     TFormMain& form = Start();
     form.ToggleChangeOnTimer();
     form.NotifyIcon.OnDblClick();
-    EXPECT_TRUE(form.state.imagePath.empty());
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
-    EXPECT_EQ(form.state.imagePath, picture);
+    EXPECT_TRUE(ShownPicture(form).empty());
+    PressHotKey(form, kActionChangeNow);
+    EXPECT_EQ(ShownPicture(form), picture);
 }
 
 TEST_F(Triggers, TimerTicksAndDoubleClicksChangeWhileTheOptionIsOn) {
     TFormMain& form = Start();
     form.TimerChangeWallPaper.Tick();
-    EXPECT_EQ(form.state.imagePath, picture);
-    form.state.imagePath.clear();
+    EXPECT_EQ(ShownPicture(form), picture);
+    WatchForAChange();
     form.NotifyIcon.OnDblClick();
-    EXPECT_EQ(form.state.imagePath, picture);
+    EXPECT_TRUE(AChangeWasMade());
+    EXPECT_EQ(ShownPicture(form), picture);
 }
 
 struct SessionEndCase {
@@ -69,7 +70,7 @@ TEST_P(SessionEnds, PrepareTheNextWallpaperOnlyWhenTheSessionReallyEnds) {
     desktop.calls.clear();
     form.EndSession(c.sessionEnds, c.onlyThisProgram);
     EXPECT_EQ(registry.Has(kUser, kDesktop, "WallPaper"), c.prepares);
-    EXPECT_EQ(form.state.imagePath.empty(), !c.prepares);
+    EXPECT_EQ(ShownPicture(form).empty(), !c.prepares);
     EXPECT_EQ(registry.Has(kUser, kKey, "WallpaperForNextSession"), c.prepares);
     EXPECT_EQ(std::count_if(desktop.calls.begin(), desktop.calls.end(),
                             [](const std::string& call) { return call.rfind("spi:", 0) == 0 || call.rfind("ad:", 0) == 0; }),
@@ -96,7 +97,7 @@ TEST_F(Triggers, AnEndingSessionWithTheOptionOffPreparesNothing) {
     TFormMain& form = Start();
     form.CheckBoxChangeAtStartup.UserClick();
     form.EndSession(true);
-    EXPECT_TRUE(form.state.imagePath.empty());
+    EXPECT_TRUE(ShownPicture(form).empty());
     EXPECT_FALSE(registry.Has(RegistryRoot::LocalMachine, kRunKey, "Orvane"));
 }
 
@@ -154,7 +155,7 @@ TEST_F(Triggers, AnEndingSessionWritesTheStartupEntryAsQuitDoes) {
     form.EndSession(true);
     EXPECT_EQ(registry.GetString(RegistryRoot::LocalMachine, kRunKey, "Orvane"), "\"" + system.executablePath + "\"");
     EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallPaper"), WallpaperFile());
-    EXPECT_EQ(form.state.imagePath, picture);
+    EXPECT_EQ(ShownPicture(form), picture);
 }
 
 TEST_F(Triggers, AnEndingSessionStillPreparesTheWallpaperWhenTheEntryCannotBeWritten) {
@@ -246,7 +247,7 @@ TEST_F(Triggers, TheMinutesFieldIsEnabledExactlyWhileTheTimerIsOn) {
     TFormMain& form = Start();
     EXPECT_FALSE(form.EditMinutes.Enabled());
     EXPECT_FALSE(form.UpDownMinutes.Enabled());
-    form.HotKeyPressed(form.state.hotKeyAtomF7);
+    PressHotKey(form, kActionChangeOnOff);
     EXPECT_TRUE(form.EditMinutes.Enabled());
     EXPECT_TRUE(form.UpDownMinutes.Enabled());
     form.CheckBoxChangeOnTimer.UserClick();
@@ -290,7 +291,7 @@ TEST_F(TrayMenu, ChoosingAPictureMakesItTheWallpaperAndMarksIt) {
     const std::string b = WritePicture("b.bmp", 300, 300, 0);
     TFormMain& form = Start();
     form.PopupMenuTray.Choose(IndexOf(form, "b"));
-    EXPECT_EQ(form.state.imagePath, b);
+    EXPECT_EQ(ShownPicture(form), b);
     EXPECT_TRUE(Item(form, "b").checked);  // the rebuilt menu marks it
     EXPECT_FALSE(Item(form, "a").checked);
 }
@@ -302,20 +303,20 @@ TEST_F(TrayMenu, NoneDropsTheWallpaperAndKeepsEverythingElse) {
     desktop.calls.clear();
     form.PopupMenuTray.Choose(IndexOf(form, "&None"));
     EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallPaper"), "");
-    EXPECT_FALSE(form.state.thumbnailShown);
+    EXPECT_FALSE(PaintedPreview(form).has_value());
     // The labels go back to the system's colours with it.
     EXPECT_EQ(desktop.calls, (std::vector<std::string>{"spi:", "system-colors"}));
     EXPECT_FALSE(form.TimerSetTransparency.Enabled());
     // One mark: "None", not the picture shown before.
     EXPECT_TRUE(Item(form, "&None").checked);
     EXPECT_FALSE(Item(form, "a").checked);
-    EXPECT_EQ(form.state.imagePath, a);
+    EXPECT_EQ(ShownPicture(form), a);
     // A rescan of the folder rebuilds the menu: the marks stay.
     form.DiscMonitorChange();
     EXPECT_TRUE(Item(form, "&None").checked);
     EXPECT_FALSE(Item(form, "a").checked);
     // The next change moves the mark to its picture.
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    PressHotKey(form, kActionChangeNow);
     EXPECT_FALSE(Item(form, "&None").checked);
     EXPECT_TRUE(Item(form, "a").checked);
 }
@@ -339,7 +340,7 @@ TEST_F(TrayMenu, ChangeOnOffIsCheckedWhileTheAutomaticChangeIsOn) {
     EXPECT_TRUE(Item(form, "Change &on/off (F7)").checked);
     form.PopupMenuTray.Choose(IndexOf(form, "Change &on/off (F7)"));
     EXPECT_FALSE(Item(form, "Change &on/off (F7)").checked);
-    form.HotKeyPressed(form.state.hotKeyAtomF7);
+    PressHotKey(form, kActionChangeOnOff);
     EXPECT_TRUE(Item(form, "Change &on/off (F7)").checked);
     form.CheckBoxChangeOnTimer.UserClick();
     EXPECT_FALSE(Item(form, "Change &on/off (F7)").checked);
@@ -387,7 +388,7 @@ TEST_F(TrayMenu, FixedCommandsToggleChangeRestoreAndQuit) {
     form.PopupMenuTray.Choose(IndexOf(form, "Change &on/off (F7)"));
     EXPECT_FALSE(form.CheckBoxChangeOnTimer.Checked());
     form.PopupMenuTray.Choose(IndexOf(form, "&Change now (F8)"));
-    EXPECT_EQ(form.state.imagePath, a);
+    EXPECT_EQ(ShownPicture(form), a);
     form.PopupMenuTray.Choose(IndexOf(form, "&Setup..."));
     EXPECT_TRUE(application.visible);
     form.PopupMenuTray.Choose(IndexOf(form, "&Quit"));
@@ -428,13 +429,13 @@ TEST_F(Triggers, F7TwiceStartsAFullNewPeriodAndZeroMinutesLeaveThePeriodInForce)
     TFormMain& form = Start();
     RecordingTimerPeer peer;
     form.TimerChangeWallPaper.AttachPeer(&peer);
-    form.HotKeyPressed(form.state.hotKeyAtomF7);
-    form.HotKeyPressed(form.state.hotKeyAtomF7);
+    PressHotKey(form, kActionChangeOnOff);
+    PressHotKey(form, kActionChangeOnOff);
     form.EditMinutes.UserEdited("0");
     form.TimerChangeWallPaper.Tick();
     form.TimerChangeWallPaper.AttachPeer(nullptr);
     EXPECT_EQ(peer.calls, (std::vector<std::string>{"start 1800000", "stop", "start 1800000"}));
-    EXPECT_EQ(form.state.imagePath, picture);
+    EXPECT_EQ(ShownPicture(form), picture);
     EXPECT_TRUE(form.TimerChangeWallPaper.Enabled());
 }
 
@@ -445,7 +446,7 @@ TEST_F(MainWindowTest, AChangeAskedForWithoutPicturesSaysHowToChooseAFolder) {
     TFormMain& form = Start();
     form.TimerChangeWallPaper.Tick();
     EXPECT_TRUE(form.NotifyIcon.BalloonText().empty());
-    form.HotKeyPressed(form.state.hotKeyAtomF8);
+    PressHotKey(form, kActionChangeNow);
     EXPECT_EQ(form.NotifyIcon.BalloonTitle(), "No pictures");
     EXPECT_EQ(form.NotifyIcon.BalloonText(), "The folder \"" + windowsDir +
                                                  "\" holds no pictures. Choose another one with \"Browse...\" in "

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "case_names.h"
+#include "support/case_names.h"
 
 namespace orvane {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "compose/composition.h"
-#include "jpeg_test_encoder.h"
-#include "main_window_fixture.h"
+#include "support/jpeg_test_encoder.h"
+#include "support/main_window_fixture.h"
 #include "image/picture.h"
 
 namespace orvane {
@@ -37,12 +37,11 @@ TEST_F(WallpaperChange, WritesTheComposedWallpaperRegistersItAndStoresTheNewStat
     EXPECT_EQ(registry.GetDword(kUser, kKey, "IconBackgroundColor"), MakeColor(10, 20, 30));
     EXPECT_EQ(registry.GetDword(kUser, kKey, "IconTextColor"), 0xFFFFFFu);
     EXPECT_EQ(form.NotifyIcon.Hint(), "big.bmp");
-    EXPECT_TRUE(form.state.thumbnailShown);
-    EXPECT_EQ(form.state.thumbnailBitmap.Width(), 152);
-    EXPECT_EQ(form.state.thumbnailBitmap.Height(), 112);
+    EXPECT_TRUE(PaintedPreview(form).has_value());
+    EXPECT_EQ(PaintedPreview(form).value().Width(), 152);
+    EXPECT_EQ(PaintedPreview(form).value().Height(), 112);
     EXPECT_FALSE(form.WallPaperLogo.Visible());
-    EXPECT_FALSE(form.state.changeInProgress);
-    EXPECT_FALSE(form.NotifyIcon.Animated());
+    EXPECT_FALSE(ChangeRunning(form));
     // The file and its layout through the Active Desktop, then the labels in
     // the transparent mode.
     EXPECT_EQ(desktop.calls, (std::vector<std::string>{"ad:open", "ad:wallpaper:" + WallpaperFile(),
@@ -60,8 +59,8 @@ TEST_F(WallpaperChange, SkipsAPictureThatCannotBeLoadedWithoutAWordOrAnyChange) 
 
     EXPECT_FALSE(form.SetWallpaper(broken, true));
     // The picture shown stays the current one (none here).
-    EXPECT_TRUE(form.state.imagePath.empty());
-    EXPECT_FALSE(form.state.changeInProgress);
+    EXPECT_TRUE(ShownPicture(form).empty());
+    EXPECT_FALSE(ChangeRunning(form));
     EXPECT_EQ(form.NotifyIcon.Images(), &form.ImageListTrayGreyed);
     EXPECT_FALSE(form.NotifyIcon.Animated());
     EXPECT_TRUE(dialogs.errors.empty());
@@ -96,7 +95,7 @@ TEST_F(WallpaperChange, SkipsAJpegThatBreaksAfterItsHeaderBeforeAnyModeOrValueCh
     EXPECT_FALSE(std::filesystem::exists(WallpaperFile()));
     EXPECT_TRUE(desktop.calls.empty());
     EXPECT_TRUE(dialogs.errors.empty());
-    EXPECT_FALSE(form.state.changeInProgress);
+    EXPECT_FALSE(ChangeRunning(form));
 }
 
 TEST_F(WallpaperChange, ComposesAJpegAsTheWholeDecodedPictureWouldBeWithEitherStretch) {
@@ -109,7 +108,7 @@ TEST_F(WallpaperChange, ComposesAJpegAsTheWholeDecodedPictureWouldBeWithEitherSt
         form.SetWallpaper(jpeg, true);
         const Composition expected = ComposeWallpaper(LoadPicture(jpeg), StartingOptionsOn1024x768(highQuality));
         EXPECT_EQ(ReadWholeFile(WallpaperFile()), EncodeBmp(expected.wallpaper));
-        EXPECT_TRUE(form.state.thumbnailBitmap == expected.preview);
+        EXPECT_TRUE(PaintedPreview(form) == expected.preview);
         EXPECT_EQ(registry.GetDword(kUser, kKey, "IconBackgroundColor"), expected.iconBackgroundColor);
     }
 }
@@ -162,7 +161,7 @@ TEST_F(WallpaperChange, ReportsAWallpaperFolderThatCannotBeCreatedAndRegistersNo
     EXPECT_THROW(form.SetWallpaper(picture, true), Error);
     EXPECT_FALSE(registry.Has(kUser, kDesktop, "WallPaper"));
     EXPECT_TRUE(desktop.calls.empty());
-    EXPECT_FALSE(form.state.changeInProgress);
+    EXPECT_FALSE(ChangeRunning(form));
 }
 
 TEST_F(WallpaperChange, WorksOnA256ColourDisplay) {
@@ -174,7 +173,7 @@ TEST_F(WallpaperChange, WorksOnA256ColourDisplay) {
         form.SetWallpaper(picture, true);
         EXPECT_TRUE(dialogs.errors.empty());
         EXPECT_EQ(LoadPicture(WallpaperFile()).BitsPerPixel(), 24) << highQuality;
-        EXPECT_TRUE(form.state.thumbnailShown);
+        EXPECT_TRUE(PaintedPreview(form).has_value());
     }
 }
 
@@ -255,8 +254,8 @@ TEST_F(WallpaperChange, AutomaticModeTilesSmallPicturesWithoutRefreshingBeforeTh
     EXPECT_NE(std::find(desktop.calls.begin(), desktop.calls.end(), "ad:options:tile"), desktop.calls.end());
     const Bitmap written = LoadPicture(WallpaperFile());
     EXPECT_EQ(written.Width(), 256);
-    EXPECT_EQ(form.state.thumbnailBitmap.Width(), 152);
-    EXPECT_EQ(form.state.thumbnailBitmap.Height(), 112);
+    EXPECT_EQ(PaintedPreview(form).value().Width(), 152);
+    EXPECT_EQ(PaintedPreview(form).value().Height(), 112);
 
     const std::string wide = WritePicture("wide.bmp", 257, 10, MakeColor(1, 2, 3));
     form.CheckBoxNoBorders.UserClick();
@@ -271,7 +270,7 @@ TEST_F(WallpaperChange, KeepsTheLogoAndPreviewWhenThumbnailsAreOff) {
     form.CheckBoxDisableThumbnail.UserClick();
     form.SetWallpaper(picture, true);
     EXPECT_TRUE(form.WallPaperLogo.Visible());
-    EXPECT_FALSE(form.state.thumbnailShown);
+    EXPECT_FALSE(PaintedPreview(form).has_value());
 }
 
 TEST_F(WallpaperChange, PutsTheTrayIconAndFlagBackWhenALaterStepFails) {
@@ -279,8 +278,7 @@ TEST_F(WallpaperChange, PutsTheTrayIconAndFlagBackWhenALaterStepFails) {
     TFormMain& form = Start();
     registry.MakeReadOnly(kUser, kKey);
     EXPECT_THROW(form.SetWallpaper(picture, true), Error);
-    EXPECT_FALSE(form.state.changeInProgress);
-    EXPECT_FALSE(form.NotifyIcon.Animated());
+    EXPECT_FALSE(ChangeRunning(form));
     EXPECT_EQ(form.NotifyIcon.Images(), &form.ImageListTray);
 }
 
@@ -299,7 +297,7 @@ class RandomChange : public MainWindowTest {};
 TEST_F(RandomChange, DoesNothingWithoutPictures) {
     TFormMain& form = Start();
     form.ChangeToRandomWallpaper(1);
-    EXPECT_TRUE(form.state.imagePath.empty());
+    EXPECT_TRUE(ShownPicture(form).empty());
     EXPECT_FALSE(registry.Has(kUser, kDesktop, "WallPaper"));
 }
 
@@ -308,7 +306,7 @@ TEST_F(RandomChange, PicksFromTheSortedCollectionWithTheSeededGenerator) {
     system.clockTicks = 0;  // the tests' seed: the first pick is the first path
     TFormMain& form = Start();
     form.ChangeToRandomWallpaper(1);
-    EXPECT_EQ(form.state.imagePath, windowsDir + "\\a.bmp");
+    EXPECT_EQ(ShownPicture(form), windowsDir + "\\a.bmp");
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 
 #include <webp/decode.h>
 
-#include "case_names.h"
+#include "support/case_names.h"
 #include "base/error.h"
-#include "webp_test_encoder.h"
+#include "support/webp_test_encoder.h"
 
 namespace orvane {
 namespace {

@@ -75,7 +75,7 @@ TEST(WindowPlaces, LinesThatAreNoPlaceArePassedOver) {
 }  // namespace
 }  // namespace orvane
 
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
 namespace orvane {
 namespace {

@@ -23,14 +23,17 @@ public:
     std::set<unsigned> refusedKeys;          // virtual keys without modifiers
     std::vector<HotKey> refusedCombinations;  // keys with their modifiers
     std::map<uint16_t, HotKey> registered;   // id -> key
+    // id -> the key last asked for under it, refused or not, until the id
+    // is unregistered.
+    std::map<uint16_t, HotKey> asked;
     std::vector<std::string> atoms;           // names, by atom - 0xC000
     std::vector<std::string> calls;
 
     uint16_t AddGlobalAtom(const std::string& name) override {
-        const auto sameName = [&](const std::string& other) { return Folded(other) == Folded(name); };
-        auto found = std::find_if(atoms.begin(), atoms.end(), sameName);
-        if (found == atoms.end()) found = atoms.insert(atoms.end(), name);
-        return uint16_t(kFirstAtom + (found - atoms.begin()));
+        const uint16_t known = AtomOf(name);
+        if (known != 0) return known;
+        atoms.push_back(name);
+        return uint16_t(kFirstAtom + atoms.size() - 1);
     }
 
     bool Register(uint16_t id, HotKey key) override {
@@ -39,6 +42,7 @@ public:
                                  refusedCombinations.end() ||
                              IsRegistered(key);
         calls.push_back("register:" + std::to_string(id) + ":" + Written(key) + (refused ? ":refused" : ""));
+        asked[id] = key;
         if (refused) return false;
         registered[id] = key;
         return true;
@@ -47,6 +51,7 @@ public:
     void Unregister(uint16_t id) override {
         calls.push_back("unregister:" + std::to_string(id));
         registered.erase(id);
+        asked.erase(id);
     }
 
     bool IsRegistered(HotKey key) const {
@@ -54,6 +59,14 @@ public:
                            [&](const auto& entry) { return entry.second == key; });
     }
     bool IsRegistered(unsigned virtualKey) const { return IsRegistered(HotKey{0, virtualKey}); }
+
+    // The id the program took for `name` (the atom the system would send
+    // with its key), 0 while none was asked for.
+    uint16_t AtomOf(const std::string& name) const {
+        const auto sameName = [&](const std::string& other) { return Folded(other) == Folded(name); };
+        const auto found = std::find_if(atoms.begin(), atoms.end(), sameName);
+        return found == atoms.end() ? 0 : uint16_t(kFirstAtom + (found - atoms.begin()));
+    }
 
 private:
     static constexpr uint16_t kFirstAtom = 0xC000;

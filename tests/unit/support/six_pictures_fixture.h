@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
 namespace orvane {
 
@@ -21,8 +21,8 @@ protected:
     std::vector<std::string> Changes(TFormMain& form, int count) {
         std::vector<std::string> shown;
         for (int i = 0; i < count; ++i) {
-            form.HotKeyPressed(form.state.hotKeyAtomF8);
-            shown.push_back(form.state.imagePath);
+            PressHotKey(form, kActionChangeNow);
+            shown.push_back(ShownPicture(form));
         }
         return shown;
     }

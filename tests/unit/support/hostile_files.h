@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "bmp_file_builder.h"
-#include "exif_segment_builder.h"
-#include "jpeg_test_encoder.h"
-#include "png_test_encoder.h"
-#include "webp_test_encoder.h"
+#include "support/bmp_file_builder.h"
+#include "support/exif_segment_builder.h"
+#include "support/jpeg_test_encoder.h"
+#include "support/png_test_encoder.h"
+#include "support/webp_test_encoder.h"
 
 namespace orvane::test {
 

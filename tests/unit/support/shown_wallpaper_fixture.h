@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "image/bitmap.h"
 #include "image/bmp_codec.h"
 

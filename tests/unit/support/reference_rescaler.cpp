@@ -1,4 +1,4 @@
-#include "reference_rescaler.h"
+#include "support/reference_rescaler.h"
 
 #include <cstddef>
 #include <cstring>

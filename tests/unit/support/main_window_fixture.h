@@ -4,17 +4,28 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "app/form_main.h"
 #include "app/settings.h"
+#include "desktop/monitor_pictures.h"
+#include "hot_keys/hot_key_actions.h"
 #include "fakes/fake_platform.h"
+#include "fakes/recording_canvas.h"
 #include "image/bmp_codec.h"
 #include "base/file_io.h"
 
 namespace orvane {
+
+// The key of `action` pressed, as the system reports a registered one: by
+// the id the program took for it.
+inline void PressHotKeyOf(TFormMain& form, const FakeHotKeys& keys, HotKeyAction action) {
+    form.HotKeyPressed(keys.AtomOf(kHotKeyActions[action].atomName));
+}
 
 // The main window on fake services. Paths are Windows paths inside a real
 // temporary folder ("<temporary>/win\\name" is one file there), so that a
@@ -75,6 +86,44 @@ protected:
     }
 
     std::string WallpaperFile() const { return system.localAppDataFolder + "\\Orvane\\OrvaneBg.bmp"; }
+
+    // What the user, the desktop and the stored settings see, read the same
+    // way by every test.
+
+    void PressHotKey(TFormMain& form, HotKeyAction action) { PressHotKeyOf(form, hotKeys, action); }
+    // The picture of the wallpaper shown, "" before the first.
+    static std::string ShownPicture(const TFormMain& form) { return form.ShownPicture(); }
+    static std::vector<std::string> CollectionPictures(const TFormMain& form) {
+        return form.CollectionPictures();
+    }
+    // The picture folder, as the folder box shows it.
+    static std::string ShownFolder(const TFormMain& form) { return form.ComboBoxImageFolder.Text(); }
+    // With several monitors, each monitor and its picture as the last change
+    // stored them, the primary first; empty with one monitor.
+    std::vector<MonitorPicture> MonitorPictures() const {
+        const auto stored = registry.Get(kUser, kKey, "MonitorPictures");
+        return stored ? DecodeMonitorPictures(stored->text) : std::vector<MonitorPicture>{};
+    }
+    // The preview as the paint box paints it; none while it paints none.
+    static std::optional<Bitmap> PaintedPreview(const TFormMain& form) {
+        RecordingCanvas canvas;
+        form.PaintBoxMonitor.OnPaint(canvas);
+        return canvas.drawn;
+    }
+    // The key the program asked the system for `action`, held elsewhere or
+    // not; none while the action has no key.
+    HotKey KeyOf(HotKeyAction action) const {
+        const auto found = hotKeys.asked.find(hotKeys.AtomOf(kHotKeyActions[action].atomName));
+        return found == hotKeys.asked.end() ? HotKey{} : found->second;
+    }
+    // The screen width the wallpaper was last made for, as stored.
+    int WallpaperScreenWidth() const { return int(registry.GetDword(kUser, kKey, "WallpaperScreenWidth")); }
+    // A change is running while the tray icon turns.
+    static bool ChangeRunning(const TFormMain& form) { return form.NotifyIcon.Animated(); }
+    // Every change stores its picture: forgetting the stored one shows
+    // whether a change comes after.
+    void WatchForAChange() { registry.Remove(kUser, kKey, "ImagePath"); }
+    bool AChangeWasMade() const { return registry.Has(kUser, kKey, "ImagePath"); }
 
     std::filesystem::path temporary;
     std::string windowsDir;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "compose/streaming_composition.h"
-#include "isolated_process.h"
+#include "support/isolated_process.h"
 
 namespace orvane::test {
 
