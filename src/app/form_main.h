@@ -6,6 +6,7 @@
 
 #include "app/platform_services.h"
 #include "app/settings.h"
+#include "app/stored/stored_option.h"
 #include "app/texts/texts.h"
 #include "app/unit_state.h"
 #include "compose/composition.h"
@@ -136,7 +137,8 @@ public:
     void ComboBoxImageFolderClick();
     void ComboBoxImageFolderExit();
     void ButtonBrowseClick();
-    void RestoreFolderHistory(RegistryKey& key);
+    // The history read at start-up, with the folder in force shown.
+    void ShowFolderHistory();
 
     // A wallpaper change.
     void ChangeToRandomWallpaper(int applyNow);
@@ -222,14 +224,22 @@ public:
 
     std::string FolderCaption(size_t count) const;
 
+    // The table of the stored options, in the order start-up reads them.
+    const std::vector<StoredOption>& StoredOptions() const { return storedOptions_; }
+
 private:
     void BindEvents();
     void ReadStoredSettings();
-    void RestoreStoredValues(RegistryKey& key);
+    std::vector<StoredOption> StoredOptionTable();
+    const StoredOption& StoredOptionNamed(const std::string& name) const;
+    // Writes what the window holds now for each option named.
+    void StoreOptions(const std::vector<std::string>& names);
+    void StoreOption(const std::string& name);
+    void RestoreStoredValues(SettingsReader& stored);
+    void RestoreIconLabelsOption(bool transparent);
     // Settings stored with the wrong type: reported in one box, then stored
     // again with the value the program took instead.
-    void ReportWrongTypedSettings();
-    std::optional<SettingValue> SettingInForce(const std::string& name);
+    void ReportWrongTypedSettings(const std::vector<std::string>& names);
     void ScanFolder(const std::string& folder, bool includeSubfolders, std::vector<std::string>& ancestors);
     void EndChange(const ImageList* keptImages);
     void RegisterWallpaper();
@@ -241,7 +251,7 @@ private:
     void WriteTileWallPaper(bool tiled);
     void UseFolder(const std::string& folder);
     void SaveFolderHistory();
-    void RestoreWallpaperScreen(RegistryKey& key);
+    void RestoreWallpaperScreen(SettingsReader& stored);
     bool DesktopShowsOurWallpaper();
     bool DesktopShowsOurMonitorFiles(const std::string& wallpaperValue);
     std::string DesktopWallpaperValue();
@@ -282,7 +292,7 @@ private:
     // the change went back to it.
     void RememberReplacedWallpaper(const std::vector<std::string>& replaced);
     bool ShowWallpaperOf(const std::vector<std::string>& pictures);
-    void RestoreHotKeys(RegistryKey& key);
+    void DropRepeatedHotKeys();
     uint16_t& HotKeyAtom(HotKeyAction action);
     bool InFrench() const;
     std::string HotKeysRefusal(const std::vector<HotKey>& keys) const;
@@ -321,8 +331,6 @@ private:
     bool choosingHotKeys_ = false;
     // The picture that made the last change fail, when one did.
     std::string unreadablePicture_;
-    // The settings found with the wrong type while start-up reads them.
-    std::vector<std::string> wrongTypedSettings_;
     // Start-up has put the stored options into the window: from now on a
     // change of one acts on the wallpaper shown.
     bool optionsInForce_ = false;
@@ -330,6 +338,7 @@ private:
     std::vector<WindowPlace> windowPlaces_;
     // The window is on the screen.
     bool windowShown_ = false;
+    std::vector<StoredOption> storedOptions_;
 };
 
 }  // namespace orvane
