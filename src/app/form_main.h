@@ -235,7 +235,7 @@ private:
     // Writes what the window holds now for each option named.
     void StoreOptions(const std::vector<std::string>& names);
     void StoreOption(const std::string& name);
-    void RestoreStoredValues(SettingsReader& stored);
+    void RestoreStoredValues(SettingsReader& reader);
     void RestoreIconLabelsOption(bool transparent);
     // Settings stored with the wrong type: reported in one box, then stored
     // again with the value the program took instead.
@@ -251,7 +251,7 @@ private:
     void WriteTileWallPaper(bool tiled);
     void UseFolder(const std::string& folder);
     void SaveFolderHistory();
-    void RestoreWallpaperScreen(SettingsReader& stored);
+    void RestoreWallpaperScreen(SettingsReader& reader);
     bool DesktopShowsOurWallpaper();
     bool DesktopShowsOurMonitorFiles(const std::string& wallpaperValue);
     std::string DesktopWallpaperValue();

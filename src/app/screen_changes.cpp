@@ -84,15 +84,15 @@ void TFormMain::ComposeShownPictureAgain() {
 // The screen the wallpaper file was made for is the program's own note,
 // not an option: one that cannot be read is taken as unknown without a
 // word, which costs one composition at the next change of the display.
-void TFormMain::RestoreWallpaperScreen(SettingsReader& stored) {
-    const std::optional<int32_t> width = stored.ReadQuietly<int32_t>(stored::kWallpaperScreenWidth);
-    const std::optional<int32_t> height = stored.ReadQuietly<int32_t>(stored::kWallpaperScreenHeight);
+void TFormMain::RestoreWallpaperScreen(SettingsReader& reader) {
+    const std::optional<int32_t> width = reader.ReadQuietly<int32_t>(stored::kWallpaperScreenWidth);
+    const std::optional<int32_t> height = reader.ReadQuietly<int32_t>(stored::kWallpaperScreenHeight);
     if (width && height) {
         state.wallpaperScreenWidth = *width;
         state.wallpaperScreenHeight = *height;
     }
     try {
-        if (const auto pictures = stored.ReadQuietly<std::string>(stored::kMonitorPictures))
+        if (const auto pictures = reader.ReadQuietly<std::string>(stored::kMonitorPictures))
             state.monitorPictures = DecodeMonitorPictures(*pictures);
     } catch (const Error&) {
     }

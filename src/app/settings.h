@@ -30,7 +30,7 @@ struct SettingChange {
 };
 
 // The program's settings key: every option is written the moment it
-// changes, opening and closing the key each time.
+// changes, opening and closing the key for each write.
 class Settings {
 public:
     explicit Settings(Registry& registry) : registry_(registry) {}

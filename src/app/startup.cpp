@@ -125,10 +125,9 @@ void TFormMain::ReadStoredSettings() {
     std::unique_ptr<RegistryKey> key;
     reporting([&] { key = settings.Open(); });
     if (key) {
-        SettingsReader stored(*key, platform.dialogs);
-        RestoreStoredValues(stored);
-        key.reset();
-        reporting([&] { ReportWrongTypedSettings(stored.WrongTyped()); });
+        SettingsReader reader(*key, platform.dialogs);
+        RestoreStoredValues(reader);
+        reporting([&] { ReportWrongTypedSettings(reader.WrongTyped()); });
     }
     reporting([&] { EditMinutesChange(); });
     reporting([&] { CheckBoxChangeOnTimerClick(); });

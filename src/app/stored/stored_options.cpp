@@ -102,10 +102,10 @@ void TFormMain::StoreOptions(const std::vector<std::string>& names) {
 
 void TFormMain::StoreOption(const std::string& name) { StoreOptions({name}); }
 
-void TFormMain::RestoreStoredValues(SettingsReader& stored) {
-    RestoreWallpaperScreen(stored);
+void TFormMain::RestoreStoredValues(SettingsReader& reader) {
+    RestoreWallpaperScreen(reader);
     for (const StoredOption& option : storedOptions_)
-        if (const std::optional<SettingValue> value = stored.Read(option.name, option.type)) try {
+        if (const std::optional<SettingValue> value = reader.Read(option.name, option.type)) try {
                 option.fill(*value);
             } catch (const Error& error) {
                 platform.dialogs.ShowError(error.what());
