@@ -3,6 +3,7 @@
 // wallpaper.
 
 #include "app/form_main.h"
+#include "app/stored/stored_names.h"
 
 namespace orvane {
 
@@ -43,13 +44,13 @@ void TFormMain::LeaveIconLabelsToSystem() {
 void TFormMain::RadioButtonIconTransparencyClick() {
     SetIconTextTransparent(true);
     TimerSetTransparency.SetEnabled(true);
-    settings.Write("RadioButtonIconTransparency", RadioButtonIconTransparency.Checked());
+    StoreOption(stored::kIconLabelsTransparent);
 }
 
 void TFormMain::RadioButtonAdaptativeColorClick() {
     TimerSetTransparency.SetEnabled(false);
     ApplyIconColors();
-    settings.Write("RadioButtonIconTransparency", RadioButtonIconTransparency.Checked());
+    StoreOption(stored::kIconLabelsTransparent);
 }
 
 }  // namespace orvane

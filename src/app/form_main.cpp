@@ -66,6 +66,7 @@ TFormMain::TFormMain(PlatformServices& services)
     NotifyIcon.SetImages(&ImageListTray);
     NotifyIcon.SetMenu(&PopupMenuTray);
     BindEvents();
+    storedOptions_ = StoredOptionTable();
 }
 
 void TFormMain::BindEvents() {

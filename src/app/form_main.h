@@ -7,6 +7,7 @@
 
 #include "app/platform_services.h"
 #include "app/settings.h"
+#include "app/stored/stored_option.h"
 #include "app/texts/texts.h"
 #include "app/unit_state.h"
 #include "compose/composition.h"
@@ -137,7 +138,8 @@ public:
     void ComboBoxImageFolderClick();
     void ComboBoxImageFolderExit();
     void ButtonBrowseClick();
-    void RestoreFolderHistory(RegistryKey& key);
+    // The history read at start-up, with the folder in force shown.
+    void ShowFolderHistory();
 
     // A wallpaper change.
     void ChangeToRandomWallpaper(int applyNow);
@@ -223,6 +225,9 @@ public:
 
     std::string FolderCaption(size_t count) const;
 
+    // The table of the stored options, in the order start-up reads them.
+    const std::vector<StoredOption>& StoredOptions() const { return storedOptions_; }
+
     // For reading only: what the program holds of the wallpaper shown and
     // of its collection, where no control shows it.
     // The picture the wallpaper was made from, "" before the first.
@@ -233,11 +238,16 @@ public:
 private:
     void BindEvents();
     void ReadStoredSettings();
-    void RestoreStoredValues(RegistryKey& key);
+    std::vector<StoredOption> StoredOptionTable();
+    const StoredOption& StoredOptionNamed(const std::string& name) const;
+    // Writes what the window holds now for each option named.
+    void StoreOptions(const std::vector<std::string>& names);
+    void StoreOption(const std::string& name);
+    void RestoreStoredValues(SettingsReader& reader);
+    void RestoreIconLabelsOption(bool transparent);
     // Settings stored with the wrong type: reported in one box, then stored
     // again with the value the program took instead.
-    void ReportWrongTypedSettings();
-    std::optional<SettingValue> SettingInForce(const std::string& name);
+    void ReportWrongTypedSettings(const std::vector<std::string>& names);
     void ScanFolder(const std::string& folder, bool includeSubfolders, std::vector<std::string>& ancestors);
     void EndChange(const ImageList* keptImages);
     void RegisterWallpaper();
@@ -249,7 +259,7 @@ private:
     void WriteTileWallPaper(bool tiled);
     void UseFolder(const std::string& folder);
     void SaveFolderHistory();
-    void RestoreWallpaperScreen(RegistryKey& key);
+    void RestoreWallpaperScreen(SettingsReader& reader);
     bool DesktopShowsOurWallpaper();
     bool DesktopShowsOurMonitorFiles(const std::string& wallpaperValue);
     std::string DesktopWallpaperValue();
@@ -292,7 +302,7 @@ private:
     // the change went back to it.
     void RememberReplacedWallpaper(const std::vector<std::string>& replaced);
     bool ShowWallpaperOf(const std::vector<std::string>& pictures);
-    void RestoreHotKeys(RegistryKey& key);
+    void DropRepeatedHotKeys();
     uint16_t& HotKeyAtom(HotKeyAction action);
     bool InFrench() const;
     std::string HotKeysRefusal(const std::vector<HotKey>& keys) const;
@@ -331,8 +341,6 @@ private:
     bool choosingHotKeys_ = false;
     // The picture that made the last change fail, when one did.
     std::string unreadablePicture_;
-    // The settings found with the wrong type while start-up reads them.
-    std::vector<std::string> wrongTypedSettings_;
     // Start-up has put the stored options into the window: from now on a
     // change of one acts on the wallpaper shown.
     bool optionsInForce_ = false;
@@ -340,6 +348,7 @@ private:
     std::vector<WindowPlace> windowPlaces_;
     // The window is on the screen.
     bool windowShown_ = false;
+    std::vector<StoredOption> storedOptions_;
 };
 
 }  // namespace orvane

@@ -38,22 +38,9 @@ uint16_t& TFormMain::HotKeyAtom(HotKeyAction action) {
     }
 }
 
-// A value that is no key gives the action its usual key back. One key
-// stored for two actions (the dialog refuses it; an older copy or a hand
-// did not) stays with the first: the later ones get none.
-void TFormMain::RestoreHotKeys(RegistryKey& key) {
-    for (size_t i = 0; i < kHotKeyActionCount; ++i) {
-        const char* name = kHotKeyActions[i].settingName;
-        try {
-            if (!key.ValueExists(name)) continue;
-            const std::optional<HotKey> stored = HotKeyFromStored(key.ReadInteger(name));
-            state.hotKeys[i] = stored.value_or(kHotKeyActions[i].defaultKey);
-        } catch (const InvalidValueType& error) {
-            wrongTypedSettings_.push_back(error.valueName);
-        } catch (const Error& error) {
-            platform.dialogs.ShowError(error.what());
-        }
-    }
+// One key stored for two actions (the dialog refuses it; an older copy or a
+// hand did not) stays with the first: the later ones get none.
+void TFormMain::DropRepeatedHotKeys() {
     for (size_t i = 1; i < kHotKeyActionCount; ++i)
         for (size_t earlier = 0; earlier < i; ++earlier)
             if (!state.hotKeys[i].IsNone() && state.hotKeys[i] == state.hotKeys[earlier]) state.hotKeys[i] = HotKey{};
@@ -123,10 +110,12 @@ void TFormMain::ChooseHotKeys() {
         throw;
     }
     if (chosen && chosen->size() == kHotKeyActionCount) {
+        std::vector<std::string> names;
         for (size_t i = 0; i < kHotKeyActionCount; ++i) {
             state.hotKeys[i] = (*chosen)[i];
-            settings.Write(kHotKeyActions[i].settingName, StoredHotKey(state.hotKeys[i]));
+            names.push_back(kHotKeyActions[i].settingName);
         }
+        StoreOptions(names);
     }
     RegisterHotKeys();
     RebuildTrayMenu();

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/form_main.h"
+#include "app/stored/stored_names.h"
 #include "collection/picture_names.h"
 #include "base/error.h"
 
@@ -85,14 +86,6 @@ void TFormMain::DiscMonitorChange() {
     LoadImageFolder(state.imagesDir, CheckBoxIncSubFolders.Checked());
 }
 
-namespace {
-
-constexpr int kSavedHistoryEntries = 10;
-
-std::string HistoryValueName(int index) { return "ComboBoxImageFolder" + std::to_string(index); }
-
-}  // namespace
-
 // The Windows directory's subfolders can hold thousands of pictures: the
 // option is refused there with a warning. Unchecking the box runs this
 // handler again, nested, which loads and stores the unchecked state.
@@ -102,7 +95,7 @@ void TFormMain::CheckBoxIncSubFoldersClick() {
         CheckBoxIncSubFolders.SetChecked(false);
     }
     LoadImageFolder(state.imagesDir, CheckBoxIncSubFolders.Checked());
-    settings.Write(CheckBoxIncSubFolders.Name(), CheckBoxIncSubFolders.Checked());
+    StoreOption(stored::kIncludeSubfolders);
 }
 
 namespace {
@@ -121,7 +114,7 @@ void TFormMain::UseFolder(const std::string& folder) {
     state.imagesDir = folder;
     if (state.imagesDir == state.windowsDir) CheckBoxIncSubFolders.SetChecked(false);
     LoadImageFolder(state.imagesDir, CheckBoxIncSubFolders.Checked());
-    settings.Write("ImagesDir", state.imagesDir);
+    settings.Write(stored::kPicturesFolder, state.imagesDir);
 }
 
 // An entry chosen from the list is used as it stands, untested.
@@ -170,25 +163,13 @@ void TFormMain::ButtonBrowseClick() {
 void TFormMain::SaveFolderHistory() {
     const std::vector<std::string>& entries = ComboBoxImageFolder.Items();
     const int count = static_cast<int>(entries.size());
-    for (int i = 0; i < std::min(count, kSavedHistoryEntries); ++i)
-        settings.Write(HistoryValueName(i), entries[size_t(count - 1 - i)]);
+    std::vector<SettingChange> changes;
+    for (int i = 0; i < std::min(count, stored::kFolderHistoryEntries); ++i)
+        changes.push_back({stored::FolderHistoryEntry(i), entries[size_t(count - 1 - i)]});
+    settings.Write(changes);
 }
 
-// The saved history comes back oldest first: from index 9 down to 0, each
-// value that exists and is not empty, untested.
-void TFormMain::RestoreFolderHistory(RegistryKey& key) {
-    for (int index = kSavedHistoryEntries - 1; index >= 0; --index) {
-        const std::string name = HistoryValueName(index);
-        try {
-            if (!key.ValueExists(name)) continue;
-            const std::string folder = key.ReadString(name);
-            if (!folder.empty()) ComboBoxImageFolder.AddItem(folder);
-        } catch (const InvalidValueType& error) {
-            wrongTypedSettings_.push_back(error.valueName);
-        } catch (const Error& error) {
-            platform.dialogs.ShowError(error.what());
-        }
-    }
+void TFormMain::ShowFolderHistory() {
     if (ComboBoxImageFolder.Items().empty()) ComboBoxImageFolder.AddItem(state.imagesDir);
     const int current = ComboBoxImageFolder.FindExact(state.imagesDir);
     if (current >= 0)

@@ -4,6 +4,7 @@
 // restart of Explorer.
 
 #include "app/form_main.h"
+#include "app/stored/stored_names.h"
 #include "desktop/wallpaper_values.h"
 #include "base/error.h"
 
@@ -83,18 +84,16 @@ void TFormMain::ComposeShownPictureAgain() {
 // The screen the wallpaper file was made for is the program's own note,
 // not an option: one that cannot be read is taken as unknown without a
 // word, which costs one composition at the next change of the display.
-void TFormMain::RestoreWallpaperScreen(RegistryKey& key) {
-    try {
-        if (!key.ValueExists("WallpaperScreenWidth") || !key.ValueExists("WallpaperScreenHeight")) return;
-        const int32_t width = key.ReadInteger("WallpaperScreenWidth");
-        const int32_t height = key.ReadInteger("WallpaperScreenHeight");
-        state.wallpaperScreenWidth = width;
-        state.wallpaperScreenHeight = height;
-    } catch (const Error&) {
+void TFormMain::RestoreWallpaperScreen(SettingsReader& reader) {
+    const std::optional<int32_t> width = reader.ReadQuietly<int32_t>(stored::kWallpaperScreenWidth);
+    const std::optional<int32_t> height = reader.ReadQuietly<int32_t>(stored::kWallpaperScreenHeight);
+    if (width && height) {
+        state.wallpaperScreenWidth = *width;
+        state.wallpaperScreenHeight = *height;
     }
     try {
-        if (key.ValueExists("MonitorPictures"))
-            state.monitorPictures = DecodeMonitorPictures(key.ReadString("MonitorPictures"));
+        if (const auto pictures = reader.ReadQuietly<std::string>(stored::kMonitorPictures))
+            state.monitorPictures = DecodeMonitorPictures(*pictures);
     } catch (const Error&) {
     }
 }

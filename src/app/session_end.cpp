@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "app/form_main.h"
+#include "app/stored/stored_names.h"
 #include "image/picture.h"
 #include "base/error.h"
 
@@ -13,7 +14,6 @@ namespace orvane {
 namespace {
 
 constexpr const char* kRunKeyPath = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-constexpr const char* kPreparedForSession = "WallpaperForNextSession";
 
 // Windows ends a hidden window's process about five seconds after the
 // session ends. The picture is chosen within the first part of that time,
@@ -90,7 +90,7 @@ void TFormMain::ChangeForNextSession() {
     } else {
         prepared = SetWallpaper(pictures.front(), false);
     }
-    if (prepared) settings.Write(kPreparedForSession, true);
+    if (prepared) settings.Write(stored::kPreparedForSession, true);
 }
 
 // On a local drive, small enough to compose at once.
@@ -105,8 +105,9 @@ bool TFormMain::QuickToCompose(const std::string& path) {
 // promised to be read again.
 void TFormMain::ShowWallpaperPreparedForSession() {
     try {
-        if (!settings.Open()->ValueExists(kPreparedForSession)) return;
-        settings.Remove(kPreparedForSession);
+        const std::unique_ptr<RegistryKey> key = settings.Open();
+        if (!SettingsReader(*key, platform.dialogs).Has(stored::kPreparedForSession)) return;
+        key->DeleteValue(stored::kPreparedForSession);
     } catch (const Error&) {
         return;
     }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/form_main.h"
+#include "app/stored/stored_names.h"
 #include "desktop/own_files.h"
 #include "desktop/wallpaper_values.h"
 #include "base/error.h"
@@ -84,7 +85,7 @@ void TFormMain::UseDefaultPicturesFolder() {
     if (pictures.empty() || !platform.files.DirectoryExists(pictures)) return;
     state.imagesDir = pictures;
     try {
-        settings.Write("ImagesDir", pictures);
+        settings.Write(stored::kPicturesFolder, pictures);
     } catch (const Error& error) {
         platform.dialogs.ShowError(error.what());
     }
@@ -106,62 +107,24 @@ void TFormMain::ReadStoredSettings() {
     };
     std::unique_ptr<RegistryKey> key;
     reporting([&] { key = settings.Open(); });
-    wrongTypedSettings_.clear();
-    if (key) RestoreStoredValues(*key);
-    reporting([&] { ReportWrongTypedSettings(); });
+    if (key) {
+        SettingsReader reader(*key, platform.dialogs);
+        RestoreStoredValues(reader);
+        reporting([&] { ReportWrongTypedSettings(reader.WrongTyped()); });
+    }
     reporting([&] { EditMinutesChange(); });
     reporting([&] { CheckBoxChangeOnTimerClick(); });
 }
 
-void TFormMain::RestoreStoredValues(RegistryKey& stored) {
-    RegistryKey* const key = &stored;
-    auto restore = [&](const char* name, const std::function<void()>& apply) {
-        try {
-            if (key->ValueExists(name)) apply();
-        } catch (const InvalidValueType& error) {
-            wrongTypedSettings_.push_back(error.valueName);
-        } catch (const Error& error) {
-            platform.dialogs.ShowError(error.what());
-        }
-    };
-    auto restoreCheckBox = [&](CheckBox& box) {
-        restore(box.Name().c_str(), [&] { box.SetChecked(key->ReadBool(box.Name())); });
-    };
-
-    restore("ImagesDir", [&] {
-        // Kept even when it is not there: a network drive not reconnected
-        // yet or a USB drive not plugged in; it loads when it appears.
-        const std::string folder = key->ReadString("ImagesDir");
-        if (!folder.empty()) state.imagesDir = folder;
-    });
-    restore("ImagePath", [&] { state.imagePath = key->ReadString("ImagePath"); });
-    restore("IconTextColor", [&] { state.iconTextColor = ColorRef(key->ReadInteger("IconTextColor")); });
-    restore("IconBackgroundColor",
-            [&] { state.iconBackgroundColor = ColorRef(key->ReadInteger("IconBackgroundColor")); });
-    RestoreWallpaperScreen(*key);
-    restore("WindowPlaces", [&] { windowPlaces_ = DecodeWindowPlaces(key->ReadString("WindowPlaces")); });
-    RestoreHotKeys(*key);
-    restore("SamePictureOnEveryMonitor",
-            [&] { state.samePictureOnEveryMonitor = key->ReadBool("SamePictureOnEveryMonitor"); });
-    for (CheckBox* box : {&CheckBoxDisableThumbnail, &CheckBoxAuto, &CheckBoxShrinkToScreen,
-                          &CheckBoxEnlargeToScreen, &CheckBoxHQStretch, &CheckBoxNoBorders})
-        restoreCheckBox(*box);
-    restore("RadioButtonIconTransparency", [&] {
-        const bool transparent = key->ReadBool("RadioButtonIconTransparency");
-        RadioButtonIconTransparency.SetChecked(transparent);
-        RadioButtonAdaptativeColor.SetChecked(!transparent);
-        if (RadioButtonIconTransparency.Checked()) {
-            SetIconTextTransparent(true);
-            TimerSetTransparency.SetEnabled(true);
-        } else {
-            ApplyIconColors();
-        }
-    });
-    restoreCheckBox(CheckBoxChangeAtStartup);
-    restoreCheckBox(CheckBoxChangeOnTimer);
-    restore("EditMinutes", [&] { UpDownMinutes.SetPosition(key->ReadInteger("EditMinutes")); });
-    restoreCheckBox(CheckBoxIncSubFolders);
-    RestoreFolderHistory(*key);
+void TFormMain::RestoreIconLabelsOption(bool transparent) {
+    RadioButtonIconTransparency.SetChecked(transparent);
+    RadioButtonAdaptativeColor.SetChecked(!transparent);
+    if (RadioButtonIconTransparency.Checked()) {
+        SetIconTextTransparent(true);
+        TimerSetTransparency.SetEnabled(true);
+    } else {
+        ApplyIconColors();
+    }
 }
 
 void TFormMain::ApplyInterfaceTexts() {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/form_main.h"
+#include "app/stored/stored_names.h"
 #include "desktop/wallpaper_values.h"
 #include "base/error.h"
 #include "ui/access_keys.h"
@@ -81,7 +82,7 @@ void TFormMain::CheckBoxChangeOnTimerClick() {
     EditMinutes.SetEnabled(CheckBoxChangeOnTimer.Checked());
     UpDownMinutes.SetEnabled(CheckBoxChangeOnTimer.Checked());
     NotifyIcon.SetImages(TimerChangeWallPaper.Enabled() ? &ImageListTray : &ImageListTrayGreyed);
-    settings.Write(CheckBoxChangeOnTimer.Name(), CheckBoxChangeOnTimer.Checked());
+    StoreOption(stored::kChangeOnTimer);
     RebuildTrayMenu();
 }
 
@@ -101,7 +102,7 @@ void TFormMain::EditMinutesExit() {
     const int32_t inForce = AcceptedMinutes(EditMinutes.Text()).value_or(UpDownMinutes.Position());
     UpDownMinutes.SetPosition(inForce);  // the text with it
     EditMinutesChange();
-    settings.Write(EditMinutes.Name(), inForce);
+    StoreOption(stored::kMinutes);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/form_main.h"
+#include "app/stored/stored_names.h"
 #include "compose/composition.h"
 #include "compose/icon_colors.h"
 #include "compose/streaming_composition.h"
@@ -233,7 +234,7 @@ void TFormMain::PaintBoxMonitorPaint(Canvas& canvas) {
 
 void TFormMain::CheckBoxDisableThumbnailClick() {
     WallPaperLogo.SetVisible(true);
-    settings.Write(CheckBoxDisableThumbnail.Name(), CheckBoxDisableThumbnail.Checked());
+    StoreOption(stored::kNoPreview);
 }
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 // plain option handlers and shutdown.
 
 #include "app/form_main.h"
+#include "app/stored/stored_names.h"
 #include "app/texts/text_table.h"
 #include "base/error.h"
 
@@ -27,7 +28,7 @@ void TFormMain::RememberWindowPlace() {
         orvane::RememberWindowPlace(windowPlaces_, *window, platform.system.Monitors());
     if (places == windowPlaces_) return;
     windowPlaces_ = std::move(places);
-    settings.Write("WindowPlaces", EncodeWindowPlaces(windowPlaces_));
+    settings.Write(stored::kWindowPlaces, EncodeWindowPlaces(windowPlaces_));
 }
 
 // On the monitor it was last left on that is still there; centred, as
@@ -80,31 +81,29 @@ void TFormMain::StaticTextWebsiteClick() {
     if (platform.dialogs.Confirm(texts.Text(TextId::VisitWebsiteQuestion))) platform.application.OpenWithShell(kWebsiteAddress);
 }
 
-void TFormMain::CheckBoxAutoClick() { settings.Write(CheckBoxAuto.Name(), CheckBoxAuto.Checked()); }
+void TFormMain::CheckBoxAutoClick() { StoreOption(stored::kAutomaticDisplayMode); }
 
 void TFormMain::CheckBoxShrinkToScreenClick() {
-    settings.Write(CheckBoxShrinkToScreen.Name(), CheckBoxShrinkToScreen.Checked());
+    StoreOption(stored::kShrinkToScreen);
     ComposeShownPictureAgain();
 }
 
 void TFormMain::CheckBoxEnlargeToScreenClick() {
-    settings.Write(CheckBoxEnlargeToScreen.Name(), CheckBoxEnlargeToScreen.Checked());
+    StoreOption(stored::kEnlargeToScreen);
     ComposeShownPictureAgain();
 }
 
 void TFormMain::CheckBoxHQStretchClick() {
-    settings.Write(CheckBoxHQStretch.Name(), CheckBoxHQStretch.Checked());
+    StoreOption(stored::kHighQualityStretch);
     ComposeShownPictureAgain();
 }
 
 void TFormMain::CheckBoxNoBordersClick() {
-    settings.Write(CheckBoxNoBorders.Name(), CheckBoxNoBorders.Checked());
+    StoreOption(stored::kNoBorders);
     ComposeShownPictureAgain();
 }
 
-void TFormMain::CheckBoxChangeAtStartupClick() {
-    settings.Write(CheckBoxChangeAtStartup.Name(), CheckBoxChangeAtStartup.Checked());
-}
+void TFormMain::CheckBoxChangeAtStartupClick() { StoreOption(stored::kChangeAtStartup); }
 
 // Shutdown: the hot keys go, then the start-up entry is written when the
 // at-startup option is on, removed when it is off. A failure is reported
