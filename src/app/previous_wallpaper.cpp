@@ -11,6 +11,7 @@
 #include "base/error.h"
 #include "base/file_io.h"
 #include "base/text_lines.h"
+#include "base/scope_exit.h"
 
 namespace orvane {
 
@@ -66,13 +67,10 @@ void TFormMain::ShowPreviousWallpaper() {
         SaveWallpaperHistory();
         steppingBack_ = true;
         bool shown = false;
-        try {
+        {
+            const ScopeExit steppedBack([this] { steppingBack_ = false; });
             shown = ShowWallpaperOf(*wallpaper);
-        } catch (...) {
-            steppingBack_ = false;
-            throw;
         }
-        steppingBack_ = false;
         if (shown) return;
     }
     RebuildTrayMenu();

@@ -13,6 +13,7 @@
 #include "desktop/wallpaper_values.h"
 #include "base/error.h"
 #include "base/file_io.h"
+#include "base/scope_exit.h"
 
 namespace orvane {
 namespace {
@@ -60,24 +61,15 @@ bool TFormMain::RunChange(const std::function<void()>& compose, const std::funct
     const ImageList* keptImages = NotifyIcon.Images();
     NotifyIcon.SetImages(&ImageListTray);
     NotifyIcon.SetAnimated(true);
+    const ScopeExit ended([&] { EndChange(keptImages); });
     try {
         compose();
     } catch (const PictureFileError& error) {
         unreadablePicture_ = error.Path();
-        EndChange(keptImages);
         return false;
-    } catch (...) {
-        EndChange(keptImages);
-        throw;
     }
-    try {
-        follow();
-    } catch (...) {
-        EndChange(keptImages);
-        throw;
-    }
+    follow();
     state.lastAutomaticError.clear();
-    EndChange(keptImages);
     return true;
 }
 
