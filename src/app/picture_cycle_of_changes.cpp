@@ -13,6 +13,7 @@
 #include "desktop/wallpaper_values.h"
 #include "base/error.h"
 #include "base/file_io.h"
+#include "base/file_stream.h"
 #include "base/text_lines.h"
 
 namespace orvane {
@@ -36,9 +37,12 @@ void TFormMain::LoadPictureCycle() {
     try {
         FileLines file(PictureCycleFile(), PictureCycle::MostTextBytes(state.imagePaths));
         state.pictureCycle = PictureCycle::Read(file.Source(), state.imagePaths);
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        if (PathExists(PictureCycleFile()))
+            platform.log.Write("Could not read the picture cycle, a new one starts: " + std::string(error.what()));
         state.pictureCycle = PictureCycle();
     } catch (const std::bad_alloc&) {
+        platform.log.Write("Could not read the picture cycle, a new one starts: not enough memory");
         state.pictureCycle = PictureCycle();
     }
     state.pictureCycle.Follow(state.imagePaths);
@@ -52,7 +56,8 @@ void TFormMain::SavePictureCycle() {
         platform.files.CreateFolder(FolderPart(PictureCycleFile()));
         const std::string text = state.pictureCycle.Encode();
         ReplaceFileContent(PictureCycleFile(), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        platform.log.Write("Could not save the picture cycle: " + std::string(error.what()));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "desktop/wallpaper_values.h"
 #include "base/error.h"
 #include "base/file_io.h"
+#include "base/file_stream.h"
 #include "base/text_lines.h"
 #include "base/scope_exit.h"
 
@@ -26,9 +27,12 @@ void TFormMain::LoadWallpaperHistory() {
     try {
         FileLines file(WallpaperHistoryFile(), WallpaperHistory::MostTextBytes());
         state.wallpaperHistory = WallpaperHistory::Read(file.Source());
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        if (PathExists(WallpaperHistoryFile()))
+            platform.log.Write("Could not read the wallpaper history, it starts empty: " + std::string(error.what()));
         state.wallpaperHistory = WallpaperHistory();
     } catch (const std::bad_alloc&) {
+        platform.log.Write("Could not read the wallpaper history, it starts empty: not enough memory");
         state.wallpaperHistory = WallpaperHistory();
     }
 }
@@ -39,7 +43,8 @@ void TFormMain::SaveWallpaperHistory() {
         const std::string text = state.wallpaperHistory.Encode();
         ReplaceFileContent(WallpaperHistoryFile(),
                            std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        platform.log.Write("Could not save the wallpaper history: " + std::string(error.what()));
     }
 }
 

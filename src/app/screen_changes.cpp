@@ -90,12 +90,14 @@ void TFormMain::RestoreWallpaperScreen(RegistryKey& key) {
         const int32_t height = key.ReadInteger("WallpaperScreenHeight");
         state.wallpaperScreenWidth = width;
         state.wallpaperScreenHeight = height;
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        platform.log.Write("Could not read the screen the wallpaper was made for: " + std::string(error.what()));
     }
     try {
         if (key.ValueExists("MonitorPictures"))
             state.monitorPictures = DecodeMonitorPictures(key.ReadString("MonitorPictures"));
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        platform.log.Write("Could not read the monitors' pictures: " + std::string(error.what()));
     }
 }
 

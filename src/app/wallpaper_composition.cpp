@@ -175,7 +175,8 @@ bool TFormMain::ApplyThroughActiveDesktop(const std::string& path) {
         const std::unique_ptr<ActiveDesktop> shell = platform.desktop.OpenActiveDesktop();
         return shell->SetWallpaper(path) && shell->SetWallpaperOptions(RadioButtonTiled.Checked()) &&
                shell->ApplyChanges();
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        platform.log.Write("The active desktop did not take the wallpaper: " + std::string(error.what()));
         return false;
     }
 }

@@ -59,6 +59,9 @@ void MoveFileReplacing(const std::string& from, const std::string& to);
 // `path` afterwards.
 bool CreateFolder(const std::string& path) noexcept;
 
+// Whether there is a file or folder at `path`.
+bool PathExists(const std::string& path) noexcept;
+
 // Deletes a file; false when it could not be deleted.
 bool RemoveFile(const std::string& path) noexcept;
 

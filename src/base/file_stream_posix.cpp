@@ -122,6 +122,11 @@ bool CreateFolder(const std::string& path) noexcept {
     return errno == EEXIST && ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool PathExists(const std::string& path) noexcept {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0;
+}
+
 bool RemoveFile(const std::string& path) noexcept { return ::unlink(path.c_str()) == 0; }
 
 std::vector<std::string> FileNamesIn(const std::string& folder) {

@@ -71,10 +71,10 @@ int RunProgram(HINSTANCE instance) {
     RegistryWin32 registry;
     FileSystemWin32 files;
     SystemInfoWin32 system;
-    DesktopServicesWin32 desktop;
+    LogFile log(LogFilePath(system));
+    DesktopServicesWin32 desktop(log);
     HotKeysWin32 hotKeys;
     FolderPickerWin32 folderPicker;
-    LogFile log(LogFilePath(system));
     PlatformServices services{registry,    files,       system,       desktop,     hotKeys,
                               application, application, folderPicker, application, log};
 

@@ -458,7 +458,7 @@ TEST_F(SeveralMonitors, APerMonitorCallThatRunsOutCountsAsARefusal) {
     desktop.openMonitorWallpapers = [=] {
         return OpenBoundedMonitorWallpapers(
             [=] { return std::make_unique<StallingMonitorWallpapers>(ids, "wallpaper", gate, record); },
-            std::chrono::milliseconds(100));
+            std::chrono::milliseconds(100), log);
     };
     form.HotKeyPressed(form.state.hotKeyAtomF8);
     gate->Open();

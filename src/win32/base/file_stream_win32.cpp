@@ -155,6 +155,14 @@ bool CreateFolder(const std::string& path) noexcept {
     }
 }
 
+bool PathExists(const std::string& path) noexcept {
+    try {
+        return GetFileAttributesW(SystemPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    } catch (...) {
+        return false;  // a path that is not UTF-8
+    }
+}
+
 bool RemoveFile(const std::string& path) noexcept {
     try {
         return DeleteFileW(SystemPath(path).c_str()) != 0;
