@@ -64,7 +64,7 @@ bool TFormMain::RunChange(const std::function<void()>& compose, const std::funct
     const ScopeExit ended([&] { EndChange(keptImages); });
     try {
         compose();
-    } catch (const PictureFileError& error) {
+    } catch (const PictureError& error) {
         unreadablePicture_ = error.Path();
         return false;
     }

@@ -288,7 +288,7 @@ TEST_F(PictureFileTest, LeavesTheOldWallpaperFileWhenThePictureBreaksOnTheWay) {
     for (bool highQuality : {true, false}) {
         CompositionRequest request = Request(1024, 768);
         request.highQuality = highQuality;
-        EXPECT_THROW(ComposePictureFileToBmp(cut, request, out), PictureFileError);
+        EXPECT_THROW(ComposePictureFileToBmp(cut, request, out), PictureError);
         EXPECT_EQ(ReadWholeFile(out), (std::vector<uint8_t>{1, 2, 3}));
     }
     std::vector<std::string> names;
