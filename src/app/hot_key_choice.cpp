@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "ui/access_keys.h"
 #include "hot_keys/hot_key_names.h"
+#include "base/scope_exit.h"
 
 namespace orvane {
 namespace {
@@ -86,10 +87,7 @@ void TFormMain::HotKeyPressed(uint16_t id) {
 void TFormMain::ChooseHotKeys() {
     if (choosingHotKeys_) return;
     choosingHotKeys_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{choosingHotKeys_};
+    const ScopeExit choiceOver([this] { choosingHotKeys_ = false; });
     HotKeyDialogContent content{.title = texts.Text(TextId::HotKeysTitle),
                                 .labels = {},
                                 .keys = {state.hotKeys.begin(), state.hotKeys.end()},
@@ -101,23 +99,19 @@ void TFormMain::ChooseHotKeys() {
                                 .check = [this](const std::vector<HotKey>& keys) { return HotKeysRefusal(keys); }};
     for (const TextId text : kActionTexts) content.labels.push_back(texts.Text(text));
 
-    UnregisterHotKeys();
-    std::optional<std::vector<HotKey>> chosen;
-    try {
-        chosen = platform.hotKeyDialog.EditHotKeys(content);
-    } catch (...) {
-        RegisterHotKeys();
-        throw;
-    }
-    if (chosen && chosen->size() == kHotKeyActionCount) {
-        std::vector<std::string> names;
-        for (size_t i = 0; i < kHotKeyActionCount; ++i) {
-            state.hotKeys[i] = (*chosen)[i];
-            names.push_back(kHotKeyActions[i].settingName);
+    {
+        UnregisterHotKeys();
+        const ScopeExit registeredAgain([this] { RegisterHotKeys(); });
+        const std::optional<std::vector<HotKey>> chosen = platform.hotKeyDialog.EditHotKeys(content);
+        if (chosen && chosen->size() == kHotKeyActionCount) {
+            std::vector<std::string> names;
+            for (size_t i = 0; i < kHotKeyActionCount; ++i) {
+                state.hotKeys[i] = (*chosen)[i];
+                names.push_back(kHotKeyActions[i].settingName);
+            }
+            StoreOptions(names);
         }
-        StoreOptions(names);
     }
-    RegisterHotKeys();
     RebuildTrayMenu();
 }
 

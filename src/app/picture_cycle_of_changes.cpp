@@ -13,6 +13,7 @@
 #include "desktop/wallpaper_values.h"
 #include "base/error.h"
 #include "base/file_io.h"
+#include "base/file_stream.h"
 #include "base/text_lines.h"
 
 namespace orvane {
@@ -34,7 +35,8 @@ std::string TFormMain::PictureCycleFile() const {
 // memory than can be had means a new cycle, without a word.
 void TFormMain::LoadPictureCycle() {
     const auto read = [this](const LineSource& lines) { return PictureCycle::Read(lines, state.imagePaths); };
-    state.pictureCycle = ReadOwnListFile(PictureCycleFile(), PictureCycle::MostTextBytes(state.imagePaths), read);
+    state.pictureCycle = ReadOwnListFile(PictureCycleFile(), PictureCycle::MostTextBytes(state.imagePaths), platform.log,
+                                         "Could not read the picture cycle, a new one starts", read);
     state.pictureCycle.Follow(state.imagePaths);
 }
 
@@ -42,7 +44,8 @@ void TFormMain::LoadPictureCycle() {
 // write leaves the last cycle. The cycle is the program's own note, not a
 // setting: a write that fails costs a new cycle at the next start, unsaid.
 void TFormMain::SavePictureCycle() {
-    WriteOwnListFile(platform.files, PictureCycleFile(), state.pictureCycle.Encode());
+    WriteOwnListFile(platform.files, PictureCycleFile(), state.pictureCycle.Encode(), platform.log,
+                     "Could not save the picture cycle");
 }
 
 // Reading a cloud placeholder downloads it: the random changes pass over

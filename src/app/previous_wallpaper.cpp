@@ -10,7 +10,9 @@
 #include "desktop/wallpaper_values.h"
 #include "base/error.h"
 #include "base/file_io.h"
+#include "base/file_stream.h"
 #include "base/text_lines.h"
+#include "base/scope_exit.h"
 
 namespace orvane {
 
@@ -22,12 +24,14 @@ std::string TFormMain::WallpaperHistoryFile() const {
 // damaged file, or one that would take more memory than can be had, means
 // an empty history, and a failed write is not said.
 void TFormMain::LoadWallpaperHistory() {
-    state.wallpaperHistory = ReadOwnListFile(WallpaperHistoryFile(), WallpaperHistory::MostTextBytes(),
+    state.wallpaperHistory = ReadOwnListFile(WallpaperHistoryFile(), WallpaperHistory::MostTextBytes(), platform.log,
+                                             "Could not read the wallpaper history, it starts empty",
                                              [](const LineSource& lines) { return WallpaperHistory::Read(lines); });
 }
 
 void TFormMain::SaveWallpaperHistory() {
-    WriteOwnListFile(platform.files, WallpaperHistoryFile(), state.wallpaperHistory.Encode());
+    WriteOwnListFile(platform.files, WallpaperHistoryFile(), state.wallpaperHistory.Encode(), platform.log,
+                     "Could not save the wallpaper history");
 }
 
 std::vector<std::string> TFormMain::CurrentWallpaperPictures() const {
@@ -54,13 +58,10 @@ void TFormMain::ShowPreviousWallpaper() {
         SaveWallpaperHistory();
         steppingBack_ = true;
         bool shown = false;
-        try {
+        {
+            const ScopeExit steppedBack([this] { steppingBack_ = false; });
             shown = ShowWallpaperOf(*wallpaper);
-        } catch (...) {
-            steppingBack_ = false;
-            throw;
         }
-        steppingBack_ = false;
         if (shown) return;
     }
     RebuildTrayMenu();

@@ -94,7 +94,8 @@ void TFormMain::RestoreWallpaperScreen(SettingsReader& reader) {
     try {
         if (const auto pictures = reader.ReadQuietly<std::string>(stored::kMonitorPictures))
             state.monitorPictures = DecodeMonitorPictures(*pictures);
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        platform.log.Write("Could not read the monitors' pictures: " + std::string(error.what()));
     }
 }
 

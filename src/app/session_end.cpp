@@ -42,7 +42,9 @@ void TFormMain::EndSession(bool sessionEnds, bool onlyThisProgram) {
     if (!sessionEnds) return;
     try {
         UpdateStartupEntry();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        platform.log.Write("Could not update the start-up entry at the end of the session: " +
+                           std::string(error.what()));
     }
     if (onlyThisProgram) {
         // The installer waits for the program to leave: it leaves as at
@@ -54,7 +56,8 @@ void TFormMain::EndSession(bool sessionEnds, bool onlyThisProgram) {
     if (!CheckBoxChangeAtStartup.Checked()) return;
     try {
         ChangeForNextSession();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        platform.log.Write("Could not prepare the wallpaper of the next session: " + std::string(error.what()));
     }
 }
 
@@ -106,9 +109,11 @@ bool TFormMain::QuickToCompose(const std::string& path) {
 void TFormMain::ShowWallpaperPreparedForSession() {
     try {
         const std::unique_ptr<RegistryKey> key = settings.Open();
-        if (!SettingsReader(*key, platform.dialogs).Has(stored::kPreparedForSession)) return;
+        if (!SettingsReader(*key, platform.dialogs, platform.log).Has(stored::kPreparedForSession)) return;
         key->DeleteValue(stored::kPreparedForSession);
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        platform.log.Write("Could not read whether the wallpaper was prepared for this session: " +
+                           std::string(error.what()));
         return;
     }
     if (!DesktopShowsOurWallpaper()) return;
@@ -134,7 +139,9 @@ void TFormMain::WriteStartupEntry() {
     try {
         platform.registry.OpenKey(RegistryRoot::LocalMachine, kRunKeyPath, true)->WriteString("Orvane", command);
         machineWritten = true;
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        platform.log.Write("Could not write the machine's start-up entry, the user's is written: " +
+                           std::string(error.what()));
     }
     if (machineWritten) {
         const auto user = platform.registry.OpenKey(RegistryRoot::CurrentUser, kRunKeyPath, false);
@@ -153,7 +160,8 @@ void TFormMain::RemoveStartupEntries() {
     try {
         const auto machine = platform.registry.OpenKey(RegistryRoot::LocalMachine, kRunKeyPath, false);
         if (machine && StartupEntryStartsThisProgram(*machine)) machine->DeleteValue("Orvane");
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        platform.log.Write("Could not remove the machine's start-up entry: " + std::string(error.what()));
     }
     const auto user = platform.registry.OpenKey(RegistryRoot::CurrentUser, kRunKeyPath, false);
     if (user && StartupEntryStartsThisProgram(*user)) user->DeleteValue("Orvane");

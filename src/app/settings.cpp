@@ -63,7 +63,8 @@ std::optional<SettingValue> SettingsReader::Read(const std::string& name, Stored
 std::optional<SettingValue> SettingsReader::ReadQuietly(const std::string& name, StoredType type) {
     try {
         if (key_.ValueExists(name)) return ReadPresent(name, type);
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        log_.Write("Could not read the setting " + name + ": " + error.what());
     }
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "system/dialogs.h"
+#include "base/program_log.h"
 #include "system/registry.h"
 
 namespace orvane {
@@ -53,7 +54,7 @@ private:
 // names them all; any other failure is shown at once, by name.
 class SettingsReader {
 public:
-    SettingsReader(RegistryKey& key, Dialogs& dialogs) : key_(key), dialogs_(dialogs) {}
+    SettingsReader(RegistryKey& key, Dialogs& dialogs, ProgramLog& log) : key_(key), dialogs_(dialogs), log_(log) {}
 
     std::optional<SettingValue> Read(const std::string& name, StoredType type);
     template <typename T>
@@ -66,7 +67,7 @@ public:
         return Read<T>(name).value_or(std::move(byDefault));
     }
     // The program's own notes rather than options: whatever fails, wrong
-    // type included, reads as nothing without a word.
+    // type included, reads as nothing, said only in the program's log.
     template <typename T>
     std::optional<T> ReadQuietly(const std::string& name) {
         const std::optional<SettingValue> value = ReadQuietly(name, TypeFor<T>());
@@ -89,6 +90,7 @@ private:
 
     RegistryKey& key_;
     Dialogs& dialogs_;
+    ProgramLog& log_;
     std::vector<std::string> wrongTyped_;
 };
 

@@ -108,7 +108,7 @@ void TFormMain::ReadStoredSettings() {
     std::unique_ptr<RegistryKey> key;
     reporting([&] { key = settings.Open(); });
     if (key) {
-        SettingsReader reader(*key, platform.dialogs);
+        SettingsReader reader(*key, platform.dialogs, platform.log);
         RestoreStoredValues(reader);
         reporting([&] { ReportWrongTypedSettings(reader.WrongTyped()); });
     }

@@ -14,6 +14,7 @@
 #include "desktop/wallpaper_values.h"
 #include "base/error.h"
 #include "base/file_io.h"
+#include "base/scope_exit.h"
 
 namespace orvane {
 
@@ -56,24 +57,15 @@ bool TFormMain::RunChange(const std::function<void()>& compose, const std::funct
     const ImageList* keptImages = NotifyIcon.Images();
     NotifyIcon.SetImages(&ImageListTray);
     NotifyIcon.SetAnimated(true);
+    const ScopeExit ended([&] { EndChange(keptImages); });
     try {
         compose();
-    } catch (const PictureFileError& error) {
+    } catch (const PictureError& error) {
         unreadablePicture_ = error.Path();
-        EndChange(keptImages);
         return false;
-    } catch (...) {
-        EndChange(keptImages);
-        throw;
     }
-    try {
-        follow();
-    } catch (...) {
-        EndChange(keptImages);
-        throw;
-    }
+    follow();
     state.lastAutomaticError.clear();
-    EndChange(keptImages);
     return true;
 }
 
@@ -179,7 +171,8 @@ bool TFormMain::ApplyThroughActiveDesktop(const std::string& path) {
         const std::unique_ptr<ActiveDesktop> shell = platform.desktop.OpenActiveDesktop();
         return shell->SetWallpaper(path) && shell->SetWallpaperOptions(RadioButtonTiled.Checked()) &&
                shell->ApplyChanges();
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        platform.log.Write("The active desktop did not take the wallpaper: " + std::string(error.what()));
         return false;
     }
 }

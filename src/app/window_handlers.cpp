@@ -112,7 +112,8 @@ void TFormMain::FormDestroy() {
     UnregisterHotKeys();
     try {
         RememberWindowPlace();
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        platform.log.Write("Could not remember the window's place: " + std::string(error.what()));
     }
     state.imageCaptions.clear();
     state.imagePaths.clear();

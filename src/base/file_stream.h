@@ -18,6 +18,9 @@ public:
     // A file created for writing, emptied if it exists. Its errors name
     // `reportedAs` when given: the file a temporary one stands for.
     static FileStream CreateForWriting(const std::string& path, const std::string& reportedAs = {});
+    // A file to add to at its end, created when missing; others may read,
+    // write and delete it meanwhile.
+    static FileStream OpenForAppending(const std::string& path);
 
     FileStream(FileStream&& other) noexcept;
     FileStream& operator=(FileStream&& other) noexcept;
@@ -35,6 +38,8 @@ public:
     // Writes all the bytes at `offset`; the file grows as needed, and what
     // was never written reads as zeros.
     void WriteAt(uint64_t offset, const uint8_t* data, size_t size);
+    // Writes all the bytes at the end of a file opened for appending.
+    void Append(const uint8_t* data, size_t size);
     // Closes the file, raising Error when the system reports that what was
     // written did not make it.
     void Close();
@@ -49,6 +54,13 @@ private:
 
 // Puts the file `from` in place of `to` in one step, replacing it.
 void MoveFileReplacing(const std::string& from, const std::string& to);
+
+// Creates a folder whose parent exists; false when there is none at
+// `path` afterwards.
+bool CreateFolder(const std::string& path) noexcept;
+
+// Whether there is a file or folder at `path`.
+bool PathExists(const std::string& path) noexcept;
 
 // Deletes a file; false when it could not be deleted.
 bool RemoveFile(const std::string& path) noexcept;

@@ -43,6 +43,14 @@ FileStream FileStream::CreateForWriting(const std::string& path, const std::stri
     return FileStream(descriptor, named);
 }
 
+FileStream FileStream::OpenForAppending(const std::string& path) {
+    int descriptor;
+    do descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) RaiseErrno("Cannot open", path);
+    return FileStream(descriptor, path);
+}
+
 void FileStream::Release() noexcept {
     if (handle_ >= 0) ::close(int(handle_));
     handle_ = -1;
@@ -88,6 +96,16 @@ void FileStream::WriteAt(uint64_t offset, const uint8_t* data, size_t size) {
     }
 }
 
+void FileStream::Append(const uint8_t* data, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t put = ::write(int(handle_), data + done, size - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) RaiseErrno("Cannot write", path_);
+        done += size_t(put);
+    }
+}
+
 void FileStream::Close() {
     const int descriptor = int(std::exchange(handle_, -1));
     // The descriptor is gone even when close fails, so it is never retried.
@@ -96,6 +114,17 @@ void FileStream::Close() {
 
 void MoveFileReplacing(const std::string& from, const std::string& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0) RaiseErrno("Cannot replace", to);
+}
+
+bool CreateFolder(const std::string& path) noexcept {
+    if (::mkdir(path.c_str(), 0777) == 0) return true;
+    struct stat status {};
+    return errno == EEXIST && ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool PathExists(const std::string& path) noexcept {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0;
 }
 
 bool RemoveFile(const std::string& path) noexcept { return ::unlink(path.c_str()) == 0; }

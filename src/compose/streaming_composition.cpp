@@ -20,41 +20,36 @@
 #include "compose/rescaler/fast_stretch.h"
 #include "image/jpeg/jpeg_scanline_reader.h"
 #include "image/picture.h"
+#include "image/picture_error.h"
 #include "image/png_scanline_reader.h"
 
 namespace orvane {
 namespace {
 
-// An error of the file itself, which LoadPicture reports with the file's
-// name, unlike errors of the composition.
-class PictureError : public Error {
-public:
-    using Error::Error;
-};
-
-void Decoding(const std::function<void()>& step) {
+// A step of the reader's that fails is a failure of the picture, told with
+// its path as LoadPicture tells it; the composition's own errors are not.
+void Decoding(const PictureRowReader& reader, const std::function<void()>& step) {
     try {
         step();
     } catch (const PictureError&) {
         throw;
-    } catch (const FileReadError&) {
-        throw;
     } catch (const Error& error) {
-        throw PictureError(error.what());
+        const std::string& path = reader.PicturePath();
+        throw PictureError(PictureFault::DamagedData, path, path.empty() ? error.what() : path + ": " + error.what());
     }
 }
 
 void ReadRow(PictureRowReader& reader, uint8_t* row) {
-    Decoding([&] { reader.ReadRows(&row, 1); });
+    Decoding(reader, [&] { reader.ReadRows(&row, 1); });
 }
 
 // The whole-picture path decodes the file before it looks at the sizes, so a
 // broken file is reported before a wallpaper size that cannot be made.
 void DecodeTheRest(PictureRowReader& reader) {
-    Decoding([&] { reader.Start(); });
+    Decoding(reader, [&] { reader.Start(); });
     std::vector<uint8_t> row(reader.RowBytes());
     while (reader.NextRow() < reader.Height()) ReadRow(reader, row.data());
-    Decoding([&] { reader.Finish(); });
+    Decoding(reader, [&] { reader.Finish(); });
 }
 
 // A halftone preview where the whole-picture path draws one: a picture of
@@ -245,12 +240,12 @@ Bitmap StartWithWallpaper(PictureRowReader& reader, const WallpaperLayout& layou
     constexpr uint64_t kWorthAThread = uint64_t(1) << 20;
     if (threads < 2 || uint64_t(layout.width) * uint64_t(layout.height) * 3 < kWorthAThread) {
         Bitmap wallpaper = WallpaperRowsLike(reader, layout, request, layout.height);
-        Decoding([&] { reader.Start(); });
+        Decoding(reader, [&] { reader.Start(); });
         return wallpaper;
     }
     std::future<Bitmap> wallpaper =
         std::async(std::launch::async, [&] { return WallpaperRowsLike(reader, layout, request, layout.height); });
-    Decoding([&] { reader.Start(); });
+    Decoding(reader, [&] { reader.Start(); });
     return wallpaper.get();
 }
 
@@ -267,7 +262,7 @@ void WriteWholeWallpaper(const Bitmap& wallpaper, const PositionedWriter& file) 
 Composition ComposeUpright(PictureRowReader& reader, const CompositionRequest& request,
                            const PositionedWriter* file) {
     Bitmap upright;
-    Decoding([&] {
+    Decoding(reader, [&] {
         reader.Start();
         upright = DecodeUpright(reader);
     });
@@ -285,7 +280,7 @@ Composition ComposeUpright(PictureRowReader& reader, const CompositionRequest& r
 // the file laid on the request's screen, any other is held whole.
 Composition ComposeFromReader(PictureRowReader& reader, const CompositionRequest& request, int threads,
                               const PositionedWriter* file, bool onScreen = false) {
-    Decoding([&] { reader.ReadHeader(); });
+    Decoding(reader, [&] { reader.ReadHeader(); });
     if (reader.StoredOrientation() != Orientation::AsStored)
         return ComposeUpright(reader, request, onScreen ? nullptr : file);
     WallpaperLayout layout;
@@ -318,7 +313,7 @@ Composition ComposeFromReader(PictureRowReader& reader, const CompositionRequest
     std::unique_ptr<WallpaperRows> wallpaper;
     WholeWallpaper* whole = nullptr;
     if (file) {
-        Decoding([&] { reader.Start(); });
+        Decoding(reader, [&] { reader.Start(); });
         const int batchRows = plan ? std::max(1, MostRowsFinishedAtOnce(*plan)) : 1;
         if (onScreen)
             wallpaper = std::make_unique<CentredWallpaperFile>(WallpaperRowsLike(reader, layout, request, 1),
@@ -339,7 +334,7 @@ Composition ComposeFromReader(PictureRowReader& reader, const CompositionRequest
         DecodeInPlace(reader, preview, *wallpaper);
     else
         RescaleWhileDecoding(reader, preview, *plan, *wallpaper, threads);
-    Decoding([&] { reader.Finish(); });
+    Decoding(reader, [&] { reader.Finish(); });
 
     result.wallpaperWidth = layout.width;
     result.wallpaperHeight = layout.height;
@@ -354,9 +349,8 @@ Composition ComposeFromReader(PictureRowReader& reader, const CompositionRequest
 }  // namespace
 
 Composition ComposeJpegWallpaper(std::span<const uint8_t> file, const CompositionRequest& request, int threads) {
-    std::optional<JpegScanlineReader> reader;
-    Decoding([&] { reader.emplace(file); });
-    return ComposeFromReader(*reader, request, threads, nullptr);
+    JpegScanlineReader reader(file);
+    return ComposeFromReader(reader, request, threads, nullptr);
 }
 
 Composition ComposeJpegWallpaper(std::span<const uint8_t> file, const CompositionRequest& request) {
@@ -369,7 +363,7 @@ namespace {
 // rows are decoded. An interlaced one, or one whose header does not read,
 // is left to the whole-picture decoder, which tells what is wrong with it.
 std::unique_ptr<PictureRowReader> OpenPngRows(const std::string& path) {
-    std::vector<uint8_t> file = ReadWholeFile(path);
+    std::vector<uint8_t> file = ReadPictureFile(path);
     try {
         PngScanlineReader header{std::span<const uint8_t>(file)};
         header.ReadHeader();
@@ -377,44 +371,18 @@ std::unique_ptr<PictureRowReader> OpenPngRows(const std::string& path) {
     } catch (const Error&) {
         return nullptr;
     }
-    return std::make_unique<PngScanlineReader>(std::move(file));
+    auto reader = std::make_unique<PngScanlineReader>(std::move(file));
+    reader->NamePicture(path);
+    return reader;
 }
 
 // A reader of the picture's rows as they are decoded, for the kinds of
 // picture whose decoder gives them so; none for the others.
 std::unique_ptr<PictureRowReader> OpenRowReader(const std::string& path) {
-    try {
-        switch (PictureKindOf(path)) {
-            case PictureKind::Jpeg: return std::make_unique<JpegScanlineReader>(JpegScanlineReader::FromFile(path));
-            case PictureKind::Png: return OpenPngRows(path);
-            default: return nullptr;
-        }
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw PictureFileError(error.what(), path);
-    }
-}
-
-Bitmap LoadWholePicture(const std::string& path) {
-    try {
-        return LoadPicture(path);
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw PictureFileError(error.what(), path);
-    }
-}
-
-// Errors of the file itself are told as LoadPicture tells them.
-template <class Action>
-Composition AsPictureFile(const std::string& path, Action action) {
-    try {
-        return action();
-    } catch (const PictureError& error) {
-        throw PictureFileError(path + ": " + error.what(), path);
-    } catch (const FileReadError& error) {
-        throw PictureFileError(error.what(), path);
+    switch (PictureKindOf(path)) {
+        case PictureKind::Jpeg: return std::make_unique<JpegScanlineReader>(JpegScanlineReader::FromFile(path));
+        case PictureKind::Png: return OpenPngRows(path);
+        default: return nullptr;
     }
 }
 
@@ -426,7 +394,7 @@ Composition WithinMemory(const std::string& path, Action action) {
     try {
         return action();
     } catch (const std::bad_alloc&) {
-        throw PictureFileError(path + ": there is not enough memory for this picture", path);
+        throw PictureError(PictureFault::TooLarge, path, path + ": there is not enough memory for this picture");
     }
 }
 
@@ -435,9 +403,8 @@ Composition WithinMemory(const std::string& path, Action action) {
 Composition ComposePictureFile(const std::string& path, const CompositionRequest& request) {
     return WithinMemory(path, [&] {
         const std::unique_ptr<PictureRowReader> reader = OpenRowReader(path);
-        if (!reader) return ComposeWallpaper(LoadWholePicture(path), request);
-        return AsPictureFile(path,
-                             [&] { return ComposeFromReader(*reader, request, DefaultRescalerThreads(), nullptr); });
+        if (!reader) return ComposeWallpaper(LoadPicture(path), request);
+        return ComposeFromReader(*reader, request, DefaultRescalerThreads(), nullptr);
     });
 }
 
@@ -445,9 +412,8 @@ Composition ComposeWallpaperOnScreen(const std::string& path, const CompositionR
                                           const PositionedWriter& write) {
     return WithinMemory(path, [&] {
         const std::unique_ptr<PictureRowReader> reader = OpenRowReader(path);
-        if (!reader) return ComposeWallpaper(LoadWholePicture(path), request);
-        return AsPictureFile(
-            path, [&] { return ComposeFromReader(*reader, request, DefaultRescalerThreads(), &write, true); });
+        if (!reader) return ComposeWallpaper(LoadPicture(path), request);
+        return ComposeFromReader(*reader, request, DefaultRescalerThreads(), &write, true);
     });
 }
 
@@ -457,17 +423,15 @@ Composition ComposePictureFileToBmp(const std::string& path, const CompositionRe
         Composition result;
         const std::unique_ptr<PictureRowReader> reader = OpenRowReader(path);
         if (!reader) {
-            result = ComposeWallpaper(LoadWholePicture(path), request);
+            result = ComposeWallpaper(LoadPicture(path), request);
             ReplaceFileWith(bmpPath, [&](const ByteWriter& write) { WriteBmp(result.wallpaper, write); });
             result.wallpaper = Bitmap();
             return result;
         }
-        return AsPictureFile(path, [&] {
-            ReplaceFileWithPieces(bmpPath, [&](const PositionedWriter& write) {
-                result = ComposeFromReader(*reader, request, DefaultRescalerThreads(), &write);
-            });
-            return result;
+        ReplaceFileWithPieces(bmpPath, [&](const PositionedWriter& write) {
+            result = ComposeFromReader(*reader, request, DefaultRescalerThreads(), &write);
         });
+        return result;
     });
 }
 

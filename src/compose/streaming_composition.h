@@ -8,6 +8,7 @@
 #include "compose/composition.h"
 #include "base/error.h"
 #include "base/file_io.h"
+#include "image/picture_error.h"
 
 namespace orvane {
 
@@ -18,22 +19,12 @@ namespace orvane {
 Composition ComposeJpegWallpaper(std::span<const uint8_t> file, const CompositionRequest& request, int threads);
 Composition ComposeJpegWallpaper(std::span<const uint8_t> file, const CompositionRequest& request);
 
-// A picture file that cannot be opened, read or decoded, with the message
-// LoadPicture gives for it and the file's path.
-class PictureFileError : public Error {
-public:
-    PictureFileError(const std::string& message, std::string path) : Error(message), path_(std::move(path)) {}
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 // The composition of the picture file at `path`, read as LoadPicture reads
 // it: a JPEG or a PNG that is not interlaced is decoded row by row while it
 // is rescaled or stretched (a JPEG also read bit by bit), anything else
-// decoded whole. Errors are those of LoadPicture, raised as
-// PictureFileError, and those of ComposeWallpaper.
+// decoded whole. A picture that cannot be read, decoded or held in memory
+// raises PictureError, with the message LoadPicture gives for it; the
+// other errors are those of ComposeWallpaper.
 Composition ComposePictureFile(const std::string& path, const CompositionRequest& request);
 
 // The same composition with the wallpaper written as a BMP file at

@@ -6,6 +6,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -51,10 +52,11 @@ void Serve(const std::shared_ptr<TaskQueue>& queue) {
 class BoundedMonitorWallpapers : public MonitorWallpapers {
 public:
     BoundedMonitorWallpapers(std::shared_ptr<TaskQueue> queue, std::thread thread, std::chrono::milliseconds limit,
-                             std::function<void()> whileWaiting)
+                             ProgramLog& log, std::function<void()> whileWaiting)
         : queue_(std::move(queue)),
           thread_(std::move(thread)),
           limit_(limit),
+          log_(log),
           whileWaiting_(std::move(whileWaiting)) {}
 
     ~BoundedMonitorWallpapers() override {
@@ -105,22 +107,33 @@ private:
         });
     }
 
+    // What the thread gives back: the call's result, or the error it raised.
+    template <typename Result>
+    struct Answer {
+        std::optional<Result> result;
+        std::string failure;
+    };
+
     // The answer, or none when the thread gave none within the limit or the
-    // call raised.
+    // call raised; the call's error is written to the log here, on the
+    // caller's thread, which the log outlives.
     template <typename Result, typename Question>
     std::optional<Result> Ask(Question question) {
         if (stuck_) return std::nullopt;
-        auto answer = std::make_shared<std::promise<std::optional<Result>>>();
-        std::future<std::optional<Result>> future = answer->get_future();
+        auto answer = std::make_shared<std::promise<Answer<Result>>>();
+        std::future<Answer<Result>> future = answer->get_future();
         {
             std::lock_guard lock(queue_->mutex);
             queue_->tasks.push_back([answer, question = std::move(question)](std::unique_ptr<MonitorWallpapers>& object) {
-                std::optional<Result> result;
+                Answer<Result> given;
                 try {
-                    result = question(object);
+                    given.result = question(object);
+                } catch (const std::exception& error) {
+                    given.failure = error.what();
                 } catch (...) {
+                    given.failure = "an unknown error";
                 }
-                answer->set_value(std::move(result));
+                answer->set_value(std::move(given));
             });
         }
         queue_->wake.notify_one();
@@ -128,7 +141,9 @@ private:
             stuck_ = true;
             return std::nullopt;
         }
-        return future.get();
+        Answer<Result> given = future.get();
+        if (!given.failure.empty()) log_.Write("The desktop's per-monitor wallpaper object failed: " + given.failure);
+        return std::move(given.result);
     }
 
     template <typename Value>
@@ -144,6 +159,7 @@ private:
     std::shared_ptr<TaskQueue> queue_;
     std::thread thread_;
     std::chrono::milliseconds limit_;
+    ProgramLog& log_;
     std::function<void()> whileWaiting_;
     bool stuck_ = false;
 };
@@ -151,7 +167,7 @@ private:
 }  // namespace
 
 std::unique_ptr<MonitorWallpapers> OpenBoundedMonitorWallpapers(
-    std::function<std::unique_ptr<MonitorWallpapers>()> open, std::chrono::milliseconds limit,
+    std::function<std::unique_ptr<MonitorWallpapers>()> open, std::chrono::milliseconds limit, ProgramLog& log,
     std::function<void()> whileWaiting) {
     auto queue = std::make_shared<TaskQueue>();
     std::thread thread;
@@ -162,7 +178,7 @@ std::unique_ptr<MonitorWallpapers> OpenBoundedMonitorWallpapers(
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
-    auto wallpapers = std::make_unique<BoundedMonitorWallpapers>(queue, std::move(thread), limit,
+    auto wallpapers = std::make_unique<BoundedMonitorWallpapers>(queue, std::move(thread), limit, log,
                                                                  std::move(whileWaiting));
     if (!wallpapers->Open(std::move(open))) return nullptr;
     return wallpapers;

@@ -37,11 +37,13 @@ void RemoveLeftoverTemporaryOwnFiles(const std::string& wallpaperBmpPath) {
         wallpaperBmpPath, [&](const std::string& name) { return IsOwnFileName(wallpaperBmpPath, name); });
 }
 
-void WriteOwnListFile(FileSystem& files, const std::string& path, const std::string& text) {
+void WriteOwnListFile(FileSystem& files, const std::string& path, const std::string& text, ProgramLog& log,
+                      const std::string& failure) {
     try {
         files.CreateFolder(FolderPart(path));
         ReplaceFileContent(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        log.Write(failure + ": " + error.what());
     }
 }
 

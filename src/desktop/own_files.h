@@ -5,6 +5,8 @@
 #include <string>
 
 #include "base/error.h"
+#include "base/file_stream.h"
+#include "base/program_log.h"
 #include "system/file_system.h"
 #include "base/text_lines.h"
 
@@ -30,24 +32,28 @@ void RemoveLeftoverTemporaryOwnFiles(const std::string& wallpaperBmpPath);
 // The list that `read` makes of the lines of the list file at `path` (the
 // cycle's or the history's). The file is the program's own note: one that
 // is missing, cannot be read, is larger than `mostBytes` or would take more
-// memory than can be had gives an empty list, without a word.
+// memory than can be had gives an empty list; unless the file is simply not
+// there, the log says `failure` and why.
 template <typename Read>
-auto ReadOwnListFile(const std::string& path, uint64_t mostBytes, Read read) -> decltype(read(LineSource())) {
+auto ReadOwnListFile(const std::string& path, uint64_t mostBytes, ProgramLog& log, const std::string& failure,
+                     Read read) -> decltype(read(LineSource())) {
     using List = decltype(read(LineSource()));
     try {
         FileLines file(path, mostBytes);
         return read(file.Source());
-    } catch (const Error&) {
-        return List();
+    } catch (const Error& error) {
+        if (PathExists(path)) log.Write(failure + ": " + error.what());
     } catch (const std::bad_alloc&) {
-        return List();
+        log.Write(failure + ": not enough memory");
     }
+    return List();
 }
 
 // Writes `text` as the list file at `path`, its folder made first: whole
 // beside the old file, then put in its place, so that a failed or cut write
-// leaves the last list. A write that fails is not said: it costs the list at
-// the next start.
-void WriteOwnListFile(FileSystem& files, const std::string& path, const std::string& text);
+// leaves the last list. A write that fails costs the list at the next
+// start, and the log says `failure` and why.
+void WriteOwnListFile(FileSystem& files, const std::string& path, const std::string& text, ProgramLog& log,
+                      const std::string& failure);
 
 }  // namespace orvane

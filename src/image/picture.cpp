@@ -1,9 +1,13 @@
 #include "image/picture.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "image/bmp_codec.h"
 #include "base/error.h"
 #include "base/file_io.h"
 #include "image/jpeg/jpeg_codec.h"
+#include "image/picture_error.h"
 #include "image/png_codec.h"
 #include "image/webp_codec.h"
 
@@ -48,14 +52,31 @@ Bitmap Decode(PictureKind kind, std::span<const uint8_t> file) {
 
 bool HasPictureExtension(const std::string& path) { return PictureKindOf(path) != PictureKind::None; }
 
+std::vector<uint8_t> ReadPictureFile(const std::string& path) {
+    try {
+        return ReadWholeFile(path);
+    } catch (const Error& error) {
+        throw PictureError(PictureFault::UnreadableFile, path, error.what());
+    }
+}
+
+// A decoder tells what is wrong with the data; a bitmap refuses a size it
+// cannot hold in its own words.
 Bitmap LoadPicture(const std::string& path) {
     const PictureKind kind = PictureKindOf(path);
-    if (kind == PictureKind::None) throw Error("No picture decoder for " + path);
-    const std::vector<uint8_t> file = ReadWholeFile(path);
+    if (kind == PictureKind::None)
+        throw PictureError(PictureFault::DamagedData, path, "No picture decoder for " + path);
+    const std::vector<uint8_t> file = ReadPictureFile(path);
     try {
         return Decode(kind, file);
     } catch (const Error& error) {
-        throw Error(path + ": " + error.what());
+        throw PictureError(PictureFault::DamagedData, path, path + ": " + error.what());
+    } catch (const std::length_error& error) {
+        throw PictureError(PictureFault::TooLarge, path, error.what());
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw PictureError(PictureFault::DamagedData, path, error.what());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "image/bitmap.h"
@@ -40,6 +42,14 @@ public:
     virtual void ReadRows(uint8_t* const* rows, int count) = 0;
     // Reads what follows the last row; a file that ends early raises Error.
     virtual void Finish() = 0;
+
+    // The file the picture is read from, as its errors name it; none for a
+    // picture held in memory.
+    const std::string& PicturePath() const { return picturePath_; }
+    void NamePicture(std::string path) { picturePath_ = std::move(path); }
+
+private:
+    std::string picturePath_;
 };
 
 // The rest of a started reader's picture, every row of it, turned upright,

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "app/form_main.h"
+#include "base/log_file.h"
 #include "win32/base/com_initialization.h"
 #include "win32/desktop/desktop_services.h"
 #include "win32/system/file_system.h"
@@ -19,11 +20,12 @@
 
 namespace {
 
-// Until the program keeps a log file.
-class UnwrittenLog : public orvane::ProgramLog {
-public:
-    void Write(std::string_view) noexcept override {}
-};
+// Beside the program's other files; without a user's application data
+// folder, nowhere (a log of no path is never written).
+std::string LogFilePath(orvane::SystemInfo& system) {
+    const std::string localAppData = system.LocalAppDataFolder();
+    return localAppData.empty() ? std::string() : localAppData + "\\Orvane\\Orvane.log";
+}
 
 orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form) {
     orvane::WindowEvents events;
@@ -69,10 +71,10 @@ int RunProgram(HINSTANCE instance) {
     RegistryWin32 registry;
     FileSystemWin32 files;
     SystemInfoWin32 system;
-    DesktopServicesWin32 desktop;
+    LogFile log(LogFilePath(system));
+    DesktopServicesWin32 desktop(log);
     HotKeysWin32 hotKeys;
     FolderPickerWin32 folderPicker;
-    UnwrittenLog log;
     PlatformServices services{registry,    files,       system,       desktop,     hotKeys,
                               application, application, folderPicker, application, log};
 

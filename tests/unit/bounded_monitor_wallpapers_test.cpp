@@ -3,10 +3,12 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "fakes/recording_log.h"
 #include "fakes/stalling_monitor_wallpapers.h"
 #include "desktop/bounded_monitor_wallpapers.h"
 #include "base/worker_threads.h"
@@ -29,9 +31,10 @@ protected:
                                             std::function<void()> whileWaiting = {}) {
         return OpenBoundedMonitorWallpapers(
             [=, this] { return std::make_unique<StallingMonitorWallpapers>(ids, stallsAt, gate, record); }, limit,
-            std::move(whileWaiting));
+            log, std::move(whileWaiting));
     }
 
+    RecordingLog log;
     std::vector<std::string> ids{"MON1", "MON2"};
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
     std::shared_ptr<ObjectRecord> record = std::make_shared<ObjectRecord>();
@@ -97,20 +100,40 @@ INSTANTIATE_TEST_SUITE_P(Steps, CallsThatRunOut,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoundedMonitorWallpapers, NoObjectWhenTheOpeningGivesNoneRunsOutOrGetsNoThread) {
-    EXPECT_EQ(OpenBoundedMonitorWallpapers([] { return std::unique_ptr<MonitorWallpapers>(); }, kGenerousLimit),
+    EXPECT_EQ(OpenBoundedMonitorWallpapers([] { return std::unique_ptr<MonitorWallpapers>(); }, kGenerousLimit, log),
               nullptr);
     EXPECT_EQ(OpenBoundedMonitorWallpapers(
                   [gate = gate] {
                       gate->Wait();
                       return std::unique_ptr<MonitorWallpapers>();
                   },
-                  kShortLimit),
+                  kShortLimit, log),
               nullptr);
     {
         const FailedThreadStarts refused(1);
         EXPECT_EQ(Open("", kGenerousLimit), nullptr);
     }
     EXPECT_TRUE(record->Calls().empty());
+}
+
+// The shell's object raising (a COM error, a failed allocation) is a
+// refusal like any other, and its error goes to the log.
+TEST_F(BoundedMonitorWallpapers, ACallThatRaisesIsARefusalWrittenToTheLog) {
+    const std::unique_ptr<MonitorWallpapers> wallpapers = OpenBoundedMonitorWallpapers(
+        [] {
+            struct Raising : StallingMonitorWallpapers {
+                using StallingMonitorWallpapers::StallingMonitorWallpapers;
+                bool SetPosition(bool) override { throw std::runtime_error("the shell is gone"); }
+            };
+            return std::make_unique<Raising>(std::vector<std::string>{"MON1"}, "", std::make_shared<Gate>(),
+                                             std::make_shared<ObjectRecord>());
+        },
+        kGenerousLimit, log);
+    ASSERT_NE(wallpapers, nullptr);
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_FALSE(wallpapers->SetPosition(true));
+    EXPECT_EQ(log.lines,
+              std::vector<std::string>{"The desktop's per-monitor wallpaper object failed: the shell is gone"});
 }
 
 }  // namespace

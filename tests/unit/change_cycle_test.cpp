@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +37,20 @@ TEST_F(ChangeCycle, ADamagedCycleFileMeansANewCycleWithoutAWord) {
     const auto shown = Changes(form, 6);
     EXPECT_EQ(Distinct(shown), Distinct(pictures));
     EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// The user is told nothing, but the log keeps why the cycle started over;
+// a first start, without any cycle file, is nothing to write.
+TEST_F(ChangeCycle, ACycleFileThatCannotBeReadIsWrittenToTheLog) {
+    Changes(Start(), 3);
+    window.reset();
+    EXPECT_TRUE(log.lines.empty());
+    ReplaceFileContent(CycleFile(), {});
+    std::filesystem::resize_file(CycleFile(), uintmax_t(64) << 20);  // a hole, larger than any cycle
+    Start();
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].rfind("Could not read the picture cycle, a new one starts: ", 0), 0u) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("PictureCycle.txt"), std::string::npos) << log.lines[0];
 }
 
 TEST_F(ChangeCycle, PicturesAddedMidCycleJoinItAndANewFolderStartsAnother) {

@@ -126,7 +126,7 @@ TEST_F(MonitorFiles, AreAllLeftAsTheyWereWhenOneMonitorsPictureCannotBeRead) {
     request.drawPreview = false;
     EXPECT_THROW(ComposeMonitorFilesToBmp({good, (folder_ / "missing.bmp").string()}, {{200, 100, 0, 0}, {200, 100, 200, 0}},
                                           request, files),
-                 PictureFileError);
+                 PictureError);
     for (const std::string& file : files) EXPECT_EQ(ReadWholeFile(file), (std::vector<uint8_t>{'o', 'l', 'd'}));
 }
 

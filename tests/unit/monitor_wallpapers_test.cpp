@@ -460,7 +460,7 @@ TEST_F(SeveralMonitors, APerMonitorCallThatRunsOutCountsAsARefusal) {
     desktop.openMonitorWallpapers = [=] {
         return OpenBoundedMonitorWallpapers(
             [=] { return std::make_unique<StallingMonitorWallpapers>(ids, "wallpaper", gate, record); },
-            std::chrono::milliseconds(100));
+            std::chrono::milliseconds(100), log);
     };
     PressHotKey(form, kActionChangeNow);
     gate->Open();

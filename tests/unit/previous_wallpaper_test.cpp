@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -99,6 +100,18 @@ TEST_F(PreviousWallpaper, IsKeptAcrossStartsAndADamagedFileMeansNoHistory) {
                        std::vector<uint8_t>{'O', '\n', 0xFF});
     EXPECT_FALSE(PreviousItem(Start()).enabled);
     EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// A history that cannot be saved (here a folder stands where its file
+// goes) costs the user nothing to see; the log says what failed.
+TEST_F(PreviousWallpaper, AHistoryThatCannotBeSavedIsWrittenToTheLog) {
+    TFormMain& form = Start();
+    std::filesystem::create_directories(system.localAppDataFolder + "\\Orvane\\WallpaperHistory.txt");
+    Changes(form, 2);
+    EXPECT_TRUE(dialogs.errors.empty());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].rfind("Could not save the wallpaper history: ", 0), 0u) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("WallpaperHistory.txt"), std::string::npos) << log.lines[0];
 }
 
 TEST_F(PreviousWallpaper, TwoMonitorsGetTheirPicturesBackEachOnItsOwn) {

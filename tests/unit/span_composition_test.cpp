@@ -230,7 +230,7 @@ TEST_F(SpanWallpaperFile, IsLeftAsItWasWhenAMonitorsPictureCannotBeRead) {
     const std::vector<uint8_t> old = {'o', 'l', 'd'};
     const std::string out = Write("span.bmp", old);
     EXPECT_THROW(ComposeSpanToBmp({picture, broken}, ParseMonitors("64x48+0+0,32x40+64+0"), RequestWith({}), out),
-                 PictureFileError);
+                 PictureError);
     EXPECT_EQ(ReadWholeFile(out), old);
 }
 

@@ -288,13 +288,38 @@ TEST_F(PictureFileTest, LeavesTheOldWallpaperFileWhenThePictureBreaksOnTheWay) {
     for (bool highQuality : {true, false}) {
         CompositionRequest request = Request(1024, 768);
         request.highQuality = highQuality;
-        EXPECT_THROW(ComposePictureFileToBmp(cut, request, out), PictureFileError);
+        EXPECT_THROW(ComposePictureFileToBmp(cut, request, out), PictureError);
         EXPECT_EQ(ReadWholeFile(out), (std::vector<uint8_t>{1, 2, 3}));
     }
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"cut.jpg", "out.bmp"}));
+}
+
+// Whichever way a file is read, its failure says which file and why.
+TEST_F(PictureFileTest, APictureThatCannotBeHadNamesItsFileAndItsFault) {
+    const std::vector<uint8_t> jpeg = EncodeJpeg(NoisyGradient(300, 200, JCS_RGB, 10), {.quality = 90});
+    struct Case {
+        std::string path;
+        PictureFault fault;
+    };
+    const Case cases[] = {
+        {(folder_ / "missing.jpg").string(), PictureFault::UnreadableFile},
+        {(folder_ / "missing.bmp").string(), PictureFault::UnreadableFile},
+        {Write("cut.jpg", {jpeg.begin(), jpeg.begin() + std::ptrdiff_t(jpeg.size() / 2)}), PictureFault::DamagedData},
+        {Write("text.png", {'n', 'o', 't', ' ', 'a', ' ', 'P', 'N', 'G'}), PictureFault::DamagedData},
+        {Write("text.bmp", {'n', 'o', 't', ' ', 'a', ' ', 'B', 'M', 'P'}), PictureFault::DamagedData},
+    };
+    for (const Case& picture : cases) {
+        try {
+            ComposePictureFile(picture.path, Request(1024, 768));
+            ADD_FAILURE() << picture.path << " was composed";
+        } catch (const PictureError& error) {
+            EXPECT_EQ(error.Path(), picture.path);
+            EXPECT_EQ(error.Fault(), picture.fault) << picture.path << ": " << error.what();
+        }
+    }
 }
 
 }  // namespace

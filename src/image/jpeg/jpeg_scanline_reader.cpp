@@ -22,6 +22,7 @@
 #include "base/file_io.h"
 #include "base/file_stream.h"
 #include "base/thread_count.h"
+#include "image/picture_error.h"
 
 namespace orvane {
 namespace {
@@ -554,24 +555,32 @@ JpegScanlineReader::JpegScanlineReader(std::unique_ptr<JpegReaderState> state) :
 
 JpegScanlineReader::JpegScanlineReader(std::span<const uint8_t> file)
     : JpegScanlineReader(std::make_unique<JpegReaderState>()) {
-    if (file.size() > ULONG_MAX) throw Error("JPEG error: the file is too large");
+    if (file.size() > ULONG_MAX) throw PictureError(PictureFault::TooLarge, {}, "JPEG error: the file is too large");
     state_->memory = file;
 }
 
 JpegScanlineReader JpegScanlineReader::FromFile(const std::string& path) {
     auto state = std::make_unique<JpegReaderState>();
     state->path = path;
-    state->file = std::make_unique<FileSource>(FileStream::OpenForReading(path));
-    state->file->size = state->file->remaining = state->file->file.Size();
-    if (state->file->size > kMaxReadFileBytes) throw Error("Cannot read " + path + ": the file is too large");
-    return JpegScanlineReader(std::move(state));
+    try {
+        state->file = std::make_unique<FileSource>(FileStream::OpenForReading(path));
+        state->file->size = state->file->remaining = state->file->file.Size();
+    } catch (const Error& error) {
+        throw PictureError(PictureFault::UnreadableFile, path, error.what());
+    }
+    if (state->file->size > kMaxReadFileBytes)
+        throw PictureError(PictureFault::TooLarge, path, "Cannot read " + path + ": the file is too large");
+    JpegScanlineReader reader(std::move(state));
+    reader.NamePicture(path);
+    return reader;
 }
 
 JpegScanlineReader::JpegScanlineReader(JpegScanlineReader&&) noexcept = default;
 JpegScanlineReader::~JpegScanlineReader() = default;
 
 void JpegScanlineReader::Check(bool succeeded) const {
-    if (state_->file && state_->file->readFailed) throw FileReadError("Cannot read " + state_->path);
+    if (state_->file && state_->file->readFailed)
+        throw PictureError(PictureFault::UnreadableFile, state_->path, "Cannot read " + state_->path);
     if (!succeeded) state_->Fail();
 }
 

@@ -24,9 +24,9 @@ class JpegScanlineReader : public PictureRowReader {
 public:
     // Reads a file held in memory, which must outlive the reader.
     explicit JpegScanlineReader(std::span<const uint8_t> file);
-    // Reads the file at a UTF-8 path bit by bit. A file that cannot be opened
-    // raises the error ReadWholeFile gives for it; one that cannot be read
-    // to its end raises FileReadError.
+    // Reads the file at a UTF-8 path bit by bit. A file that cannot be
+    // opened, or read to its end, raises PictureError (UnreadableFile), with
+    // the message ReadWholeFile gives for it.
     static JpegScanlineReader FromFile(const std::string& path);
 
     JpegScanlineReader(JpegScanlineReader&&) noexcept;
@@ -73,12 +73,6 @@ private:
     int height_ = 0;
     PixelFormat format_ = PixelFormat::Bits24;
     Orientation orientation_ = Orientation::AsStored;
-};
-
-// A file that could be opened but not read to its end.
-class FileReadError : public Error {
-public:
-    using Error::Error;
 };
 
 }  // namespace orvane

@@ -60,6 +60,16 @@ FileStream FileStream::CreateForWriting(const std::string& path, const std::stri
     return FileStream(reinterpret_cast<intptr_t>(created), named);
 }
 
+FileStream FileStream::OpenForAppending(const std::string& path) {
+    // With FILE_APPEND_DATA and no FILE_WRITE_DATA, every write goes to the
+    // end of the file, wherever another writer left it.
+    const HANDLE opened = CreateFileW(SystemPath(path).c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) RaiseLastError("Cannot open", path);
+    return FileStream(reinterpret_cast<intptr_t>(opened), path);
+}
+
 void FileStream::Release() noexcept {
     if (handle_ != -1) CloseHandle(HandleOf(handle_));
     handle_ = -1;
@@ -112,6 +122,17 @@ void FileStream::WriteAt(uint64_t offset, const uint8_t* data, size_t size) {
     }
 }
 
+void FileStream::Append(const uint8_t* data, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        DWORD put = 0;
+        if (!WriteFile(HandleOf(handle_), data + done, DWORD(std::min(size - done, kLargestTransfer)), &put, nullptr) ||
+            put == 0)
+            RaiseLastError("Cannot write", path_);
+        done += put;
+    }
+}
+
 void FileStream::Close() {
     const HANDLE handle = HandleOf(std::exchange(handle_, -1));
     if (handle != INVALID_HANDLE_VALUE && !CloseHandle(handle)) RaiseLastError("Cannot write", path_);
@@ -121,6 +142,25 @@ void MoveFileReplacing(const std::string& from, const std::string& to) {
     if (!MoveFileExW(SystemPath(from).c_str(), SystemPath(to).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         RaiseLastError("Cannot replace", to);
+}
+
+bool CreateFolder(const std::string& path) noexcept {
+    try {
+        const std::wstring folder = SystemPath(path);
+        if (CreateDirectoryW(folder.c_str(), nullptr)) return true;
+        const DWORD attributes = GetFileAttributesW(folder.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    } catch (...) {
+        return false;  // a path that is not UTF-8
+    }
+}
+
+bool PathExists(const std::string& path) noexcept {
+    try {
+        return GetFileAttributesW(SystemPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    } catch (...) {
+        return false;  // a path that is not UTF-8
+    }
 }
 
 bool RemoveFile(const std::string& path) noexcept {

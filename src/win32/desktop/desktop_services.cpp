@@ -124,7 +124,7 @@ std::unique_ptr<ActiveDesktop> DesktopServicesWin32::OpenActiveDesktop() {
 }
 
 std::unique_ptr<MonitorWallpapers> DesktopServicesWin32::OpenMonitorWallpapers() {
-    return OpenMonitorWallpapersWin32();
+    return OpenMonitorWallpapersWin32(log_);
 }
 
 void DesktopServicesWin32::SetIconLabelsTransparent(ColorRef textColor, bool repaint) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/program_log.h"
 #include "desktop/desktop_services.h"
 
 namespace orvane {
@@ -8,6 +9,7 @@ namespace orvane {
 // calling thread; OpenMonitorWallpapers brings its own thread.
 class DesktopServicesWin32 : public DesktopServices {
 public:
+    explicit DesktopServicesWin32(ProgramLog& log) : log_(log) {}
     bool SetDeskWallpaper(const std::string& path) override;
     std::unique_ptr<ActiveDesktop> OpenActiveDesktop() override;
     std::unique_ptr<MonitorWallpapers> OpenMonitorWallpapers() override;
@@ -15,6 +17,9 @@ public:
     void SetDesktopBackgroundColor(ColorRef color) override;
     ColorRef DesktopBackgroundColor() override;
     void RestoreSystemIconColors() override;
+
+private:
+    ProgramLog& log_;
 };
 
 }  // namespace orvane

@@ -110,8 +110,8 @@ void TakeSentMessages() {
 
 }  // namespace
 
-std::unique_ptr<MonitorWallpapers> OpenMonitorWallpapersWin32() {
-    return OpenBoundedMonitorWallpapers(OpenOnThisThread, kAnswerLimit, TakeSentMessages);
+std::unique_ptr<MonitorWallpapers> OpenMonitorWallpapersWin32(ProgramLog& log) {
+    return OpenBoundedMonitorWallpapers(OpenOnThisThread, kAnswerLimit, log, TakeSentMessages);
 }
 
 }  // namespace orvane

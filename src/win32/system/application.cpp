@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include "base/error.h"
+#include "base/scope_exit.h"
 #include "win32/ui/control_window.h"
 #include "win32/ui/dpi_scaling.h"
 #include "win32/hot_keys/hot_key_dialog.h"
@@ -12,6 +13,15 @@
 #include "win32/base/utf.h"
 
 namespace orvane {
+namespace {
+
+// A box counts as open until it closes, however it closes.
+auto CountedOpen(int& boxes) {
+    ++boxes;
+    return ScopeExit([&boxes] { --boxes; });
+}
+
+}  // namespace
 
 Win32Application::Win32Application(HINSTANCE instance, std::string title)
     : instance_(instance), title_(std::move(title)), help_(instance) {
@@ -103,20 +113,14 @@ void Win32Application::ShowMessage(const std::string& text) { ShowBox(text, MB_O
 void Win32Application::ShowError(const std::string& text) { ShowBox(text, MB_OK | MB_ICONERROR); }
 
 bool Win32Application::Confirm(const std::string& text) {
-    ++openBoxes_;
-    const bool yes = AskYesNo(MainWindowHandle(), WideFromUtf8(title_), WideFromUtf8(text));
-    --openBoxes_;
-    return yes;
+    const auto closed = CountedOpen(openBoxes_);
+    return AskYesNo(MainWindowHandle(), WideFromUtf8(title_), WideFromUtf8(text));
 }
 
 // Owned and placed like the message boxes; counted as one of them while it
 // is open.
 std::optional<std::vector<HotKey>> Win32Application::EditHotKeys(const HotKeyDialogContent& content) {
-    struct OpenBox {
-        int& count;
-        explicit OpenBox(int& boxes) : count(++boxes) {}
-        ~OpenBox() { --count; }
-    } open(openBoxes_);
+    const auto closed = CountedOpen(openBoxes_);
     return ShowHotKeyDialog(instance_, VisibleMainWindow(), WideFromUtf8(title_), content, help_);
 }
 
@@ -128,10 +132,8 @@ HWND Win32Application::VisibleMainWindow() const { return window_ && window_->Vi
 int Win32Application::ShowBox(const std::string& text, UINT flags) {
     const HWND owner = VisibleMainWindow();
     if (!owner) flags |= MB_TASKMODAL | MB_SETFOREGROUND;
-    ++openBoxes_;
-    const int answer = MessageBoxW(owner, WideFromUtf8(text).c_str(), WideFromUtf8(title_).c_str(), flags);
-    --openBoxes_;
-    return answer;
+    const auto closed = CountedOpen(openBoxes_);
+    return MessageBoxW(owner, WideFromUtf8(text).c_str(), WideFromUtf8(title_).c_str(), flags);
 }
 
 }  // namespace orvane

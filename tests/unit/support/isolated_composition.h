@@ -38,7 +38,7 @@ inline int ComposeInThisProcess(const std::string& picture, const CompositionReq
     try {
         ComposePictureFileToBmp(picture, request, bmp);
         return 0;
-    } catch (const PictureFileError&) {
+    } catch (const PictureError&) {
         return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", picture.c_str(), error.what());

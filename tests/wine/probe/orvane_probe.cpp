@@ -372,6 +372,14 @@ int ListMonitors() {
     return 0;
 }
 
+// The object's failures, for whoever runs the probe.
+class StandardErrorLog : public orvane::ProgramLog {
+public:
+    void Write(std::string_view line) noexcept override {
+        std::fprintf(stderr, "orvane-probe: %.*s\n", int(line.size()), line.data());
+    }
+};
+
 // COM starts here, once main has put the thread on the desktop:
 // SetThreadDesktop fails once the thread has a window, and an apartment may
 // make one.
@@ -382,7 +390,8 @@ int ListMonitorWallpapers() {
                      static_cast<unsigned long>(com.Result()));
         return 2;
     }
-    const std::unique_ptr<orvane::MonitorWallpapers> wallpapers = orvane::OpenMonitorWallpapersWin32();
+    StandardErrorLog log;
+    const std::unique_ptr<orvane::MonitorWallpapers> wallpapers = orvane::OpenMonitorWallpapersWin32(log);
     if (!wallpapers) {
         std::printf("unavailable\n");
         return 0;

@@ -7,6 +7,7 @@
 
 #include "win32/ui/tray/popup_menu.h"
 #include "win32/base/utf.h"
+#include "base/scope_exit.h"
 
 namespace orvane {
 namespace {
@@ -188,13 +189,10 @@ void NotifyIconWin32::ShowMenu() {
     // its menu is open.
     HideTip(true);
     std::optional<size_t> choice;
-    try {
+    {
+        const ScopeExit tipBack([this] { HideTip(false); });
         choice = TrackPopupMenuChoice(*menu, window_.Handle(), at);
-    } catch (...) {
-        HideTip(false);
-        throw;
     }
-    HideTip(false);
     // A message to the owner after the menu closed, so that the next right
     // click on the icon opens the menu instead of closing it at once.
     PostMessageW(window_.Handle(), WM_NULL, 0, 0);
