@@ -1,46 +1,12 @@
 // The main window and "Previous wallpaper": the last wallpapers shown are
-// kept, in a file beside the picture cycle, so that a picture changed away
+// kept (CycleAndHistory), so that a picture changed away
 // from by a stray key or the timer can be had back; a change after going
 // back goes on with the cycle.
 
-#include <new>
-
 #include "app/form_main.h"
-#include "desktop/own_files.h"
-#include "desktop/wallpaper_values.h"
-#include "base/error.h"
 #include "base/file_io.h"
-#include "base/text_lines.h"
 
 namespace orvane {
-
-std::string TFormMain::WallpaperHistoryFile() const {
-    return FolderPart(state.wallpaperBmpPath) + "\\" + kWallpaperHistoryFileName;
-}
-
-// Like the cycle, the history is the program's own note: a missing or
-// damaged file, or one that would take more memory than can be had, means
-// an empty history, and a failed write is not said.
-void TFormMain::LoadWallpaperHistory() {
-    try {
-        FileLines file(WallpaperHistoryFile(), WallpaperHistory::MostTextBytes());
-        state.wallpaperHistory = WallpaperHistory::Read(file.Source());
-    } catch (const Error&) {
-        state.wallpaperHistory = WallpaperHistory();
-    } catch (const std::bad_alloc&) {
-        state.wallpaperHistory = WallpaperHistory();
-    }
-}
-
-void TFormMain::SaveWallpaperHistory() {
-    try {
-        platform.files.CreateFolder(FolderPart(WallpaperHistoryFile()));
-        const std::string text = state.wallpaperHistory.Encode();
-        ReplaceFileContent(WallpaperHistoryFile(),
-                           std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-    } catch (const Error&) {
-    }
-}
 
 std::vector<std::string> TFormMain::CurrentWallpaperPictures() const {
     std::vector<std::string> pictures;
@@ -53,8 +19,8 @@ std::vector<std::string> TFormMain::CurrentWallpaperPictures() const {
 // session) are no new wallpaper.
 void TFormMain::RememberReplacedWallpaper(const std::vector<std::string>& replaced) {
     if (steppingBack_ || replaced.empty() || replaced == CurrentWallpaperPictures()) return;
-    state.wallpaperHistory.Remember(replaced);
-    SaveWallpaperHistory();
+    cycleAndHistory.History().Remember(replaced);
+    cycleAndHistory.SaveHistory();
 }
 
 // Wallpapers whose pictures are all gone are passed over, as are those
@@ -62,8 +28,8 @@ void TFormMain::RememberReplacedWallpaper(const std::vector<std::string>& replac
 void TFormMain::ShowPreviousWallpaper() {
     if (ChangesHeldByBox()) return;
     const auto exists = [this](const std::string& path) { return platform.files.FileExists(path); };
-    while (const std::optional<WallpaperHistory::Wallpaper> wallpaper = state.wallpaperHistory.StepBack(exists)) {
-        SaveWallpaperHistory();
+    while (const std::optional<WallpaperHistory::Wallpaper> wallpaper = cycleAndHistory.History().StepBack(exists)) {
+        cycleAndHistory.SaveHistory();
         steppingBack_ = true;
         bool shown = false;
         try {

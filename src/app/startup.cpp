@@ -43,11 +43,10 @@ void TFormMain::FormCreate() {
     state.wallpaperScreenWidth = 0;
     state.wallpaperScreenHeight = 0;
     state.monitorPictures.clear();
-    state.monitorFilesShown = false;
-    state.wallpaperValueOfOurMonitorFiles.reset();
+    desktopWallpaper.MonitorFilesNoLongerShown();
     state.samePictureOnEveryMonitor = false;
     state.hotKeys = DefaultHotKeys();
-    state.wallpaperHistory = WallpaperHistory();
+    cycleAndHistory.ForgetHistory();
     state.randomPick = RandomPick(static_cast<uint32_t>(platform.system.ClockTicks()));
 
     helpFile = FolderWithSeparator(platform.system.ExecutablePath()) + "OrvaneBg.chm";
@@ -56,15 +55,12 @@ void TFormMain::FormCreate() {
     if (firstStart) UseDefaultPicturesFolder();
     ReadStoredSettings();
     RemoveLeftoverTemporaryOwnFiles(state.wallpaperBmpPath);
-    LoadWallpaperHistory();
+    cycleAndHistory.LoadHistory();
 
-    bool tiled = false;
-    if (auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false))
-        if (desktop->ValueExists("TileWallPaper")) tiled = desktop->ReadString("TileWallPaper") != "0";
-    if (tiled) RadioButtonTiled.SetChecked(true);
+    if (desktopWallpaper.Tiled()) RadioButtonTiled.SetChecked(true);
 
     LoadImageFolder(state.imagesDir, CheckBoxIncSubFolders.Checked());
-    LoadPictureCycle();
+    cycleAndHistory.LoadCycle(state.imagePaths);
     optionsInForce_ = true;
     RestoreWindowPlace();
 

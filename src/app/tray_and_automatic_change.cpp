@@ -117,19 +117,16 @@ int IndexOf(const std::vector<std::string>& paths, const std::string& path) {
 
 }  // namespace
 
-bool TFormMain::DesktopHasNoWallpaper() {
-    const auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false);
-    return desktop && desktop->ValueExists("WallPaper") && desktop->ReadString("WallPaper").empty();
-}
+void TFormMain::RebuildTrayMenu() { RebuildTrayMenuFor(platform.system.Monitors().size()); }
 
-void TFormMain::RebuildTrayMenu() {
+void TFormMain::RebuildTrayMenuFor(size_t monitorCount) {
     PopupMenuTray.Clear();
     const auto [cellWidth, cellHeight] = platform.system.TrayMenuCellSize();
     // "None" and the pictures are one choice: with no wallpaper, no picture
     // is marked.
-    const bool noWallpaper = DesktopHasNoWallpaper();
+    const bool noWallpaper = desktopWallpaper.ShowsNoWallpaper();
     const int current = IndexOf(state.imagePaths, state.imagePath);
-    const bool severalMonitors = platform.system.Monitors().size() > 1;
+    const bool severalMonitors = monitorCount > 1;
     const TrayMenuLayout layout =
         LayOutTrayMenu(platform.system.ScreenWidth(), platform.system.ScreenHeight(), cellWidth, cellHeight,
                        static_cast<int>(state.imagePaths.size()), current, kCommandItems + (severalMonitors ? 1 : 0));
@@ -152,10 +149,8 @@ void TFormMain::RebuildTrayMenu() {
     // rebuilds the menu meanwhile (a rescan of the folder).
     PopupMenuTray.Add({.caption = texts.Text(44), .checked = noWallpaper, .radio = true, .onClick = [this](MenuItem& clicked) {
                            PopupMenuTray.Check(clicked);
-                           platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true)
-                               ->WriteString("WallPaper", "");
                            state.thumbnailShown = false;
-                           platform.desktop.SetDeskWallpaper("");
+                           desktopWallpaper.ShowNone();
                            LeaveIconLabelsToSystem();
                        }});
     PopupMenuTray.Add({.caption = texts.Text(57),
@@ -166,7 +161,7 @@ void TFormMain::RebuildTrayMenu() {
     PopupMenuTray.Add({.caption = ActionCaption(kActionChangeNow),
                        .onClick = [this](MenuItem&) { ChangeNow(); }});
     PopupMenuTray.Add({.caption = ActionCaption(kActionPrevious),
-                       .enabled = !state.wallpaperHistory.Empty(),
+                       .enabled = !cycleAndHistory.History().Empty(),
                        .onClick = [this](MenuItem&) { ShowPreviousWallpaper(); }});
     if (severalMonitors)
         PopupMenuTray.Add({.caption = texts.Text(62),
