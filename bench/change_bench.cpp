@@ -111,7 +111,7 @@ std::vector<std::string> PicturesFor(const ComposeCommand& command, size_t monit
 // monitor's own file when the desktop offered the per-monitor object.
 std::string WrittenFile(const TFormMain& form, const FakeDesktopServices& desktop) {
     if (!desktop.monitorWallpapersAvailable) return form.state.wallpaperBmpPath;
-    if (!form.state.monitorFilesShown) throw Error("the change gave the desktop a span, not the monitors' own files");
+    if (!form.desktopWallpaper.MonitorFilesShown()) throw Error("the change gave the desktop a span, not the monitors' own files");
     return MonitorWallpaperPath(form.state.wallpaperBmpPath, 0);
 }
 

@@ -18,7 +18,7 @@ void TFormMain::ApplyIconColors() {
 }
 
 void TFormMain::ApplyIconLabels() {
-    if (RadioButtonIconTransparency.Checked())
+    if (ReadChangeOptions().iconTransparency)
         SetIconTextTransparent(true);
     else
         ApplyIconColors();

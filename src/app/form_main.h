@@ -5,6 +5,9 @@
 #include <string>
 #include <unordered_set>
 
+#include "app/change/change_values.h"
+#include "app/change/cycle_and_history.h"
+#include "app/change/desktop_wallpaper.h"
 #include "app/platform_services.h"
 #include "app/settings.h"
 #include "app/stored/stored_option.h"
@@ -45,6 +48,10 @@ public:
     UnitState state;
     Texts texts;
     Settings settings;
+    // The desktop's wallpaper values and the objects that show it.
+    DesktopWallpaper desktopWallpaper{platform, state.wallpaperBmpPath};
+    // The picture cycle and the wallpaper history, with their files.
+    CycleAndHistory cycleAndHistory{platform.files, platform.log, state.wallpaperBmpPath};
 
     Form form;
     PictureControl& ImageMonitor;
@@ -153,6 +160,8 @@ public:
     bool SetWallpaper(const std::string& path, bool applyNow);
     void RefreshDesktopWallpaper();
     CompositionRequest ChangeRequest() const;
+    // The options a change goes by, as the controls show them now.
+    ChangeOptions ReadChangeOptions() const;
     // Shows the wallpaper the desktop has now ("WallPaper"), laid out anew.
     void ReapplyCurrentWallpaper();
 
@@ -174,6 +183,8 @@ public:
     // Tray menu and automatic change.
     void RebuildTrayMenu();
     std::vector<MenuItem> TrayCommandItems(bool noWallpaper, bool severalMonitors);
+    // The same, the monitors counted already.
+    void RebuildTrayMenuFor(size_t monitorCount);
     void TimerChangeWallPaperTimer();
     void TrayIconDoubleClick();
     void TimerFullScreenEndedTimer();
@@ -250,8 +261,8 @@ private:
     void ReportWrongTypedSettings(const std::vector<std::string>& names);
     void ScanFolder(const std::string& folder, bool includeSubfolders, std::vector<std::string>& ancestors);
     void EndChange(const ImageList* keptImages);
-    void RegisterWallpaper();
-    bool ApplyThroughActiveDesktop(const std::string& path);
+    ChangeScreen ScreenOfNow() const;
+    void ShowChangeResult(const ChangeOptions& options, const ChangeScreen& screen, ChangeResult& result);
     bool IsFirstStart();
     bool StartupEntryStartsThisProgram(RegistryKey& run);
     void UseDefaultPicturesFolder();
@@ -261,9 +272,6 @@ private:
     void SaveFolderHistory();
     void RestoreWallpaperScreen(SettingsReader& reader);
     bool DesktopShowsOurWallpaper();
-    bool DesktopShowsOurMonitorFiles(const std::string& wallpaperValue);
-    std::string DesktopWallpaperValue();
-    void RememberWallpaperValueOfOurMonitorFiles();
     void ComposeForScreen();
     void ComposeShownPictureAgain();
     bool RunChange(const std::function<void()>& compose, const std::function<void()>& follow);
@@ -292,10 +300,6 @@ private:
     std::unordered_set<std::string> OnlineOnlyPictures() const;
     std::vector<std::string> TakeFromCycle(size_t count, const std::vector<std::string>& excluded = {},
                                            const std::vector<std::string>& passedOver = {});
-    void LoadPictureCycle();
-    void LoadWallpaperHistory();
-    void SaveWallpaperHistory();
-    std::string WallpaperHistoryFile() const;
     // The pictures of the wallpaper of now: one, or each monitor's.
     std::vector<std::string> CurrentWallpaperPictures() const;
     // After a change: the wallpaper it replaced joins the history, unless
@@ -306,30 +310,23 @@ private:
     uint16_t& HotKeyAtom(HotKeyAction action);
     bool InFrench() const;
     std::string HotKeysRefusal(const std::vector<HotKey>& keys) const;
-    void SavePictureCycle();
-    std::string PictureCycleFile() const;
     bool QuickToCompose(const std::string& path);
     void LeaveIconLabelsToSystem();
     void CheckScreenAfterChange();
-    void ShowPreviewOf(Composition& composition);
-    void FollowNewWallpaper();
+    void FollowNewWallpaper(const ChangeOptions& options, size_t monitorCount);
     void ForgetMonitorPictures();
     void ChangeEveryMonitorAtRandom(const std::vector<MonitorInfo>& monitors, bool applyNow);
     std::vector<std::string> PicturesShownOn(const std::vector<MonitorInfo>& monitors);
     std::vector<Composition> ComposeMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
                                                       const std::vector<std::string>& pictures,
+                                                      const ChangeOptions& options,
                                                       const CompositionRequest& request, bool applyNow);
     std::vector<Composition> ComposeSpan(const std::vector<MonitorInfo>& monitors,
                                          const std::vector<std::string>& pictures,
                                          const CompositionRequest& request, bool applyNow);
-    std::unique_ptr<MonitorWallpapers> OpenMonitorWallpapersFor(const std::vector<MonitorInfo>& monitors,
-                                                                std::vector<std::string>& ids);
-    bool ShowMonitorFiles(MonitorWallpapers& wallpapers, const std::vector<std::string>& ids);
     void RecordMonitorPictures(const std::vector<MonitorInfo>& monitors, const std::vector<std::string>& pictures);
     void FollowMonitors(const std::vector<MonitorInfo>& monitors);
     void ReapplyMonitorWallpapers();
-    bool IsOurWallpaperFile(const std::string& path);
-    bool DesktopHasNoWallpaper();
 
     // The watched folder changed while a wallpaper change ran.
     bool folderChangedDuringChange_ = false;

@@ -34,7 +34,7 @@ void TFormMain::LoadImageFolder(const std::string& folder, bool includeSubfolder
         state.imageOnlineOnly.push_back(entry.onlineOnly);
         state.imageCaptions.push_back(PictureCaption(entry.name));
     }
-    state.pictureCycle.Follow(state.imagePaths);
+    cycleAndHistory.Cycle().Follow(state.imagePaths);
 
     GroupBoxImageFolder.SetCaption(FolderCaption(state.imagePaths.size()));
     GroupBoxImageFolder.Repaint();
@@ -110,7 +110,7 @@ std::string RemoveTrailingBackslash(const std::string& text) {
 // directory (which runs its handler), then the collection is loaded and
 // the folder stored.
 void TFormMain::UseFolder(const std::string& folder) {
-    if (folder != state.imagesDir) state.pictureCycle.Restart();
+    if (folder != state.imagesDir) cycleAndHistory.Cycle().Restart();
     state.imagesDir = folder;
     if (state.imagesDir == state.windowsDir) CheckBoxIncSubFolders.SetChecked(false);
     LoadImageFolder(state.imagesDir, CheckBoxIncSubFolders.Checked());

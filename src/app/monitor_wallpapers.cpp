@@ -9,6 +9,7 @@
 #include "app/form_main.h"
 #include "compose/span_composition.h"
 #include "desktop/wallpaper_values.h"
+#include "app/change/change_values.h"
 #include "base/error.h"
 #include "base/file_io.h"
 
@@ -44,8 +45,7 @@ size_t MonitorAt(const std::vector<MonitorInfo>& monitors, int x, int y) {
 void TFormMain::ForgetMonitorPictures() {
     if (state.monitorPictures.empty()) return;
     state.monitorPictures.clear();
-    state.monitorFilesShown = false;
-    state.wallpaperValueOfOurMonitorFiles.reset();
+    desktopWallpaper.MonitorFilesNoLongerShown();
     settings.Remove("MonitorPictures");
 }
 
@@ -95,23 +95,23 @@ std::vector<std::string> TFormMain::PicturesShownOn(const std::vector<MonitorInf
 
 bool TFormMain::SetMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
                                      const std::vector<std::string>& pictures, bool applyNow) {
+    const ChangeOptions options = ReadChangeOptions();
+    const ChangeScreen screen = ScreenOfNow();
     std::vector<Composition> compositions;
     const std::vector<std::string> replaced = CurrentWallpaperPictures();
     return RunChange(
         [&] {
-            const CompositionRequest request = ChangeRequest();
             platform.files.CreateFolder(FolderPart(state.wallpaperBmpPath));
-            compositions = ComposeMonitorWallpapers(monitors, pictures, request, applyNow);
+            compositions = ComposeMonitorWallpapers(monitors, pictures, options, RequestFor(options, screen), applyNow);
         },
         [&] {
-            state.imagePath = pictures.front();
-            state.wallpaperScreenWidth = monitors.front().width;
-            state.wallpaperScreenHeight = monitors.front().height;
-            ShowPreviewOf(compositions.front());
+            ChangeResult result =
+                ResultOf(options, pictures, monitors.front().width, monitors.front().height, compositions.front());
             compositions.clear();
+            ShowChangeResult(options, screen, result);
             RecordMonitorPictures(monitors, pictures);
             RememberReplacedWallpaper(replaced);
-            FollowNewWallpaper();
+            FollowNewWallpaper(options, monitors.size());
         });
 }
 
@@ -121,18 +121,18 @@ bool TFormMain::SetMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
 // one, which reads the span from the desktop's values.
 std::vector<Composition> TFormMain::ComposeMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
                                                              const std::vector<std::string>& pictures,
+                                                             const ChangeOptions& options,
                                                              const CompositionRequest& request, bool applyNow) {
     std::vector<std::string> ids;
-    std::unique_ptr<MonitorWallpapers> wallpapers = applyNow ? OpenMonitorWallpapersFor(monitors, ids) : nullptr;
+    std::unique_ptr<MonitorWallpapers> wallpapers = applyNow ? desktopWallpaper.OpenFor(monitors, ids) : nullptr;
     if (!wallpapers) return ComposeSpan(monitors, pictures, request, applyNow);
 
     std::vector<std::string> files;
     for (size_t i = 0; i < monitors.size(); ++i) files.push_back(MonitorWallpaperPath(state.wallpaperBmpPath, i));
     std::vector<Composition> compositions = ComposeMonitorFilesToBmp(pictures, AreasOf(monitors), request, files);
-    if (CheckBoxAuto.Checked()) SelectDisplayMode(compositions.front().mode == DisplayMode::Tiled);
-    if (!ShowMonitorFiles(*wallpapers, ids)) return ComposeSpan(monitors, pictures, request, applyNow);
-    state.monitorFilesShown = true;
-    RememberWallpaperValueOfOurMonitorFiles();
+    if (!desktopWallpaper.ShowMonitorFiles(*wallpapers, ids, TiledAfter(options, compositions.front())))
+        return ComposeSpan(monitors, pictures, request, applyNow);
+    desktopWallpaper.MonitorFilesNowShown();
     return compositions;
 }
 
@@ -142,42 +142,10 @@ std::vector<Composition> TFormMain::ComposeSpan(const std::vector<MonitorInfo>& 
     SpanComposition span = ComposeSpanToBmp(pictures, AreasOf(monitors), request, state.wallpaperBmpPath);
     std::vector<Composition> compositions;
     for (SpanMonitor& monitor : span.monitors) compositions.push_back(std::move(monitor.composition));
-    if (CheckBoxAuto.Checked()) SelectDisplayMode(compositions.front().mode == DisplayMode::Tiled);
-    state.monitorFilesShown = false;
-    state.wallpaperValueOfOurMonitorFiles.reset();
-    const auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true);
-    desktop->WriteString("WallPaper", state.wallpaperBmpPath);
-    WriteSpanLayout(*desktop);
-    if (applyNow) platform.desktop.SetDeskWallpaper(state.wallpaperBmpPath);
+    desktopWallpaper.MonitorFilesNoLongerShown();
+    desktopWallpaper.RegisterSpan();
+    if (applyNow) desktopWallpaper.ShowFile(state.wallpaperBmpPath);
     return compositions;
-}
-
-// The object only when it knows every monitor by the id we know it by
-// (letter case aside); `ids` then holds each monitor's id as the object
-// spells it, in the monitors' order.
-std::unique_ptr<MonitorWallpapers> TFormMain::OpenMonitorWallpapersFor(const std::vector<MonitorInfo>& monitors,
-                                                                       std::vector<std::string>& ids) {
-    ids.clear();
-    std::unique_ptr<MonitorWallpapers> wallpapers = platform.desktop.OpenMonitorWallpapers();
-    if (!wallpapers) return nullptr;
-    const std::vector<std::string> known = wallpapers->MonitorIds();
-    for (const MonitorInfo& monitor : monitors) {
-        const auto found = std::find_if(known.begin(), known.end(), [&](const std::string& id) {
-            return platform.system.CompareTextIgnoringCase(id, monitor.id) == 0;
-        });
-        if (found == known.end()) return nullptr;
-        ids.push_back(*found);
-    }
-    return wallpapers;
-}
-
-// Each file is exactly its monitor's size, so either position shows it
-// unscaled; the one of the window's option is kept for the desktop's
-// values.
-bool TFormMain::ShowMonitorFiles(MonitorWallpapers& wallpapers, const std::vector<std::string>& ids) {
-    for (size_t i = 0; i < ids.size(); ++i)
-        if (!wallpapers.SetWallpaper(ids[i], MonitorWallpaperPath(state.wallpaperBmpPath, i))) return false;
-    return wallpapers.SetPosition(RadioButtonTiled.Checked());
 }
 
 void TFormMain::RecordMonitorPictures(const std::vector<MonitorInfo>& monitors,
@@ -259,32 +227,22 @@ void TFormMain::FollowMonitors(const std::vector<MonitorInfo>& monitors) {
 // per-monitor object when that is how they were shown (composed again, as
 // a span, when the object refuses them now), the span file otherwise.
 void TFormMain::ReapplyMonitorWallpapers() {
-    std::string shown;
-    if (const auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false))
-        if (desktop->ValueExists("WallPaper")) shown = desktop->ReadString("WallPaper");
+    const std::string shown = desktopWallpaper.Value();
     // After a restart of the program only the desktop's values tell which.
-    if (!state.monitorFilesShown && platform.system.CompareTextIgnoringCase(shown, state.wallpaperBmpPath) == 0) {
-        platform.desktop.SetDeskWallpaper(state.wallpaperBmpPath);
+    if (!desktopWallpaper.MonitorFilesShown() &&
+        platform.system.CompareTextIgnoringCase(shown, state.wallpaperBmpPath) == 0) {
+        desktopWallpaper.ShowFile(state.wallpaperBmpPath);
         return;
     }
     const std::vector<MonitorInfo> monitors = platform.system.Monitors();
     std::vector<std::string> ids;
     if (monitors.size() == state.monitorPictures.size())
-        if (const auto wallpapers = OpenMonitorWallpapersFor(monitors, ids))
-            if (ShowMonitorFiles(*wallpapers, ids)) {
-                RememberWallpaperValueOfOurMonitorFiles();
+        if (const auto wallpapers = desktopWallpaper.OpenFor(monitors, ids))
+            if (desktopWallpaper.ShowMonitorFiles(*wallpapers, ids, ReadChangeOptions().tiled)) {
+                desktopWallpaper.RememberValueOfOurMonitorFiles();
                 return;
             }
     SetMonitorWallpapers(monitors, PicturesShownOn(monitors), true);
-}
-
-// The program's span file or one of its monitors' files.
-bool TFormMain::IsOurWallpaperFile(const std::string& path) {
-    if (platform.system.CompareTextIgnoringCase(path, state.wallpaperBmpPath) == 0) return true;
-    for (size_t i = 0; i < state.monitorPictures.size(); ++i)
-        if (platform.system.CompareTextIgnoringCase(path, MonitorWallpaperPath(state.wallpaperBmpPath, i)) == 0)
-            return true;
-    return false;
 }
 
 }  // namespace orvane

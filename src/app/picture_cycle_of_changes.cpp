@@ -1,20 +1,12 @@
 // The main window and the order of its random changes: a shuffled cycle
-// through the collection, each picture once before any again, kept in a
-// file beside the wallpaper's (it may hold many thousands of names, too
-// many for the registry).
+// through the collection, each picture once before any again, kept by
+// CycleAndHistory.
 
 #include <algorithm>
-#include <new>
 #include <optional>
 #include <unordered_set>
 
 #include "app/form_main.h"
-#include "desktop/own_files.h"
-#include "desktop/wallpaper_values.h"
-#include "base/error.h"
-#include "base/file_io.h"
-#include "base/file_stream.h"
-#include "base/text_lines.h"
 
 namespace orvane {
 namespace {
@@ -25,28 +17,6 @@ constexpr size_t kMostPicturesTried = 10;
 constexpr uint64_t kLongestSearchMilliseconds = 2000;
 
 }  // namespace
-
-std::string TFormMain::PictureCycleFile() const {
-    return FolderPart(state.wallpaperBmpPath) + "\\" + kPictureCycleFileName;
-}
-
-// Read once the folder is scanned, within what its collection can explain.
-// A file that is missing, cannot be read, is damaged or would take more
-// memory than can be had means a new cycle, without a word.
-void TFormMain::LoadPictureCycle() {
-    const auto read = [this](const LineSource& lines) { return PictureCycle::Read(lines, state.imagePaths); };
-    state.pictureCycle = ReadOwnListFile(PictureCycleFile(), PictureCycle::MostTextBytes(state.imagePaths), platform.log,
-                                         "Could not read the picture cycle, a new one starts", read);
-    state.pictureCycle.Follow(state.imagePaths);
-}
-
-// Written whole beside the old file, then put in its place: a failed or cut
-// write leaves the last cycle. The cycle is the program's own note, not a
-// setting: a write that fails costs a new cycle at the next start, unsaid.
-void TFormMain::SavePictureCycle() {
-    WriteOwnListFile(platform.files, PictureCycleFile(), state.pictureCycle.Encode(), platform.log,
-                     "Could not save the picture cycle");
-}
 
 // Reading a cloud placeholder downloads it: the random changes pass over
 // them.
@@ -61,8 +31,8 @@ std::vector<std::string> TFormMain::TakeFromCycle(size_t count, const std::vecto
                                                   const std::vector<std::string>& passedOver) {
     // The collection is followed at every load; this catches a cycle that
     // somehow lost step with it.
-    if (state.pictureCycle.Size() != state.imagePaths.size())
-        state.pictureCycle.Follow(state.imagePaths);
+    PictureCycle& cycle = cycleAndHistory.Cycle();
+    if (cycle.Size() != state.imagePaths.size()) cycle.Follow(state.imagePaths);
     std::unordered_set<std::string> refused = OnlineOnlyPictures();
     refused.insert(excluded.begin(), excluded.end());
     const std::unordered_set<std::string> avoided(passedOver.begin(), passedOver.end());
@@ -71,15 +41,15 @@ std::vector<std::string> TFormMain::TakeFromCycle(size_t count, const std::vecto
     while (taken.size() < count) {
         std::optional<std::string> next;
         if (!avoided.empty())
-            next = state.pictureCycle.Next(
+            next = cycle.Next(
                 state.randomPick, [&](const std::string& path) { return pickable(path) && !avoided.count(path); },
                 true);
-        if (!next) next = state.pictureCycle.Next(state.randomPick, pickable);
+        if (!next) next = cycle.Next(state.randomPick, pickable);
         if (!next) break;
         taken.push_back(*next);
         refused.insert(*next);
     }
-    SavePictureCycle();
+    cycleAndHistory.SaveCycle();
     return taken;
 }
 

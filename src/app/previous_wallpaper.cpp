@@ -1,38 +1,13 @@
 // The main window and "Previous wallpaper": the last wallpapers shown are
-// kept, in a file beside the picture cycle, so that a picture changed away
+// kept (CycleAndHistory), so that a picture changed away
 // from by a stray key or the timer can be had back; a change after going
 // back goes on with the cycle.
 
-#include <new>
-
 #include "app/form_main.h"
-#include "desktop/own_files.h"
-#include "desktop/wallpaper_values.h"
-#include "base/error.h"
 #include "base/file_io.h"
-#include "base/file_stream.h"
-#include "base/text_lines.h"
 #include "base/scope_exit.h"
 
 namespace orvane {
-
-std::string TFormMain::WallpaperHistoryFile() const {
-    return FolderPart(state.wallpaperBmpPath) + "\\" + kWallpaperHistoryFileName;
-}
-
-// Like the cycle, the history is the program's own note: a missing or
-// damaged file, or one that would take more memory than can be had, means
-// an empty history, and a failed write is not said.
-void TFormMain::LoadWallpaperHistory() {
-    state.wallpaperHistory = ReadOwnListFile(WallpaperHistoryFile(), WallpaperHistory::MostTextBytes(), platform.log,
-                                             "Could not read the wallpaper history, it starts empty",
-                                             [](const LineSource& lines) { return WallpaperHistory::Read(lines); });
-}
-
-void TFormMain::SaveWallpaperHistory() {
-    WriteOwnListFile(platform.files, WallpaperHistoryFile(), state.wallpaperHistory.Encode(), platform.log,
-                     "Could not save the wallpaper history");
-}
 
 std::vector<std::string> TFormMain::CurrentWallpaperPictures() const {
     std::vector<std::string> pictures;
@@ -45,8 +20,8 @@ std::vector<std::string> TFormMain::CurrentWallpaperPictures() const {
 // session) are no new wallpaper.
 void TFormMain::RememberReplacedWallpaper(const std::vector<std::string>& replaced) {
     if (steppingBack_ || replaced.empty() || replaced == CurrentWallpaperPictures()) return;
-    state.wallpaperHistory.Remember(replaced);
-    SaveWallpaperHistory();
+    cycleAndHistory.History().Remember(replaced);
+    cycleAndHistory.SaveHistory();
 }
 
 // Wallpapers whose pictures are all gone are passed over, as are those
@@ -54,8 +29,8 @@ void TFormMain::RememberReplacedWallpaper(const std::vector<std::string>& replac
 void TFormMain::ShowPreviousWallpaper() {
     if (ChangesHeldByBox()) return;
     const auto exists = [this](const std::string& path) { return platform.files.FileExists(path); };
-    while (const std::optional<WallpaperHistory::Wallpaper> wallpaper = state.wallpaperHistory.StepBack(exists)) {
-        SaveWallpaperHistory();
+    while (const std::optional<WallpaperHistory::Wallpaper> wallpaper = cycleAndHistory.History().StepBack(exists)) {
+        cycleAndHistory.SaveHistory();
         steppingBack_ = true;
         bool shown = false;
         {

@@ -5,7 +5,6 @@
 
 #include "app/form_main.h"
 #include "app/stored/stored_names.h"
-#include "desktop/wallpaper_values.h"
 #include "base/error.h"
 
 namespace orvane {
@@ -99,43 +98,9 @@ void TFormMain::RestoreWallpaperScreen(SettingsReader& reader) {
     }
 }
 
-// "None" in the tray menu, or another wallpaper chosen in the system's
-// settings, stays as the user left it.
-bool TFormMain::DesktopShowsOurWallpaper() {
-    const std::string value = DesktopWallpaperValue();
-    if (!value.empty() && IsOurWallpaperFile(value)) return true;
-    return DesktopShowsOurMonitorFiles(value);
-}
+bool TFormMain::DesktopShowsOurWallpaper() { return desktopWallpaper.ShowsOurWallpaper(state.monitorPictures.size()); }
 
-std::string TFormMain::DesktopWallpaperValue() {
-    const auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false);
-    if (!desktop || !desktop->ValueExists("WallPaper")) return {};
-    return desktop->ReadString("WallPaper");
-}
-
-// Monitor by monitor, "WallPaper" names the desktop's own transcoded copy:
-// only the per-monitor object tells which file a monitor shows. It is
-// asked again only once that value has changed since its last "ours", the
-// once-a-second label timer calling here.
-bool TFormMain::DesktopShowsOurMonitorFiles(const std::string& wallpaperValue) {
-    if (state.monitorPictures.empty()) return false;
-    if (state.wallpaperValueOfOurMonitorFiles == wallpaperValue) return true;
-    state.wallpaperValueOfOurMonitorFiles.reset();
-    const std::unique_ptr<MonitorWallpapers> wallpapers = platform.desktop.OpenMonitorWallpapers();
-    if (!wallpapers) return false;
-    for (const std::string& id : wallpapers->MonitorIds())
-        if (IsOurWallpaperFile(wallpapers->Wallpaper(id))) {
-            state.wallpaperValueOfOurMonitorFiles = wallpaperValue;
-            return true;
-        }
-    return false;
-}
-
-void TFormMain::RememberWallpaperValueOfOurMonitorFiles() {
-    state.wallpaperValueOfOurMonitorFiles = DesktopWallpaperValue();
-}
-
-void TFormMain::WallpaperSettingChanged() { state.wallpaperValueOfOurMonitorFiles.reset(); }
+void TFormMain::WallpaperSettingChanged() { desktopWallpaper.ForgetMonitorFilesAnswer(); }
 
 // After a resume the desktop may come back without its wallpaper, and a
 // restarted Explorer makes a new icon list view in its default colours:

@@ -53,7 +53,7 @@ void TFormMain::EndSession(bool sessionEnds, bool onlyThisProgram) {
         platform.application.Terminate();
         return;
     }
-    if (!CheckBoxChangeAtStartup.Checked()) return;
+    if (!ReadChangeOptions().changeAtStartup) return;
     try {
         ChangeForNextSession();
     } catch (const std::exception& error) {
@@ -75,17 +75,17 @@ void TFormMain::ChangeForNextSession() {
     };
     const std::vector<MonitorInfo> monitors = platform.system.Monitors();
     const size_t wanted = monitors.size() > 1 && !state.samePictureOnEveryMonitor ? monitors.size() : 1;
-    if (state.pictureCycle.Size() != state.imagePaths.size())
-        state.pictureCycle.Follow(state.imagePaths);
+    PictureCycle& cycle = cycleAndHistory.Cycle();
+    if (cycle.Size() != state.imagePaths.size()) cycle.Follow(state.imagePaths);
     std::vector<std::string> pictures;
     while (pictures.size() < wanted) {
-        const std::optional<std::string> next = state.pictureCycle.Next(state.randomPick, quick, true);
+        const std::optional<std::string> next = cycle.Next(state.randomPick, quick, true);
         if (!next) break;
         pictures.push_back(*next);
         refused.insert(*next);
     }
     if (pictures.empty()) return;
-    SavePictureCycle();
+    cycleAndHistory.SaveCycle();
     bool prepared = false;
     if (monitors.size() > 1) {
         for (size_t i = pictures.size(); i < monitors.size(); ++i) pictures.push_back(pictures[i % pictures.size()]);
@@ -122,7 +122,7 @@ void TFormMain::ShowWallpaperPreparedForSession() {
 }
 
 void TFormMain::UpdateStartupEntry() {
-    if (CheckBoxChangeAtStartup.Checked())
+    if (ReadChangeOptions().changeAtStartup)
         WriteStartupEntry();
     else
         RemoveStartupEntries();

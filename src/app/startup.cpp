@@ -40,15 +40,12 @@ void TFormMain::FormCreate() {
     if (firstStart) UseDefaultPicturesFolder();
     ReadStoredSettings();
     RemoveLeftoverTemporaryOwnFiles(state.wallpaperBmpPath);
-    LoadWallpaperHistory();
+    cycleAndHistory.LoadHistory();
 
-    bool tiled = false;
-    if (auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false))
-        if (desktop->ValueExists("TileWallPaper")) tiled = desktop->ReadString("TileWallPaper") != "0";
-    if (tiled) RadioButtonTiled.SetChecked(true);
+    if (desktopWallpaper.Tiled()) RadioButtonTiled.SetChecked(true);
 
     LoadImageFolder(state.imagesDir, CheckBoxIncSubFolders.Checked());
-    LoadPictureCycle();
+    cycleAndHistory.LoadCycle(state.imagePaths);
     optionsInForce_ = true;
     RestoreWindowPlace();
 

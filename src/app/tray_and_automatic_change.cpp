@@ -115,19 +115,16 @@ int IndexOf(const std::vector<std::string>& paths, const std::string& path) {
 
 }  // namespace
 
-bool TFormMain::DesktopHasNoWallpaper() {
-    const auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false);
-    return desktop && desktop->ValueExists("WallPaper") && desktop->ReadString("WallPaper").empty();
-}
+void TFormMain::RebuildTrayMenu() { RebuildTrayMenuFor(platform.system.Monitors().size()); }
 
-void TFormMain::RebuildTrayMenu() {
+void TFormMain::RebuildTrayMenuFor(size_t monitorCount) {
     PopupMenuTray.Clear();
     const auto [cellWidth, cellHeight] = platform.system.TrayMenuCellSize();
     // "None" and the pictures are one choice: with no wallpaper, no picture
     // is marked.
-    const bool noWallpaper = DesktopHasNoWallpaper();
+    const bool noWallpaper = desktopWallpaper.ShowsNoWallpaper();
     const int current = IndexOf(state.imagePaths, state.imagePath);
-    std::vector<MenuItem> commands = TrayCommandItems(noWallpaper, platform.system.Monitors().size() > 1);
+    std::vector<MenuItem> commands = TrayCommandItems(noWallpaper, monitorCount > 1);
     // The commands and the separator between them and the pictures.
     const int fixedItems = static_cast<int>(commands.size()) + 1;
     const TrayMenuLayout layout =
@@ -161,10 +158,8 @@ std::vector<MenuItem> TFormMain::TrayCommandItems(bool noWallpaper, bool several
                      .radio = true,
                      .onClick = [this](MenuItem& clicked) {
                          PopupMenuTray.Check(clicked);
-                         platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true)
-                             ->WriteString("WallPaper", "");
                          state.thumbnailShown = false;
-                         platform.desktop.SetDeskWallpaper("");
+                         desktopWallpaper.ShowNone();
                          LeaveIconLabelsToSystem();
                      }});
     items.push_back({.caption = texts.Text(TextId::FullList),
@@ -177,7 +172,7 @@ std::vector<MenuItem> TFormMain::TrayCommandItems(bool noWallpaper, bool several
     items.push_back({.caption = ActionCaption(kActionChangeNow),
                      .onClick = [this](MenuItem&) { ChangeNow(); }});
     items.push_back({.caption = ActionCaption(kActionPrevious),
-                     .enabled = !state.wallpaperHistory.Empty(),
+                     .enabled = !cycleAndHistory.History().Empty(),
                      .onClick = [this](MenuItem&) { ShowPreviousWallpaper(); }});
     if (severalMonitors)
         items.push_back({.caption = texts.Text(TextId::SamePictureOnEveryMonitor),

@@ -1,14 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "hot_keys/hot_key_actions.h"
 #include "collection/random_pick.h"
-#include "collection/picture_cycle.h"
-#include "collection/wallpaper_history.h"
 #include "collection/scan_entry.h"
 #include "desktop/monitor_pictures.h"
 #include "image/bitmap.h"
@@ -35,13 +32,6 @@ struct UnitState {
     // With several monitors, each monitor the wallpaper was made for and its
     // picture, the primary first; empty with one monitor.
     std::vector<MonitorPicture> monitorPictures;
-    // The monitors' own files were shown through the per-monitor object;
-    // false for the span file.
-    bool monitorFilesShown = false;
-    // The desktop's "WallPaper" value ("" for none) as it was while the
-    // per-monitor object said the monitors show our files: it stands for
-    // that answer while it stays, the object being a call into Explorer.
-    std::optional<std::string> wallpaperValueOfOurMonitorFiles;
     bool samePictureOnEveryMonitor = false;
     // Automatic work held back while the user's full-screen work runs.
     bool timerChangeWaiting = false;
@@ -68,13 +58,9 @@ struct UnitState {
     // downloads it. As the last load saw it.
     std::vector<bool> imageOnlineOnly;
 
+    // The order the random changes take the collection in, and the
+    // wallpapers shown before, are kept by the form's CycleAndHistory.
     RandomPick randomPick;
-    // The order the random changes take the collection in, kept beside the
-    // wallpaper file across starts.
-    PictureCycle pictureCycle;
-    // The wallpapers shown before, for "Previous wallpaper"; kept with the
-    // cycle.
-    WallpaperHistory wallpaperHistory;
 };
 
 }  // namespace orvane

@@ -12,6 +12,7 @@
 #include "compose/icon_colors.h"
 #include "compose/streaming_composition.h"
 #include "desktop/wallpaper_values.h"
+#include "app/change/change_values.h"
 #include "base/error.h"
 #include "base/file_io.h"
 #include "base/scope_exit.h"
@@ -74,38 +75,44 @@ bool TFormMain::RunChange(const std::function<void()>& compose, const std::funct
 // that cannot be read leaves the mark, the history and the cycle's idea of
 // the picture shown as they were.
 bool TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
+    const ChangeOptions options = ReadChangeOptions();
+    const ChangeScreen screen = ScreenOfNow();
     std::optional<Composition> composition;
-    CompositionRequest request;
     const std::vector<std::string> replaced = CurrentWallpaperPictures();
     return RunChange(
         [&] {
-            request = ChangeRequest();
             platform.files.CreateFolder(FolderPart(state.wallpaperBmpPath));
-            composition = ComposePictureFileToBmp(path, request, state.wallpaperBmpPath);
+            composition = ComposePictureFileToBmp(path, RequestFor(options, screen), state.wallpaperBmpPath);
         },
         [&] {
-            state.imagePath = path;
-            state.wallpaperScreenWidth = request.screenWidth;
-            state.wallpaperScreenHeight = request.screenHeight;
-            if (CheckBoxAuto.Checked()) SelectDisplayMode(composition->mode == DisplayMode::Tiled);
-            ShowPreviewOf(*composition);
+            ChangeResult result = ResultOf(options, {path}, screen.width, screen.height, *composition);
             composition.reset();
+            ShowChangeResult(options, screen, result);
             ForgetMonitorPictures();
-            RegisterWallpaper();
-            if (applyNow) RefreshDesktopWallpaper();
+            desktopWallpaper.Register(result.tiled);
+            if (applyNow) desktopWallpaper.Refresh(result.tiled);
             RememberReplacedWallpaper(replaced);
-            FollowNewWallpaper();
+            FollowNewWallpaper(options, 1);
         });
 }
 
-// The tray tip, the preview and the labels' background follow the picture.
-void TFormMain::ShowPreviewOf(Composition& composition) {
-    state.thumbnailBitmap = Bitmap(kPreviewBoxWidth, kPreviewBoxHeight, PixelFormat::Device,
-                                   ComposingBits(platform.system.DisplayBits()));
+ChangeScreen TFormMain::ScreenOfNow() const {
+    return {platform.system.ScreenWidth(), platform.system.ScreenHeight(), platform.system.DisplayBits()};
+}
+
+// The window shows what the change made without running any handler: the
+// mode Auto chose, the tray tip, the preview and the labels' background.
+void TFormMain::ShowChangeResult(const ChangeOptions& options, const ChangeScreen& screen, ChangeResult& result) {
+    state.imagePath = result.pictures.front();
+    state.wallpaperScreenWidth = result.screenWidth;
+    state.wallpaperScreenHeight = result.screenHeight;
+    if (options.autoMode) SelectDisplayMode(result.tiled);
+    state.thumbnailBitmap =
+        Bitmap(kPreviewBoxWidth, kPreviewBoxHeight, PixelFormat::Device, ComposingBits(screen.displayBits));
     NotifyIcon.SetHint(FileNamePart(state.imagePath));
-    state.iconBackgroundColor = composition.iconBackgroundColor;
-    if (!CheckBoxDisableThumbnail.Checked()) {
-        state.thumbnailBitmap = std::move(composition.preview);
+    state.iconBackgroundColor = result.iconBackgroundColor;
+    if (options.preview) {
+        state.thumbnailBitmap = std::move(result.preview);
         state.thumbnailShown = true;
         WallPaperLogo.SetVisible(false);
         PaintBoxMonitor.Repaint();
@@ -114,9 +121,9 @@ void TFormMain::ShowPreviewOf(Composition& composition) {
 
 // Once the desktop has the new wallpaper: the label colours, the stored
 // values and the tray menu's mark.
-void TFormMain::FollowNewWallpaper() {
+void TFormMain::FollowNewWallpaper(const ChangeOptions& options, size_t monitorCount) {
     state.iconTextColor = IconTextColorFor(state.iconBackgroundColor);
-    if (RadioButtonIconTransparency.Checked()) {
+    if (options.iconTransparency) {
         SetIconTextTransparent(true);
         TimerSetTransparency.SetEnabled(true);
     } else {
@@ -129,54 +136,17 @@ void TFormMain::FollowNewWallpaper() {
     settings.Write("IconBackgroundColor", static_cast<int32_t>(state.iconBackgroundColor));
     settings.Write("WallpaperScreenWidth", static_cast<int32_t>(state.wallpaperScreenWidth));
     settings.Write("WallpaperScreenHeight", static_cast<int32_t>(state.wallpaperScreenHeight));
-    RebuildTrayMenu();
+    RebuildTrayMenuFor(monitorCount);
 }
 
 // The options of the window as a composition request. In Auto mode the
 // picture's size chooses the display mode, which the change then selects.
-CompositionRequest TFormMain::ChangeRequest() const {
-    CompositionRequest request;
-    request.screenWidth = platform.system.ScreenWidth();
-    request.screenHeight = platform.system.ScreenHeight();
-    request.size = {CheckBoxShrinkToScreen.Checked(), CheckBoxEnlargeToScreen.Checked(), CheckBoxNoBorders.Checked()};
-    request.autoMode = CheckBoxAuto.Checked();
-    request.mode = RadioButtonTiled.Checked() ? DisplayMode::Tiled : DisplayMode::Centered;
-    request.highQuality = CheckBoxHQStretch.Checked();
-    request.drawPreview = !CheckBoxDisableThumbnail.Checked();
-    request.displayBits = platform.system.DisplayBits();
-    return request;
-}
+CompositionRequest TFormMain::ChangeRequest() const { return RequestFor(ReadChangeOptions(), ScreenOfNow()); }
 
-// The file and its layout go into the desktop's values together, so that
-// the next session shows the new wallpaper even when this one is not
-// refreshed (the end-of-session change).
-void TFormMain::RegisterWallpaper() {
-    const auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true);
-    desktop->WriteString("WallPaper", state.wallpaperBmpPath);
-    WriteWallpaperLayout(*desktop, RadioButtonTiled.Checked());
-}
+void TFormMain::RefreshDesktopWallpaper() { desktopWallpaper.Refresh(ReadChangeOptions().tiled); }
 
-// The Active Desktop is given the file and its layout itself before it
-// applies its changes: ApplyChanges saves its own idea of the wallpaper,
-// which would otherwise bring an older picture back. Some shells implement
-// it only in part (ApplyChanges fails and refreshes nothing), so any refused
-// step falls back to the system parameter call, which every shell honours.
-void TFormMain::RefreshDesktopWallpaper() {
-    if (ApplyThroughActiveDesktop(state.wallpaperBmpPath)) return;
-    platform.desktop.SetDeskWallpaper(state.wallpaperBmpPath);
-}
-
-bool TFormMain::ApplyThroughActiveDesktop(const std::string& path) {
-    try {
-        const std::unique_ptr<ActiveDesktop> shell = platform.desktop.OpenActiveDesktop();
-        return shell->SetWallpaper(path) && shell->SetWallpaperOptions(RadioButtonTiled.Checked()) &&
-               shell->ApplyChanges();
-    } catch (const Error& error) {
-        platform.log.Write("The active desktop did not take the wallpaper: " + std::string(error.what()));
-        return false;
-    }
-}
-
+// The user's choice of the display mode, never a change's (which selects
+// the mode quietly).
 void TFormMain::WriteTileWallPaper(bool tiled) {
     // With several monitors the mode is part of each monitor's composition.
     if (!state.monitorPictures.empty()) {
@@ -185,22 +155,17 @@ void TFormMain::WriteTileWallPaper(bool tiled) {
         SetMonitorWallpapers(monitors, PicturesShownOn(monitors), true);
         return;
     }
-    WriteWallpaperLayout(*platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, true), tiled);
+    desktopWallpaper.WriteLayout(tiled);
     // During a change the desktop is refreshed once the new file exists.
     if (!state.changeInProgress) ReapplyCurrentWallpaper();
 }
 
-// The system call is given the file by name: without one, Windows 8 and
-// later show their default wallpaper instead of the one in "WallPaper".
 void TFormMain::ReapplyCurrentWallpaper() {
     if (!state.monitorPictures.empty() && DesktopShowsOurWallpaper()) {
         ReapplyMonitorWallpapers();
         return;
     }
-    std::string current;
-    if (const auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false))
-        if (desktop->ValueExists("WallPaper")) current = desktop->ReadString("WallPaper");
-    platform.desktop.SetDeskWallpaper(current);
+    desktopWallpaper.ShowValue();
 }
 
 void TFormMain::RadioButtonCenteredClick() { WriteTileWallPaper(false); }
@@ -209,9 +174,9 @@ void TFormMain::RadioButtonTiledClick() { WriteTileWallPaper(true); }
 
 void TFormMain::SelectDisplayMode(bool tiled) {
     if (tiled)
-        RadioButtonTiled.SetChecked(true);
+        RadioButtonTiled.SetCheckedQuietly(true);
     else
-        RadioButtonCentered.SetChecked(true);
+        RadioButtonCentered.SetCheckedQuietly(true);
 }
 
 void TFormMain::PaintBoxMonitorPaint(Canvas& canvas) {

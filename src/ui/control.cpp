@@ -52,9 +52,14 @@ CheckBox::CheckBox(std::string name, Control* parent, Bounds bounds, int tabOrde
 
 void CheckBox::SetChecked(bool checked) {
     if (checked == checked_) return;
+    SetCheckedQuietly(checked);
+    Click();
+}
+
+void CheckBox::SetCheckedQuietly(bool checked) {
+    if (checked == checked_) return;
     checked_ = checked;
     if (Peer()) Peer()->ShowChecked(checked);
-    Click();
 }
 
 RadioButton::RadioButton(std::string name, Control* parent, Bounds bounds, int tabOrder, bool checked)
@@ -67,12 +72,16 @@ void RadioButton::ShowState(bool checked) {
 
 void RadioButton::SetChecked(bool checked) {
     if (checked == checked_) return;
+    SetCheckedQuietly(checked);
+    if (checked) Click();
+}
+
+void RadioButton::SetCheckedQuietly(bool checked) {
+    if (checked == checked_) return;
     ShowState(checked);
-    if (!checked) return;
-    if (group_)
-        for (RadioButton* other : *group_)
-            if (other != this && other->checked_) other->ShowState(false);
-    Click();
+    if (!checked || !group_) return;
+    for (RadioButton* other : *group_)
+        if (other != this && other->checked_) other->ShowState(false);
 }
 
 Edit::Edit(std::string name, Control* parent, Bounds bounds, int tabOrder, std::string text)

@@ -123,6 +123,8 @@ public:
     CheckBox(std::string name, Control* parent, Bounds bounds, int tabOrder, bool checked);
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
+    // The state shown as the program found it, without running the handler.
+    void SetCheckedQuietly(bool checked);
     // The user clicked the box: its state flips.
     void UserClick() { SetChecked(!checked_); }
 
@@ -138,6 +140,9 @@ public:
     RadioButton(std::string name, Control* parent, Bounds bounds, int tabOrder, bool checked);
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
+    // Checked (the others of its group unchecked) or unchecked as the
+    // program found it, without running any handler.
+    void SetCheckedQuietly(bool checked);
     void UserClick() { SetChecked(true); }
     void JoinGroup(std::vector<RadioButton*>* group) { group_ = group; }
 

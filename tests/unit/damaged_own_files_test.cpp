@@ -48,11 +48,11 @@ std::string Names(size_t bytes) {
 }
 
 const OwnFile kCycle{"Cycle", "PictureCycle.txt", "Orvane picture cycle 1", [](const TFormMain& form) {
-                         return form.state.pictureCycle.ShownCount() == 0 &&
-                                form.state.pictureCycle.Size() == form.CollectionPictures().size();
+                         return form.cycleAndHistory.Cycle().ShownCount() == 0 &&
+                                form.cycleAndHistory.Cycle().Size() == form.CollectionPictures().size();
                      }};
 const OwnFile kHistory{"History", "WallpaperHistory.txt", "Orvane wallpaper history 1",
-                       [](const TFormMain& form) { return form.state.wallpaperHistory.Empty(); }};
+                       [](const TFormMain& form) { return form.cycleAndHistory.History().Empty(); }};
 
 const Damage kDamages[] = {
     {"HugeAndEmpty",  // 1.5 GB that the file system keeps as a hole

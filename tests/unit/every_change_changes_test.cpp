@@ -108,8 +108,8 @@ TEST_P(BoundedSearch, EndsTheChangeAtItsBoundWithNothingChanged) {
     TFormMain& form = Start();
     system.millisecondsPerCall = GetParam().millisecondsPerReading;
     PressHotKey(form, kActionChangeNow);
-    EXPECT_GE(form.state.pictureCycle.ShownCount(), 1u);
-    EXPECT_LE(form.state.pictureCycle.ShownCount(), GetParam().mostTried);
+    EXPECT_GE(form.cycleAndHistory.Cycle().ShownCount(), 1u);
+    EXPECT_LE(form.cycleAndHistory.Cycle().ShownCount(), GetParam().mostTried);
     EXPECT_TRUE(ShownPicture(form).empty());
     EXPECT_FALSE(registry.Has(kUser, kDesktop, "WallPaper"));
     EXPECT_TRUE(dialogs.errors.empty());
@@ -172,7 +172,7 @@ TEST_P(UnreadableChoice, KeepsTheMarkOnThePictureShownAndSaysSoAtTheTrayIcon) {
     EXPECT_EQ(form.NotifyIcon.BalloonText(), GetParam().text);
     EXPECT_TRUE(dialogs.errors.empty());
     // The history did not take the picture either.
-    EXPECT_TRUE(form.state.wallpaperHistory.Empty());
+    EXPECT_TRUE(form.cycleAndHistory.History().Empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -467,7 +467,7 @@ TEST_F(SeveralMonitors, APerMonitorCallThatRunsOutCountsAsARefusal) {
 
     EXPECT_EQ(Without(desktop.calls, "labels:"), (std::vector<std::string>{"mw:open", "spi:" + WallpaperFile()}));
     ExpectSpanShown(form);
-    EXPECT_FALSE(form.state.monitorFilesShown);
+    EXPECT_FALSE(form.desktopWallpaper.MonitorFilesShown());
 }
 
 const char kTranscodedCopy[] = "C:\\Users\\Ann\\AppData\\Roaming\\Microsoft\\Windows\\Themes\\TranscodedWallpaper";
@@ -482,7 +482,7 @@ protected:
         desktop.whileApplying = [this] { registry.PutString(kUser, kDesktop, "WallPaper", kTranscodedCopy); };
         PressHotKey(form, kActionChangeNow);
         desktop.whileApplying = nullptr;
-        EXPECT_TRUE(form.state.monitorFilesShown);
+        EXPECT_TRUE(form.desktopWallpaper.MonitorFilesShown());
         EXPECT_TRUE(form.TimerSetTransparency.Enabled());
         desktop.calls.clear();
         return form;

@@ -41,8 +41,8 @@ TEST_P(EachOption, ComposesTheShownPictureAgainWithTheNewOptionAndKeepsTheHistor
     const std::string picture = WriteVariedPicture("shown.bmp", option.pictureWidth, option.pictureHeight);
     TFormMain& form = StartWithWallpaper(earlier);
     ASSERT_TRUE(form.SetWallpaper(picture, true));
-    const size_t historySize = form.state.wallpaperHistory.Size();
-    const size_t cycleShown = form.state.pictureCycle.ShownCount();
+    const size_t historySize = form.cycleAndHistory.History().Size();
+    const size_t cycleShown = form.cycleAndHistory.Cycle().ShownCount();
     const std::vector<uint8_t> before = ReadWholeFile(WallpaperFile());
     desktop.calls.clear();
 
@@ -54,8 +54,8 @@ TEST_P(EachOption, ComposesTheShownPictureAgainWithTheNewOptionAndKeepsTheHistor
     EXPECT_EQ(ShownPicture(form), picture);
     EXPECT_EQ(desktop.calls.front(), "ad:open");
     EXPECT_EQ(desktop.calls.at(1), "ad:wallpaper:" + WallpaperFile());
-    EXPECT_EQ(form.state.wallpaperHistory.Size(), historySize);
-    EXPECT_EQ(form.state.pictureCycle.ShownCount(), cycleShown);
+    EXPECT_EQ(form.cycleAndHistory.History().Size(), historySize);
+    EXPECT_EQ(form.cycleAndHistory.Cycle().ShownCount(), cycleShown);
     EXPECT_EQ(registry.GetDword(kUser, kKey, option.box(form).Name()), option.box(form).Checked() ? 1u : 0u);
 }
 

@@ -264,6 +264,28 @@ TEST_F(WallpaperChange, AutomaticModeTilesSmallPicturesWithoutRefreshingBeforeTh
     EXPECT_EQ(registry.GetString(kUser, kDesktop, "TileWallPaper"), "0");
 }
 
+// The mode Auto chose is shown, not clicked: a handler run during the
+// change would write the desktop's layout a second time.
+TEST_F(WallpaperChange, AutomaticModeShowsTheChosenModeWithoutRunningTheModeHandlers) {
+    const std::string small = WritePicture("small.bmp", 256, 256, MakeColor(1, 2, 3));
+    const std::string wide = WritePicture("wide.bmp", 257, 10, MakeColor(1, 2, 3));
+    TFormMain& form = Start();
+    form.CheckBoxNoBorders.UserClick();
+    int handlerRuns = 0;
+    for (RadioButton* radio : {&form.RadioButtonTiled, &form.RadioButtonCentered})
+        radio->OnClick = [&handlerRuns, handler = radio->OnClick] {
+            ++handlerRuns;
+            handler();
+        };
+    for (const auto& [picture, tiled] : {std::pair{small, true}, std::pair{wide, false}}) {
+        form.SetWallpaper(picture, true);
+        EXPECT_EQ(form.RadioButtonTiled.Checked(), tiled) << picture;
+        EXPECT_EQ(form.RadioButtonCentered.Checked(), !tiled) << picture;
+        EXPECT_EQ(registry.GetString(kUser, kDesktop, "TileWallPaper"), tiled ? "1" : "0") << picture;
+    }
+    EXPECT_EQ(handlerRuns, 0);
+}
+
 TEST_F(WallpaperChange, KeepsTheLogoAndPreviewWhenThumbnailsAreOff) {
     const std::string picture = WritePicture("a.bmp", 400, 300, MakeColor(1, 2, 3));
     TFormMain& form = Start();
