@@ -156,7 +156,7 @@ public:
 
     // Several monitors: each its own picture, composed for its own size.
     // False when a picture could not be read or decoded: nothing changed.
-    bool SetMonitorWallpapers(const std::vector<MonitorInfo>& monitors, const std::vector<std::string>& pictures,
+    bool SetMonitorWallpapers(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures,
                               bool applyNow);
     // A picture chosen by name in the tray menu: on the monitor where the
     // menu was opened, or on every monitor when they all show one picture.
@@ -294,19 +294,18 @@ private:
     void ShowPreviewOf(Composition& composition);
     void FollowNewWallpaper();
     void ForgetMonitorPictures();
-    void ChangeEveryMonitorAtRandom(const std::vector<MonitorInfo>& monitors, bool applyNow);
-    std::vector<std::string> PicturesShownOn(const std::vector<MonitorInfo>& monitors);
-    std::vector<Composition> ComposeMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
+    void ChangeEveryMonitorAtRandom(const std::vector<Monitor>& monitors, bool applyNow);
+    std::vector<std::string> PicturesShownOn(const std::vector<Monitor>& monitors);
+    std::vector<Composition> ComposeMonitorWallpapers(const std::vector<Monitor>& monitors,
                                                       const std::vector<std::string>& pictures,
                                                       const CompositionRequest& request, bool applyNow);
-    std::vector<Composition> ComposeSpan(const std::vector<MonitorInfo>& monitors,
-                                         const std::vector<std::string>& pictures,
+    std::vector<Composition> ComposeSpan(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures,
                                          const CompositionRequest& request, bool applyNow);
-    std::unique_ptr<MonitorWallpapers> OpenMonitorWallpapersFor(const std::vector<MonitorInfo>& monitors,
+    std::unique_ptr<MonitorWallpapers> OpenMonitorWallpapersFor(const std::vector<Monitor>& monitors,
                                                                 std::vector<std::string>& ids);
     bool ShowMonitorFiles(MonitorWallpapers& wallpapers, const std::vector<std::string>& ids);
-    void RecordMonitorPictures(const std::vector<MonitorInfo>& monitors, const std::vector<std::string>& pictures);
-    void FollowMonitors(const std::vector<MonitorInfo>& monitors);
+    void RecordMonitorPictures(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures);
+    void FollowMonitors(const std::vector<Monitor>& monitors);
     void ReapplyMonitorWallpapers();
     bool IsOurWallpaperFile(const std::string& path);
     bool DesktopHasNoWallpaper();

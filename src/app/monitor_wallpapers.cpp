@@ -15,24 +15,10 @@
 namespace orvane {
 namespace {
 
-std::vector<MonitorArea> AreasOf(const std::vector<MonitorInfo>& monitors) {
-    std::vector<MonitorArea> areas;
-    for (const MonitorInfo& monitor : monitors) areas.push_back({monitor.width, monitor.height, monitor.x, monitor.y});
-    return areas;
-}
-
-SeenMonitor SeenAs(const MonitorInfo& monitor) {
-    return {monitor.id, monitor.x, monitor.y, monitor.width, monitor.height};
-}
-
-bool SameRectangle(const SeenMonitor& a, const SeenMonitor& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
 // The monitor holding the point, the primary when none does.
-size_t MonitorAt(const std::vector<MonitorInfo>& monitors, int x, int y) {
+size_t MonitorAt(const std::vector<Monitor>& monitors, int x, int y) {
     for (size_t i = 0; i < monitors.size(); ++i) {
-        const MonitorInfo& m = monitors[i];
+        const Monitor& m = monitors[i];
         if (x >= m.x && y >= m.y && int64_t(x) < int64_t(m.x) + m.width && int64_t(y) < int64_t(m.y) + m.height)
             return i;
     }
@@ -49,7 +35,7 @@ void TFormMain::ForgetMonitorPictures() {
     settings.Remove("MonitorPictures");
 }
 
-void TFormMain::ChangeEveryMonitorAtRandom(const std::vector<MonitorInfo>& monitors, bool applyNow) {
+void TFormMain::ChangeEveryMonitorAtRandom(const std::vector<Monitor>& monitors, bool applyNow) {
     ShowRandomPictures(state.samePictureOnEveryMonitor ? 1 : monitors.size(),
                        [&](std::vector<std::string> pictures) {
                            // Fewer pictures than monitors: they come round again.
@@ -62,14 +48,14 @@ void TFormMain::ChangeEveryMonitorAtRandom(const std::vector<MonitorInfo>& monit
 // What each monitor shows now, as the program last made it: a monitor not
 // seen then gets a random picture, another than those shown while the
 // collection has one (the primary's picture when all show the same).
-std::vector<std::string> TFormMain::PicturesShownOn(const std::vector<MonitorInfo>& monitors) {
+std::vector<std::string> TFormMain::PicturesShownOn(const std::vector<Monitor>& monitors) {
     std::vector<MonitorPicture> before = state.monitorPictures;
     if (before.empty() && !state.imagePath.empty())
-        before.push_back({{"", 0, 0, state.wallpaperScreenWidth, state.wallpaperScreenHeight}, state.imagePath});
-    std::vector<SeenMonitor> seenBefore, seenNow;
+        before.push_back(
+            {{.width = state.wallpaperScreenWidth, .height = state.wallpaperScreenHeight}, state.imagePath});
+    std::vector<Monitor> seenBefore;
     for (const MonitorPicture& entry : before) seenBefore.push_back(entry.monitor);
-    for (const MonitorInfo& monitor : monitors) seenNow.push_back(SeenAs(monitor));
-    const std::vector<std::optional<size_t>> matches = MatchMonitors(seenBefore, seenNow);
+    const std::vector<std::optional<size_t>> matches = MatchMonitors(seenBefore, monitors);
 
     std::vector<std::string> pictures(monitors.size());
     std::vector<std::string> shown;
@@ -93,8 +79,8 @@ std::vector<std::string> TFormMain::PicturesShownOn(const std::vector<MonitorInf
     return pictures;
 }
 
-bool TFormMain::SetMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
-                                     const std::vector<std::string>& pictures, bool applyNow) {
+bool TFormMain::SetMonitorWallpapers(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures,
+                                     bool applyNow) {
     std::vector<Composition> compositions;
     const std::vector<std::string> replaced = CurrentWallpaperPictures();
     return RunChange(
@@ -119,7 +105,7 @@ bool TFormMain::SetMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
 // cannot be had, does not know every monitor, or refuses a step, the span
 // file instead. A change at the end of the session is shown by the next
 // one, which reads the span from the desktop's values.
-std::vector<Composition> TFormMain::ComposeMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
+std::vector<Composition> TFormMain::ComposeMonitorWallpapers(const std::vector<Monitor>& monitors,
                                                              const std::vector<std::string>& pictures,
                                                              const CompositionRequest& request, bool applyNow) {
     std::vector<std::string> ids;
@@ -128,7 +114,7 @@ std::vector<Composition> TFormMain::ComposeMonitorWallpapers(const std::vector<M
 
     std::vector<std::string> files;
     for (size_t i = 0; i < monitors.size(); ++i) files.push_back(MonitorWallpaperPath(state.wallpaperBmpPath, i));
-    std::vector<Composition> compositions = ComposeMonitorFilesToBmp(pictures, AreasOf(monitors), request, files);
+    std::vector<Composition> compositions = ComposeMonitorFilesToBmp(pictures, monitors, request, files);
     if (CheckBoxAuto.Checked()) SelectDisplayMode(compositions.front().mode == DisplayMode::Tiled);
     if (!ShowMonitorFiles(*wallpapers, ids)) return ComposeSpan(monitors, pictures, request, applyNow);
     state.monitorFilesShown = true;
@@ -136,10 +122,10 @@ std::vector<Composition> TFormMain::ComposeMonitorWallpapers(const std::vector<M
     return compositions;
 }
 
-std::vector<Composition> TFormMain::ComposeSpan(const std::vector<MonitorInfo>& monitors,
+std::vector<Composition> TFormMain::ComposeSpan(const std::vector<Monitor>& monitors,
                                                 const std::vector<std::string>& pictures,
                                                 const CompositionRequest& request, bool applyNow) {
-    SpanComposition span = ComposeSpanToBmp(pictures, AreasOf(monitors), request, state.wallpaperBmpPath);
+    SpanComposition span = ComposeSpanToBmp(pictures, monitors, request, state.wallpaperBmpPath);
     std::vector<Composition> compositions;
     for (SpanMonitor& monitor : span.monitors) compositions.push_back(std::move(monitor.composition));
     if (CheckBoxAuto.Checked()) SelectDisplayMode(compositions.front().mode == DisplayMode::Tiled);
@@ -155,13 +141,13 @@ std::vector<Composition> TFormMain::ComposeSpan(const std::vector<MonitorInfo>& 
 // The object only when it knows every monitor by the id we know it by
 // (letter case aside); `ids` then holds each monitor's id as the object
 // spells it, in the monitors' order.
-std::unique_ptr<MonitorWallpapers> TFormMain::OpenMonitorWallpapersFor(const std::vector<MonitorInfo>& monitors,
+std::unique_ptr<MonitorWallpapers> TFormMain::OpenMonitorWallpapersFor(const std::vector<Monitor>& monitors,
                                                                        std::vector<std::string>& ids) {
     ids.clear();
     std::unique_ptr<MonitorWallpapers> wallpapers = platform.desktop.OpenMonitorWallpapers();
     if (!wallpapers) return nullptr;
     const std::vector<std::string> known = wallpapers->MonitorIds();
-    for (const MonitorInfo& monitor : monitors) {
+    for (const Monitor& monitor : monitors) {
         const auto found = std::find_if(known.begin(), known.end(), [&](const std::string& id) {
             return platform.system.CompareTextIgnoringCase(id, monitor.id) == 0;
         });
@@ -180,10 +166,9 @@ bool TFormMain::ShowMonitorFiles(MonitorWallpapers& wallpapers, const std::vecto
     return wallpapers.SetPosition(RadioButtonTiled.Checked());
 }
 
-void TFormMain::RecordMonitorPictures(const std::vector<MonitorInfo>& monitors,
-                                      const std::vector<std::string>& pictures) {
+void TFormMain::RecordMonitorPictures(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures) {
     state.monitorPictures.clear();
-    for (size_t i = 0; i < monitors.size(); ++i) state.monitorPictures.push_back({SeenAs(monitors[i]), pictures[i]});
+    for (size_t i = 0; i < monitors.size(); ++i) state.monitorPictures.push_back({monitors[i], pictures[i]});
     settings.Write("MonitorPictures", EncodeMonitorPictures(state.monitorPictures));
 }
 
@@ -206,7 +191,7 @@ void TFormMain::ChoosePicture(const std::string& path) {
 }
 
 bool TFormMain::ShowChosenPicture(const std::string& path) {
-    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.system.Monitors();
     if (monitors.size() < 2) return SetWallpaper(path, true);
     std::vector<std::string> pictures = PicturesShownOn(monitors);
     if (state.samePictureOnEveryMonitor)
@@ -221,7 +206,7 @@ bool TFormMain::ShowChosenPicture(const std::string& path) {
 void TFormMain::ToggleSamePictureOnEveryMonitor() {
     state.samePictureOnEveryMonitor = !state.samePictureOnEveryMonitor;
     settings.Write("SamePictureOnEveryMonitor", state.samePictureOnEveryMonitor);
-    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.system.Monitors();
     if (monitors.size() < 2 || state.imagePath.empty() || !DesktopShowsOurWallpaper()) {
         RebuildTrayMenu();
         return;
@@ -239,11 +224,11 @@ void TFormMain::ToggleSamePictureOnEveryMonitor() {
 // picture, composed again for its size, a new one gets a random picture,
 // and a removed one is dropped. Back to one monitor, the primary's picture
 // is the wallpaper as ever.
-void TFormMain::FollowMonitors(const std::vector<MonitorInfo>& monitors) {
+void TFormMain::FollowMonitors(const std::vector<Monitor>& monitors) {
     if (monitors.size() == state.monitorPictures.size()) {
         bool same = true;
         for (size_t i = 0; i < monitors.size() && same; ++i)
-            same = SameRectangle(SeenAs(monitors[i]), state.monitorPictures[i].monitor) &&
+            same = SameRectangle(monitors[i], state.monitorPictures[i].monitor) &&
                    monitors[i].id == state.monitorPictures[i].monitor.id;
         if (same) return;
     }
@@ -267,7 +252,7 @@ void TFormMain::ReapplyMonitorWallpapers() {
         platform.desktop.SetDeskWallpaper(state.wallpaperBmpPath);
         return;
     }
-    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.system.Monitors();
     std::vector<std::string> ids;
     if (monitors.size() == state.monitorPictures.size())
         if (const auto wallpapers = OpenMonitorWallpapersFor(monitors, ids))

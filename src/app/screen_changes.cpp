@@ -39,7 +39,7 @@ void TFormMain::CheckScreen(bool evenInFullScreen) {
 }
 
 void TFormMain::CheckScreenAfterChange() {
-    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.system.Monitors();
     if (monitors.size() > 1 || !state.monitorPictures.empty()) {
         FollowMonitors(monitors);
         return;
@@ -68,7 +68,7 @@ void TFormMain::ComposeForScreen() {
 void TFormMain::ComposeShownPictureAgain() {
     if (!optionsInForce_ || state.changeInProgress || state.imagePath.empty() || !DesktopShowsOurWallpaper())
         return;
-    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.system.Monitors();
     if (monitors.size() > 1 || !state.monitorPictures.empty()) {
         const std::vector<std::string> pictures = PicturesShownOn(monitors);
         if (monitors.size() > 1)

@@ -72,7 +72,7 @@ void TFormMain::ChangeForNextSession() {
         ++looks;
         return QuickToCompose(path);
     };
-    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.system.Monitors();
     const size_t wanted = monitors.size() > 1 && !state.samePictureOnEveryMonitor ? monitors.size() : 1;
     if (state.pictureCycle.Size() != state.imagePaths.size())
         state.pictureCycle.Follow(state.imagePaths);

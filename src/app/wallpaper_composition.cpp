@@ -23,7 +23,7 @@ constexpr int kActiveDesktopVersion = 471;  // shell32.dll 4.71
 
 void TFormMain::ChangeToRandomWallpaper(int applyNow) {
     if (state.imagePaths.empty()) return;
-    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.system.Monitors();
     if (monitors.size() > 1) {
         ChangeEveryMonitorAtRandom(monitors, applyNow != 0);
         return;
@@ -199,7 +199,7 @@ void TFormMain::WriteTileWallPaper(bool tiled) {
     // With several monitors the mode is part of each monitor's composition.
     if (!state.monitorPictures.empty()) {
         if (state.changeInProgress || !DesktopShowsOurWallpaper()) return;
-        const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+        const std::vector<Monitor> monitors = platform.system.Monitors();
         SetMonitorWallpapers(monitors, PicturesShownOn(monitors), true);
         return;
     }

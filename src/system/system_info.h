@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "desktop/monitor_info.h"
+#include "desktop/monitor.h"
 
 namespace orvane {
 
@@ -36,7 +36,7 @@ public:
     virtual int DisplayBits() = 0;
     // Every monitor attached to the desktop, the primary first, then in the
     // system's order; never empty.
-    virtual std::vector<MonitorInfo> Monitors() = 0;
+    virtual std::vector<Monitor> Monitors() = 0;
     virtual uint16_t UserDefaultLanguage() = 0;
     // Locale-aware comparison of the user's default locale, ignoring case:
     // negative, zero or positive.

@@ -60,8 +60,20 @@ TEST_F(ChangeCycle, PicturesAddedMidCycleJoinItAndANewFolderStartsAnother) {
 }
 
 TEST_F(ChangeCycle, TwoMonitorsTakeTheirPicturesFromIt) {
-    system.monitors = {MonitorInfo{"\\\\.\\DISPLAY1", "\\\\.\\DISPLAY1", 0, 0, 320, 200, true},
-                       MonitorInfo{"\\\\.\\DISPLAY2", "\\\\.\\DISPLAY2", 320, 0, 320, 200, false}};
+    system.monitors = {Monitor{.id = "\\\\.\\DISPLAY1",
+                               .deviceName = "\\\\.\\DISPLAY1",
+                               .x = 0,
+                               .y = 0,
+                               .width = 320,
+                               .height = 200,
+                               .primary = true},
+                       Monitor{.id = "\\\\.\\DISPLAY2",
+                               .deviceName = "\\\\.\\DISPLAY2",
+                               .x = 320,
+                               .y = 0,
+                               .width = 320,
+                               .height = 200,
+                               .primary = false}};
     system.screenWidth = 320;
     system.screenHeight = 200;
     TFormMain& form = Start();

@@ -143,7 +143,7 @@ int SystemInfoWin32::DisplayBits() {
     return GetDeviceCaps(screen.Get(), BITSPIXEL) * GetDeviceCaps(screen.Get(), PLANES);
 }
 
-std::vector<MonitorInfo> SystemInfoWin32::Monitors() { return AttachedMonitors(); }
+std::vector<Monitor> SystemInfoWin32::Monitors() { return AttachedMonitors(); }
 
 uint16_t SystemInfoWin32::UserDefaultLanguage() { return GetUserDefaultLangID(); }
 

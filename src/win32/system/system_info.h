@@ -15,7 +15,7 @@ public:
     int ScreenWidth() override;
     int ScreenHeight() override;
     int DisplayBits() override;
-    std::vector<MonitorInfo> Monitors() override;
+    std::vector<Monitor> Monitors() override;
     uint16_t UserDefaultLanguage() override;
     int CompareTextIgnoringCase(const std::string& a, const std::string& b) override;
     std::pair<int, int> TrayMenuCellSize() override;

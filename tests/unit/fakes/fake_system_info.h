@@ -24,7 +24,7 @@ public:
     int displayBits = 32;
     // Left empty, one primary monitor of the screen's size at (0,0), so that
     // a test that changes only the screen size still has a consistent pair.
-    std::vector<MonitorInfo> monitors;
+    std::vector<Monitor> monitors;
     uint16_t userDefaultLanguage = 0x0409;
     std::pair<int, int> trayMenuCellSize{195, 18};
     uint64_t clockTicks = 123456789;
@@ -51,9 +51,15 @@ public:
     int ScreenHeight() override { return screenHeight; }
     int DisplayBits() override { return displayBits; }
 
-    std::vector<MonitorInfo> Monitors() override {
+    std::vector<Monitor> Monitors() override {
         if (!monitors.empty()) return monitors;
-        return {MonitorInfo{"\\\\.\\DISPLAY1", "\\\\.\\DISPLAY1", 0, 0, screenWidth, screenHeight, true}};
+        return {Monitor{.id = "\\\\.\\DISPLAY1",
+                        .deviceName = "\\\\.\\DISPLAY1",
+                        .x = 0,
+                        .y = 0,
+                        .width = screenWidth,
+                        .height = screenHeight,
+                        .primary = true}};
     }
 
     uint16_t UserDefaultLanguage() override { return userDefaultLanguage; }
