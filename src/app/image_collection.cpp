@@ -26,7 +26,7 @@ void TFormMain::LoadImageFolder(const std::string& folder, bool includeSubfolder
     ScanFolder(folder, includeSubfolders, ancestors);
 
     std::sort(state.scanEntries.begin(), state.scanEntries.end(), [this](const ScanEntry& a, const ScanEntry& b) {
-        return platform.system.CompareTextIgnoringCase(a.text, b.text) < 0;
+        return platform.locale.CompareTextIgnoringCase(a.text, b.text) < 0;
     });
     for (const ScanEntry& entry : state.scanEntries) {
         state.imagePaths.push_back(entry.path);

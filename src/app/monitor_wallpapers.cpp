@@ -149,7 +149,7 @@ std::unique_ptr<MonitorWallpapers> TFormMain::OpenMonitorWallpapersFor(const std
     const std::vector<std::string> known = wallpapers->MonitorIds();
     for (const Monitor& monitor : monitors) {
         const auto found = std::find_if(known.begin(), known.end(), [&](const std::string& id) {
-            return platform.system.CompareTextIgnoringCase(id, monitor.id) == 0;
+            return platform.locale.CompareTextIgnoringCase(id, monitor.id) == 0;
         });
         if (found == known.end()) return nullptr;
         ids.push_back(*found);
@@ -191,7 +191,7 @@ void TFormMain::ChoosePicture(const std::string& path) {
 }
 
 bool TFormMain::ShowChosenPicture(const std::string& path) {
-    const std::vector<Monitor> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.monitors.Monitors();
     if (monitors.size() < 2) return SetWallpaper(path, true);
     std::vector<std::string> pictures = PicturesShownOn(monitors);
     if (state.samePictureOnEveryMonitor)
@@ -206,7 +206,7 @@ bool TFormMain::ShowChosenPicture(const std::string& path) {
 void TFormMain::ToggleSamePictureOnEveryMonitor() {
     state.samePictureOnEveryMonitor = !state.samePictureOnEveryMonitor;
     settings.Write("SamePictureOnEveryMonitor", state.samePictureOnEveryMonitor);
-    const std::vector<Monitor> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.monitors.Monitors();
     if (monitors.size() < 2 || state.imagePath.empty() || !DesktopShowsOurWallpaper()) {
         RebuildTrayMenu();
         return;
@@ -248,11 +248,11 @@ void TFormMain::ReapplyMonitorWallpapers() {
     if (const auto desktop = platform.registry.OpenKey(RegistryRoot::CurrentUser, kDesktopKeyPath, false))
         if (desktop->ValueExists("WallPaper")) shown = desktop->ReadString("WallPaper");
     // After a restart of the program only the desktop's values tell which.
-    if (!state.monitorFilesShown && platform.system.CompareTextIgnoringCase(shown, state.wallpaperBmpPath) == 0) {
+    if (!state.monitorFilesShown && platform.locale.CompareTextIgnoringCase(shown, state.wallpaperBmpPath) == 0) {
         platform.desktop.SetDeskWallpaper(state.wallpaperBmpPath);
         return;
     }
-    const std::vector<Monitor> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.monitors.Monitors();
     std::vector<std::string> ids;
     if (monitors.size() == state.monitorPictures.size())
         if (const auto wallpapers = OpenMonitorWallpapersFor(monitors, ids))
@@ -265,9 +265,9 @@ void TFormMain::ReapplyMonitorWallpapers() {
 
 // The program's span file or one of its monitors' files.
 bool TFormMain::IsOurWallpaperFile(const std::string& path) {
-    if (platform.system.CompareTextIgnoringCase(path, state.wallpaperBmpPath) == 0) return true;
+    if (platform.locale.CompareTextIgnoringCase(path, state.wallpaperBmpPath) == 0) return true;
     for (size_t i = 0; i < state.monitorPictures.size(); ++i)
-        if (platform.system.CompareTextIgnoringCase(path, MonitorWallpaperPath(state.wallpaperBmpPath, i)) == 0)
+        if (platform.locale.CompareTextIgnoringCase(path, MonitorWallpaperPath(state.wallpaperBmpPath, i)) == 0)
             return true;
     return false;
 }

@@ -24,13 +24,13 @@ std::string FolderWithSeparator(const std::string& path) {
 }  // namespace
 
 void TFormMain::FormCreate() {
-    form.SetCaption(VersionCaption(platform.system.GetFileVersion(platform.system.ExecutablePath())));
-    texts.SelectLanguage(platform.system.UserDefaultLanguage());
+    form.SetCaption(VersionCaption(platform.folders.GetFileVersion(platform.folders.ExecutablePath())));
+    texts.SelectLanguage(platform.locale.UserDefaultLanguage());
     state.languageBase = texts.LanguageBase();
     ApplyInterfaceTexts();
 
-    state.windowsDir = platform.system.WindowsDirectory();
-    state.wallpaperBmpPath = WallpaperFilePath(platform.system.LocalAppDataFolder(), state.windowsDir);
+    state.windowsDir = platform.folders.WindowsDirectory();
+    state.wallpaperBmpPath = WallpaperFilePath(platform.folders.LocalAppDataFolder(), state.windowsDir);
     state.imagesDir = state.windowsDir;
 
     state.imageCaptions.clear();
@@ -48,9 +48,9 @@ void TFormMain::FormCreate() {
     state.samePictureOnEveryMonitor = false;
     state.hotKeys = DefaultHotKeys();
     state.wallpaperHistory = WallpaperHistory();
-    state.randomPick = RandomPick(static_cast<uint32_t>(platform.system.ClockTicks()));
+    state.randomPick = RandomPick(static_cast<uint32_t>(platform.clock.ClockTicks()));
 
-    helpFile = FolderWithSeparator(platform.system.ExecutablePath()) + "OrvaneBg.chm";
+    helpFile = FolderWithSeparator(platform.folders.ExecutablePath()) + "OrvaneBg.chm";
 
     const bool firstStart = IsFirstStart();
     if (firstStart) UseDefaultPicturesFolder();
@@ -97,7 +97,7 @@ bool TFormMain::IsFirstStart() {
 // The user's Pictures folder when there is one, kept as the chosen folder
 // so that later starts go on with it; the Windows directory otherwise.
 void TFormMain::UseDefaultPicturesFolder() {
-    const std::string pictures = platform.system.PicturesFolder();
+    const std::string pictures = platform.folders.PicturesFolder();
     if (pictures.empty() || !platform.files.DirectoryExists(pictures)) return;
     state.imagesDir = pictures;
     try {

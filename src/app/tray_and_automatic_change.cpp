@@ -43,8 +43,8 @@ bool TFormMain::ChangesHeldByBox() { return platform.dialogs.BoxOpen(); }
 // screen for good (an overlay keeps some so) would hold them for ever: the
 // wait ends after its longest, and they are made then, full screen or not.
 void TFormMain::TimerFullScreenEndedTimer() {
-    const bool waitedLongest = platform.system.Milliseconds() - state.fullScreenWaitStart >= kLongestFullScreenWait;
-    if (!waitedLongest && platform.system.FullScreenWorkRunning()) return;
+    const bool waitedLongest = platform.clock.Milliseconds() - state.fullScreenWaitStart >= kLongestFullScreenWait;
+    if (!waitedLongest && platform.display.FullScreenWorkRunning()) return;
     // A change under way now is not overlapped: the next tick makes them.
     if (waitedLongest && state.changeInProgress) return;
     TimerFullScreenEnded.SetEnabled(false);
@@ -60,8 +60,8 @@ void TFormMain::TimerFullScreenEndedTimer() {
 }
 
 bool TFormMain::WaitsForFullScreenWork() {
-    if (!platform.system.FullScreenWorkRunning()) return false;
-    if (!TimerFullScreenEnded.Enabled()) state.fullScreenWaitStart = platform.system.Milliseconds();
+    if (!platform.display.FullScreenWorkRunning()) return false;
+    if (!TimerFullScreenEnded.Enabled()) state.fullScreenWaitStart = platform.clock.Milliseconds();
     TimerFullScreenEnded.SetEnabled(true);
     return true;
 }
@@ -124,14 +124,14 @@ bool TFormMain::DesktopHasNoWallpaper() {
 
 void TFormMain::RebuildTrayMenu() {
     PopupMenuTray.Clear();
-    const auto [cellWidth, cellHeight] = platform.system.TrayMenuCellSize();
+    const auto [cellWidth, cellHeight] = platform.display.TrayMenuCellSize();
     // "None" and the pictures are one choice: with no wallpaper, no picture
     // is marked.
     const bool noWallpaper = DesktopHasNoWallpaper();
     const int current = IndexOf(state.imagePaths, state.imagePath);
-    const bool severalMonitors = platform.system.Monitors().size() > 1;
+    const bool severalMonitors = platform.monitors.Monitors().size() > 1;
     const TrayMenuLayout layout =
-        LayOutTrayMenu(platform.system.ScreenWidth(), platform.system.ScreenHeight(), cellWidth, cellHeight,
+        LayOutTrayMenu(platform.display.ScreenWidth(), platform.display.ScreenHeight(), cellWidth, cellHeight,
                        static_cast<int>(state.imagePaths.size()), current, kCommandItems + (severalMonitors ? 1 : 0));
 
     for (int n = layout.first; n <= layout.last; ++n) {

@@ -23,7 +23,7 @@ constexpr int kActiveDesktopVersion = 471;  // shell32.dll 4.71
 
 void TFormMain::ChangeToRandomWallpaper(int applyNow) {
     if (state.imagePaths.empty()) return;
-    const std::vector<Monitor> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.monitors.Monitors();
     if (monitors.size() > 1) {
         ChangeEveryMonitorAtRandom(monitors, applyNow != 0);
         return;
@@ -113,7 +113,7 @@ bool TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
 // The tray tip, the preview and the labels' background follow the picture.
 void TFormMain::ShowPreviewOf(Composition& composition) {
     state.thumbnailBitmap = Bitmap(kPreviewBoxWidth, kPreviewBoxHeight, PixelFormat::Device,
-                                   ComposingBits(platform.system.DisplayBits()));
+                                   ComposingBits(platform.display.DisplayBits()));
     NotifyIcon.SetHint(FileNamePart(state.imagePath));
     state.iconBackgroundColor = composition.iconBackgroundColor;
     if (!CheckBoxDisableThumbnail.Checked()) {
@@ -148,14 +148,14 @@ void TFormMain::FollowNewWallpaper() {
 // picture's size chooses the display mode, which the change then selects.
 CompositionRequest TFormMain::ChangeRequest() const {
     CompositionRequest request;
-    request.screenWidth = platform.system.ScreenWidth();
-    request.screenHeight = platform.system.ScreenHeight();
+    request.screenWidth = platform.display.ScreenWidth();
+    request.screenHeight = platform.display.ScreenHeight();
     request.size = {CheckBoxShrinkToScreen.Checked(), CheckBoxEnlargeToScreen.Checked(), CheckBoxNoBorders.Checked()};
     request.autoMode = CheckBoxAuto.Checked();
     request.mode = RadioButtonTiled.Checked() ? DisplayMode::Tiled : DisplayMode::Centered;
     request.highQuality = CheckBoxHQStretch.Checked();
     request.drawPreview = !CheckBoxDisableThumbnail.Checked();
-    request.displayBits = platform.system.DisplayBits();
+    request.displayBits = platform.display.DisplayBits();
     return request;
 }
 
@@ -189,9 +189,9 @@ bool TFormMain::ApplyThroughActiveDesktop(const std::string& path) {
 }
 
 bool TFormMain::HasActiveDesktop() {
-    const std::string shell = platform.system.SystemDirectory() + "\\shell32.dll";
+    const std::string shell = platform.folders.SystemDirectory() + "\\shell32.dll";
     if (!platform.files.FileExists(shell)) return false;
-    const FileVersion version = platform.system.GetFileVersion(shell);
+    const FileVersion version = platform.folders.GetFileVersion(shell);
     return 100 * version.major + version.minor >= kActiveDesktopVersion;
 }
 
@@ -199,7 +199,7 @@ void TFormMain::WriteTileWallPaper(bool tiled) {
     // With several monitors the mode is part of each monitor's composition.
     if (!state.monitorPictures.empty()) {
         if (state.changeInProgress || !DesktopShowsOurWallpaper()) return;
-        const std::vector<Monitor> monitors = platform.system.Monitors();
+        const std::vector<Monitor> monitors = platform.monitors.Monitors();
         SetMonitorWallpapers(monitors, PicturesShownOn(monitors), true);
         return;
     }

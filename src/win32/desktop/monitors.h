@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "desktop/monitor.h"
+#include "desktop/monitor_list.h"
 
 namespace orvane {
 
@@ -10,5 +10,10 @@ namespace orvane {
 // order EnumDisplayMonitors gives them. Never empty: without any, one
 // primary monitor of the primary screen's size at (0,0), with no id.
 std::vector<Monitor> AttachedMonitors();
+
+class MonitorListWin32 : public MonitorList {
+public:
+    std::vector<Monitor> Monitors() override { return AttachedMonitors(); }
+};
 
 }  // namespace orvane

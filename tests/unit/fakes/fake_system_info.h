@@ -6,12 +6,21 @@
 #include <vector>
 
 #include "base/error.h"
-#include "system/system_info.h"
+#include "desktop/monitor_list.h"
+#include "system/clock.h"
+#include "system/display_facts.h"
+#include "system/system_folders.h"
+#include "system/user_locale.h"
 
 namespace orvane {
 
-// System facts set by the test. Files have a version only when given one.
-class FakeSystemInfo : public SystemInfo {
+// System facts set by the test, one object for every subject so that a
+// test sets them in one place. Files have a version only when given one.
+class FakeSystemInfo : public SystemFolders,
+                       public DisplayFacts,
+                       public MonitorList,
+                       public UserLocale,
+                       public Clock {
 public:
     std::string windowsDirectory = "C:\\Windows";
     std::string systemDirectory = "C:\\Windows\\system32";
