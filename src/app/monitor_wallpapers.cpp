@@ -11,6 +11,7 @@
 #include "desktop/wallpaper_values.h"
 #include "base/error.h"
 #include "base/file_io.h"
+#include "base/paths.h"
 
 namespace orvane {
 namespace {
@@ -86,7 +87,7 @@ bool TFormMain::SetMonitorWallpapers(const std::vector<Monitor>& monitors, const
     return RunChange(
         [&] {
             const CompositionRequest request = ChangeRequest();
-            platform.files.CreateFolder(FolderPart(state.wallpaperBmpPath));
+            platform.files.CreateFolder(FolderOf(state.wallpaperBmpPath));
             compositions = ComposeMonitorWallpapers(monitors, pictures, request, applyNow);
         },
         [&] {

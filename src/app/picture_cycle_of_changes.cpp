@@ -14,6 +14,7 @@
 #include "base/error.h"
 #include "base/file_io.h"
 #include "base/text_lines.h"
+#include "base/paths.h"
 
 namespace orvane {
 namespace {
@@ -26,7 +27,7 @@ constexpr uint64_t kLongestSearchMilliseconds = 2000;
 }  // namespace
 
 std::string TFormMain::PictureCycleFile() const {
-    return FolderPart(state.wallpaperBmpPath) + "\\" + kPictureCycleFileName;
+    return FolderOf(state.wallpaperBmpPath) + "\\" + kPictureCycleFileName;
 }
 
 // Read once the folder is scanned, within what its collection can explain.
@@ -49,7 +50,7 @@ void TFormMain::LoadPictureCycle() {
 // setting: a write that fails costs a new cycle at the next start, unsaid.
 void TFormMain::SavePictureCycle() {
     try {
-        platform.files.CreateFolder(FolderPart(PictureCycleFile()));
+        platform.files.CreateFolder(FolderOf(PictureCycleFile()));
         const std::string text = state.pictureCycle.Encode();
         ReplaceFileContent(PictureCycleFile(), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     } catch (const Error&) {

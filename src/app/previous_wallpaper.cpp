@@ -11,11 +11,12 @@
 #include "base/error.h"
 #include "base/file_io.h"
 #include "base/text_lines.h"
+#include "base/paths.h"
 
 namespace orvane {
 
 std::string TFormMain::WallpaperHistoryFile() const {
-    return FolderPart(state.wallpaperBmpPath) + "\\" + kWallpaperHistoryFileName;
+    return FolderOf(state.wallpaperBmpPath) + "\\" + kWallpaperHistoryFileName;
 }
 
 // Like the cycle, the history is the program's own note: a missing or
@@ -34,7 +35,7 @@ void TFormMain::LoadWallpaperHistory() {
 
 void TFormMain::SaveWallpaperHistory() {
     try {
-        platform.files.CreateFolder(FolderPart(WallpaperHistoryFile()));
+        platform.files.CreateFolder(FolderOf(WallpaperHistoryFile()));
         const std::string text = state.wallpaperHistory.Encode();
         ReplaceFileContent(WallpaperHistoryFile(),
                            std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));

@@ -7,6 +7,7 @@
 #include "desktop/own_files.h"
 #include "desktop/wallpaper_values.h"
 #include "base/error.h"
+#include "base/paths.h"
 
 namespace orvane {
 namespace {
@@ -14,11 +15,6 @@ namespace {
 std::string VersionCaption(const FileVersion& version) {
     return "Orvane " + std::to_string(version.major) + "." + std::to_string(version.minor) + "." +
            std::to_string(version.release) + "." + std::to_string(version.build);
-}
-
-std::string FolderWithSeparator(const std::string& path) {
-    const size_t separator = path.find_last_of("\\/:");
-    return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
 }
 
 }  // namespace
@@ -50,7 +46,7 @@ void TFormMain::FormCreate() {
     state.wallpaperHistory = WallpaperHistory();
     state.randomPick = RandomPick(static_cast<uint32_t>(platform.clock.ClockTicks()));
 
-    helpFile = FolderWithSeparator(platform.folders.ExecutablePath()) + "OrvaneBg.chm";
+    helpFile = FolderWithSeparatorOf(platform.folders.ExecutablePath()) + "OrvaneBg.chm";
 
     const bool firstStart = IsFirstStart();
     if (firstStart) UseDefaultPicturesFolder();

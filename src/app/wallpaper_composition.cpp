@@ -13,6 +13,7 @@
 #include "desktop/wallpaper_values.h"
 #include "base/error.h"
 #include "base/file_io.h"
+#include "base/paths.h"
 
 namespace orvane {
 namespace {
@@ -92,7 +93,7 @@ bool TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
     return RunChange(
         [&] {
             request = ChangeRequest();
-            platform.files.CreateFolder(FolderPart(state.wallpaperBmpPath));
+            platform.files.CreateFolder(FolderOf(state.wallpaperBmpPath));
             composition = ComposePictureFileToBmp(path, request, state.wallpaperBmpPath);
         },
         [&] {

@@ -2,6 +2,7 @@
 
 #include "desktop/monitor_pictures.h"
 #include "base/file_io.h"
+#include "base/paths.h"
 
 namespace orvane {
 namespace {

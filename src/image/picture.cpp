@@ -6,6 +6,7 @@
 #include "image/jpeg/jpeg_codec.h"
 #include "image/png_codec.h"
 #include "image/webp_codec.h"
+#include "base/paths.h"
 
 namespace orvane {
 namespace {

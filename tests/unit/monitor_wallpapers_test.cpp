@@ -13,6 +13,7 @@
 #include "desktop/bounded_monitor_wallpapers.h"
 #include "image/bmp_codec.h"
 #include "image/picture.h"
+#include "base/paths.h"
 
 namespace orvane {
 namespace {
