@@ -230,7 +230,6 @@ private:
     // again with the value the program took instead.
     void ReportWrongTypedSettings();
     std::optional<SettingValue> SettingInForce(const std::string& name);
-    void ScanFolder(const std::string& folder, bool includeSubfolders, std::vector<std::string>& ancestors);
     void EndChange(const ImageList* keptImages);
     void RegisterWallpaper();
     bool ApplyThroughActiveDesktop(const std::string& path);

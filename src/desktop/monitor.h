@@ -9,9 +9,11 @@ namespace orvane {
 // is (0,0); a monitor left of or above it has negative coordinates). A
 // layout given on the command line, and a rectangle such as the virtual
 // screen, have no id and no device name.
+// The names default to {} so that a designated initializer may leave them
+// out without a warning.
 struct Monitor {
-    std::string id;          // stays the same across boots; deviceName when none can be had
-    std::string deviceName;  // the display adapter's name, e.g. \\.\DISPLAY1
+    std::string id{};          // stays the same across boots; deviceName when none can be had
+    std::string deviceName{};  // the display adapter's name, e.g. \\.\DISPLAY1
     int x = 0;
     int y = 0;
     int width = 0;
