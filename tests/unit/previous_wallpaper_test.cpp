@@ -102,20 +102,7 @@ TEST_F(PreviousWallpaper, IsKeptAcrossStartsAndADamagedFileMeansNoHistory) {
 }
 
 TEST_F(PreviousWallpaper, TwoMonitorsGetTheirPicturesBackEachOnItsOwn) {
-    system.monitors = {Monitor{.id = "\\\\.\\DISPLAY1",
-                               .deviceName = "\\\\.\\DISPLAY1",
-                               .x = 0,
-                               .y = 0,
-                               .width = 320,
-                               .height = 200,
-                               .primary = true},
-                       Monitor{.id = "\\\\.\\DISPLAY2",
-                               .deviceName = "\\\\.\\DISPLAY2",
-                               .x = 320,
-                               .y = 0,
-                               .width = 320,
-                               .height = 200,
-                               .primary = false}};
+    system.UseTwoMonitorsSideBySide(320, 200);
     system.screenWidth = 320;
     system.screenHeight = 200;
     TFormMain& form = Start();

@@ -156,20 +156,7 @@ TEST_F(NextSession, TheQuickPictureIsFoundAmongSlowOnesAndTheWorkEndsInTime) {
 }
 
 TEST_F(NextSession, SeveralMonitorsGetDistinctQuickPictures) {
-    system.monitors = {Monitor{.id = "\\\\.\\DISPLAY1",
-                               .deviceName = "\\\\.\\DISPLAY1",
-                               .x = 0,
-                               .y = 0,
-                               .width = 640,
-                               .height = 480,
-                               .primary = true},
-                       Monitor{.id = "\\\\.\\DISPLAY2",
-                               .deviceName = "\\\\.\\DISPLAY2",
-                               .x = 640,
-                               .y = 0,
-                               .width = 640,
-                               .height = 480,
-                               .primary = false}};
+    system.UseTwoMonitorsSideBySide(640, 480);
     std::vector<std::string> quick;
     for (int i = 0; i < 3; ++i) quick.push_back(WritePicture("q" + std::to_string(i) + ".bmp", 8, 8, MakeColor(uint8_t(i), 0, 0)));
     TFormMain& form = Start();

@@ -44,6 +44,20 @@ public:
     std::vector<std::string> networkPrefixes{"\\\\"};
     bool desktopCopyPredates = true;
 
+    // Two monitors of the same size side by side, the primary on the left.
+    void UseTwoMonitorsSideBySide(int width, int height) {
+        const Monitor primary{.id = "\\\\.\\DISPLAY1",
+                              .deviceName = "\\\\.\\DISPLAY1",
+                              .width = width,
+                              .height = height,
+                              .primary = true};
+        monitors = {primary, Monitor{.id = "\\\\.\\DISPLAY2",
+                                     .deviceName = "\\\\.\\DISPLAY2",
+                                     .x = width,
+                                     .width = width,
+                                     .height = height}};
+    }
+
     std::string WindowsDirectory() override { return windowsDirectory; }
     std::string SystemDirectory() override { return systemDirectory; }
     std::string ExecutablePath() override { return executablePath; }
