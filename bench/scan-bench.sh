@@ -25,15 +25,22 @@ common=(-std=c++20 -O2 -Wall -Wextra -ffp-contract=off -msse3 -Isrc bench/scan_b
 # The program's libraries, each before those it uses.
 libraries() { for name in collection system ui image base; do [[ ! -f $1/src/liborvane_$name.a ]] || echo "$1/src/liborvane_$name.a"; done; }
 mapfile -t native_libraries < <(libraries "$native")
-g++ "${common[@]}" "${native_libraries[@]}" -lpthread -o "$work/scan-bench"
+# The picture names come with the picture codecs, and so their libraries.
+g++ "${common[@]}" "${native_libraries[@]}" -ljpeg -lpng -lwebpdemux -lwebp -lpthread -o "$work/scan-bench"
 
 if [[ $windows != - ]]; then
   windows=$(cd "$windows" && pwd)
+  jpeg_prefix=$(sed -n 's/^ORVANE_JPEG_PREFIX[^=]*=//p' "$windows/CMakeCache.txt")
+  [[ -n $jpeg_prefix ]] || jpeg_prefix=$PWD/build/third-party/libjpeg-turbo-mingw
+  third_party=$(sed -n 's/^ORVANE_THIRD_PARTY_DIR[^=]*=//p' "$windows/CMakeCache.txt")
+  [[ -n $third_party ]] || third_party=$PWD/build/third-party
   win32=src/win32
   mapfile -t windows_libraries < <(libraries "$windows")
   x86_64-w64-mingw32-g++-posix "${common[@]}" -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX \
     -D_WIN32_WINNT=0x0A00 "$win32/system/file_system.cpp" "$win32/base/kernel_handle.cpp" \
-    "${windows_libraries[@]}" -static -static-libgcc -static-libstdc++ -luser32 -ladvapi32 -lshell32 \
+    "${windows_libraries[@]}" "$jpeg_prefix/lib/libjpeg.a" "$third_party/libpng-mingw/lib/libpng.a" \
+    "$third_party/libwebp-mingw/lib/libwebpdemux.a" "$third_party/libwebp-mingw/lib/libwebp.a" \
+    "$third_party/zlib-mingw/lib/libz.a" -static -static-libgcc -static-libstdc++ -luser32 -ladvapi32 -lshell32 \
     -o "$work/scan-bench.exe"
   export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   wineboot -i >/dev/null 2>&1
