@@ -68,10 +68,10 @@ bool TakeFlag(std::vector<std::string>& arguments, const std::string& flag) {
 }
 
 // The monitors as the system would list them, the primary first.
-std::vector<MonitorInfo> MonitorsOf(const std::vector<MonitorArea>& areas) {
-    std::vector<MonitorInfo> monitors;
+std::vector<Monitor> MonitorsOf(const std::vector<Monitor>& areas) {
+    std::vector<Monitor> monitors;
     for (size_t i = 0; i < areas.size(); ++i) {
-        const MonitorArea& area = areas[i];
+        const Monitor& area = areas[i];
         monitors.push_back({"\\\\?\\DISPLAY#MON000" + std::to_string(i), "\\\\.\\DISPLAY" + std::to_string(i + 1),
                             area.x, area.y, area.width, area.height, i == 0});
     }
@@ -90,7 +90,7 @@ void SetScreen(FakePlatform& fakes, const ComposeCommand& command, bool perMonit
     system.screenHeight = system.monitors.front().height;
     if (!perMonitorFiles) return;
     fakes.desktop.monitorWallpapersAvailable = true;
-    for (const MonitorInfo& monitor : system.monitors) fakes.desktop.monitorWallpaperIds.push_back(monitor.id);
+    for (const Monitor& monitor : system.monitors) fakes.desktop.monitorWallpaperIds.push_back(monitor.id);
 }
 
 // The processor time of the whole process so far, all its threads', in ms.
@@ -139,7 +139,7 @@ int Run(std::vector<std::string> arguments) {
     form.FormCreate();
     ApplyRequest(form, command.request);
 
-    const std::vector<MonitorInfo> monitors = system.Monitors();
+    const std::vector<Monitor> monitors = system.Monitors();
     const std::vector<std::string> pictures = PicturesFor(command, monitors.size());
     const double cpuAtStart = ProcessCpuMs();
     const auto start = std::chrono::steady_clock::now();

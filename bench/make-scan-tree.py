@@ -22,7 +22,7 @@ NAMES = [
     ("drawing{n}.bmp", True),
     (".hidden{n}.jpg", False),
     ("notes{n}.txt", False),
-    ("picture{n}.png", False),
+    ("picture{n}.png", True),
     ("archive{n}.jpg.bak", False),
 ]
 

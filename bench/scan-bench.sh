@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Times the picture collection's scan (the main window's LoadImageFolder with
-# subfolders) of generated trees: natively over POSIX, and under Wine with
+# Times the picture collection's scan (ScanPictureFolder with subfolders, as
+# the main window's LoadImageFolder runs it) of generated trees: natively over POSIX, and under Wine with
 # the Windows file system layer on a tree inside the prefix's drive C.
 #
 # usage: bench/scan-bench.sh BUILD_NATIVE BUILD_WINDOWS [FILES...]
@@ -21,23 +21,26 @@ rounds=${ROUNDS:-3}
 work=$(mktemp -d /tmp/orvane-scan-bench.XXXXXX)
 trap '[[ -n ${WINEPREFIX:-} ]] && { wineserver -k; timeout 15 wineserver -w; } 2>/dev/null; chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
 
-common=(-std=c++20 -O2 -Wall -Wextra -ffp-contract=off -msse3 -Isrc -Itests/unit bench/scan_bench.cpp
-        tests/unit/fakes/fake_file_system.cpp tests/unit/fakes/in_memory_registry.cpp)
+common=(-std=c++20 -O2 -Wall -Wextra -ffp-contract=off -msse3 -Isrc bench/scan_bench.cpp)
 # The program's libraries, each before those it uses.
-libraries() { for name in app collection compose desktop hot_keys help system ui image base; do [[ ! -f $1/src/liborvane_$name.a ]] || echo "$1/src/liborvane_$name.a"; done; }
+libraries() { for name in collection system ui image base; do [[ ! -f $1/src/liborvane_$name.a ]] || echo "$1/src/liborvane_$name.a"; done; }
 mapfile -t native_libraries < <(libraries "$native")
-g++ "${common[@]}" "${native_libraries[@]}" -ljpeg -lpthread -o "$work/scan-bench"
+# The picture names come with the picture codecs, and so their libraries.
+g++ "${common[@]}" "${native_libraries[@]}" -ljpeg -lpng -lwebpdemux -lwebp -lpthread -o "$work/scan-bench"
 
 if [[ $windows != - ]]; then
   windows=$(cd "$windows" && pwd)
   jpeg_prefix=$(sed -n 's/^ORVANE_JPEG_PREFIX[^=]*=//p' "$windows/CMakeCache.txt")
   [[ -n $jpeg_prefix ]] || jpeg_prefix=$PWD/build/third-party/libjpeg-turbo-mingw
+  third_party=$(sed -n 's/^ORVANE_THIRD_PARTY_DIR[^=]*=//p' "$windows/CMakeCache.txt")
+  [[ -n $third_party ]] || third_party=$PWD/build/third-party
   win32=src/win32
   mapfile -t windows_libraries < <(libraries "$windows")
   x86_64-w64-mingw32-g++-posix "${common[@]}" -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX \
     -D_WIN32_WINNT=0x0A00 "$win32/system/file_system.cpp" "$win32/base/kernel_handle.cpp" \
-    "$win32/system/system_info.cpp" "${windows_libraries[@]}" "$jpeg_prefix/lib/libjpeg.a" \
-    -static -static-libgcc -static-libstdc++ -luser32 -lgdi32 -lversion -ladvapi32 -lshell32 \
+    "${windows_libraries[@]}" "$jpeg_prefix/lib/libjpeg.a" "$third_party/libpng-mingw/lib/libpng.a" \
+    "$third_party/libwebp-mingw/lib/libwebpdemux.a" "$third_party/libwebp-mingw/lib/libwebp.a" \
+    "$third_party/zlib-mingw/lib/libz.a" -static -static-libgcc -static-libstdc++ -luser32 -ladvapi32 -lshell32 \
     -o "$work/scan-bench.exe"
   export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   wineboot -i >/dev/null 2>&1

@@ -1,6 +1,6 @@
-// Times the picture collection's scan: TFormMain::LoadImageFolder with its
-// subfolders, on the real file system (POSIX natively, FileSystemWin32 on
-// Windows) and fake services for everything else.
+// Times the picture collection's scan: ScanPictureFolder with its
+// subfolders, as the main window's LoadImageFolder runs it, on the real
+// file system (POSIX natively, FileSystemWin32 on Windows).
 //
 // usage: scan-bench FOLDER [ROUNDS]
 // Prints one line: pictures found and the fastest and median times.
@@ -11,16 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/form_main.h"
-#include "fakes/fake_desktop_services.h"
-#include "fakes/fake_hot_keys.h"
-#include "fakes/fake_shell.h"
-#include "fakes/fake_system_info.h"
-#include "fakes/in_memory_registry.h"
+#include "collection/folder_scan.h"
 
 #ifdef _WIN32
 #include "win32/system/file_system.h"
-#include "win32/system/system_info.h"
 #else
 #include <dirent.h>
 #include <sys/stat.h>
@@ -31,20 +25,7 @@ namespace {
 
 #ifdef _WIN32
 using ScanFileSystem = FileSystemWin32;
-
-// The system's own ordering of names, as the program sorts them.
-class ScanSystemInfo : public FakeSystemInfo {
-public:
-    int CompareTextIgnoringCase(const std::string& a, const std::string& b) override {
-        return real_.CompareTextIgnoringCase(a, b);
-    }
-
-private:
-    SystemInfoWin32 real_;
-};
 #else
-using ScanSystemInfo = FakeSystemInfo;
-
 // The scan's view of a POSIX tree: backslashes of the scan's paths are
 // slashes, links are followed (as Wine shows them: as what they lead to),
 // a folder is known by its device and inode. Names with a leading dot,
@@ -79,6 +60,9 @@ public:
         if (stat(Native(folder).c_str(), &status) != 0) return std::nullopt;
         return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
     }
+    // The scan neither writes nor reads sizes.
+    void CreateFolder(const std::string&) override {}
+    std::optional<uint64_t> FileSize(const std::string&) override { return std::nullopt; }
 
 private:
     static std::string Native(std::string path) {
@@ -89,27 +73,13 @@ private:
 #endif
 
 int Run(const std::string& folder, int rounds) {
-    InMemoryRegistry registry;
     ScanFileSystem files;
-    ScanSystemInfo system;
-    system.fileVersions[system.executablePath] = {1, 0, 0, 0};
-    system.windowsDirectory = folder + "\\no-such-folder";
-    FakeDesktopServices desktop;
-    FakeHotKeys hotKeys;
-    FakeDialogs dialogs;
-    FakeApplication application;
-    FakeFolderPicker folderPicker;
-    PlatformServices services{registry, files, system, desktop, hotKeys, dialogs, application, folderPicker};
-    TFormMain form(services);
-    form.FormCreate();
-
     std::vector<double> seconds;
     size_t pictures = 0;
     for (int round = 0; round < rounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
-        form.LoadImageFolder(folder, true);
+        pictures = ScanPictureFolder(files, folder, true).size();
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        pictures = form.state.imagePaths.size();
     }
     std::sort(seconds.begin(), seconds.end());
     std::printf("%zu pictures, fastest %.3f s, median %.3f s over %d rounds\n", pictures, seconds.front(),

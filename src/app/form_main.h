@@ -167,7 +167,7 @@ public:
 
     // Several monitors: each its own picture, composed for its own size.
     // False when a picture could not be read or decoded: nothing changed.
-    bool SetMonitorWallpapers(const std::vector<MonitorInfo>& monitors, const std::vector<std::string>& pictures,
+    bool SetMonitorWallpapers(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures,
                               bool applyNow);
     // A picture chosen by name in the tray menu: on the monitor where the
     // menu was opened, or on every monitor when they all show one picture.
@@ -259,7 +259,6 @@ private:
     // Settings stored with the wrong type: reported in one box, then stored
     // again with the value the program took instead.
     void ReportWrongTypedSettings(const std::vector<std::string>& names);
-    void ScanFolder(const std::string& folder, bool includeSubfolders, std::vector<std::string>& ancestors);
     void EndChange(const ImageList* keptImages);
     ChangeScreen ScreenOfNow() const;
     void ShowChangeResult(const ChangeOptions& options, const ChangeScreen& screen, ChangeResult& result);
@@ -315,17 +314,16 @@ private:
     void CheckScreenAfterChange();
     void FollowNewWallpaper(const ChangeOptions& options, size_t monitorCount);
     void ForgetMonitorPictures();
-    void ChangeEveryMonitorAtRandom(const std::vector<MonitorInfo>& monitors, bool applyNow);
-    std::vector<std::string> PicturesShownOn(const std::vector<MonitorInfo>& monitors);
-    std::vector<Composition> ComposeMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
+    void ChangeEveryMonitorAtRandom(const std::vector<Monitor>& monitors, bool applyNow);
+    std::vector<std::string> PicturesShownOn(const std::vector<Monitor>& monitors);
+    std::vector<Composition> ComposeMonitorWallpapers(const std::vector<Monitor>& monitors,
                                                       const std::vector<std::string>& pictures,
                                                       const ChangeOptions& options,
                                                       const CompositionRequest& request, bool applyNow);
-    std::vector<Composition> ComposeSpan(const std::vector<MonitorInfo>& monitors,
-                                         const std::vector<std::string>& pictures,
+    std::vector<Composition> ComposeSpan(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures,
                                          const CompositionRequest& request, bool applyNow);
-    void RecordMonitorPictures(const std::vector<MonitorInfo>& monitors, const std::vector<std::string>& pictures);
-    void FollowMonitors(const std::vector<MonitorInfo>& monitors);
+    void RecordMonitorPictures(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures);
+    void FollowMonitors(const std::vector<Monitor>& monitors);
     void ReapplyMonitorWallpapers();
 
     // The watched folder changed while a wallpaper change ran.

@@ -7,6 +7,7 @@
 
 #include "app/form_main.h"
 #include "app/stored/stored_names.h"
+#include "collection/folder_scan.h"
 #include "collection/picture_names.h"
 #include "base/error.h"
 
@@ -23,11 +24,14 @@ void TFormMain::LoadImageFolder(const std::string& folder, bool includeSubfolder
     state.imageOnlineOnly.clear();
     state.scanEntries.clear();
 
-    std::vector<std::string> ancestors;
-    ScanFolder(folder, includeSubfolders, ancestors);
+    // The caption counts the pictures as each folder is done.
+    state.scanEntries = ScanPictureFolder(platform.files, folder, includeSubfolders, [this](size_t found) {
+        GroupBoxImageFolder.SetCaption(FolderCaption(found));
+        GroupBoxImageFolder.Repaint();
+    });
 
     std::sort(state.scanEntries.begin(), state.scanEntries.end(), [this](const ScanEntry& a, const ScanEntry& b) {
-        return platform.system.CompareTextIgnoringCase(a.text, b.text) < 0;
+        return platform.locale.CompareTextIgnoringCase(a.text, b.text) < 0;
     });
     for (const ScanEntry& entry : state.scanEntries) {
         state.imagePaths.push_back(entry.path);
@@ -47,30 +51,6 @@ void TFormMain::LoadImageFolder(const std::string& folder, bool includeSubfolder
     // Cheap while the watch works; runs all along so that a watch lost
     // later is found again.
     if (!TimerFolderRetry.Enabled()) TimerFolderRetry.SetEnabled(true);
-}
-
-// Depth first, in the order the system lists the entries. A folder reached
-// again through a link to one of its ancestors is not entered, so every
-// scan ends.
-void TFormMain::ScanFolder(const std::string& folder, bool includeSubfolders, std::vector<std::string>& ancestors) {
-    const std::optional<std::string> identity = platform.files.FolderIdentity(folder);
-    if (identity) {
-        if (std::find(ancestors.begin(), ancestors.end(), *identity) != ancestors.end()) return;
-        ancestors.push_back(*identity);
-    }
-    platform.files.ListFolder(folder, [&](const FolderEntry& entry) {
-        if (entry.name.empty() || entry.name[0] == '.') return;
-        const std::string path = folder + "\\" + entry.name;
-        if (entry.directory) {
-            if (includeSubfolders) ScanFolder(path, true, ancestors);
-            return;
-        }
-        if (entry.hidden || !IsPictureFileName(entry.name)) return;
-        state.scanEntries.push_back({entry.name, path, ScanEntryText(entry.name, path), entry.onlineOnly});
-    });
-    if (identity) ancestors.pop_back();
-    GroupBoxImageFolder.SetCaption(FolderCaption(state.scanEntries.size()));
-    GroupBoxImageFolder.Repaint();
 }
 
 // A change waits on messages it sends (the desktop refresh, the label

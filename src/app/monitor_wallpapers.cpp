@@ -12,28 +12,15 @@
 #include "app/change/change_values.h"
 #include "base/error.h"
 #include "base/file_io.h"
+#include "base/paths.h"
 
 namespace orvane {
 namespace {
 
-std::vector<MonitorArea> AreasOf(const std::vector<MonitorInfo>& monitors) {
-    std::vector<MonitorArea> areas;
-    for (const MonitorInfo& monitor : monitors) areas.push_back({monitor.width, monitor.height, monitor.x, monitor.y});
-    return areas;
-}
-
-SeenMonitor SeenAs(const MonitorInfo& monitor) {
-    return {monitor.id, monitor.x, monitor.y, monitor.width, monitor.height};
-}
-
-bool SameRectangle(const SeenMonitor& a, const SeenMonitor& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
 // The monitor holding the point, the primary when none does.
-size_t MonitorAt(const std::vector<MonitorInfo>& monitors, int x, int y) {
+size_t MonitorAt(const std::vector<Monitor>& monitors, int x, int y) {
     for (size_t i = 0; i < monitors.size(); ++i) {
-        const MonitorInfo& m = monitors[i];
+        const Monitor& m = monitors[i];
         if (x >= m.x && y >= m.y && int64_t(x) < int64_t(m.x) + m.width && int64_t(y) < int64_t(m.y) + m.height)
             return i;
     }
@@ -49,7 +36,7 @@ void TFormMain::ForgetMonitorPictures() {
     settings.Remove("MonitorPictures");
 }
 
-void TFormMain::ChangeEveryMonitorAtRandom(const std::vector<MonitorInfo>& monitors, bool applyNow) {
+void TFormMain::ChangeEveryMonitorAtRandom(const std::vector<Monitor>& monitors, bool applyNow) {
     ShowRandomPictures(state.samePictureOnEveryMonitor ? 1 : monitors.size(),
                        [&](std::vector<std::string> pictures) {
                            // Fewer pictures than monitors: they come round again.
@@ -62,14 +49,14 @@ void TFormMain::ChangeEveryMonitorAtRandom(const std::vector<MonitorInfo>& monit
 // What each monitor shows now, as the program last made it: a monitor not
 // seen then gets a random picture, another than those shown while the
 // collection has one (the primary's picture when all show the same).
-std::vector<std::string> TFormMain::PicturesShownOn(const std::vector<MonitorInfo>& monitors) {
+std::vector<std::string> TFormMain::PicturesShownOn(const std::vector<Monitor>& monitors) {
     std::vector<MonitorPicture> before = state.monitorPictures;
     if (before.empty() && !state.imagePath.empty())
-        before.push_back({{"", 0, 0, state.wallpaperScreenWidth, state.wallpaperScreenHeight}, state.imagePath});
-    std::vector<SeenMonitor> seenBefore, seenNow;
+        before.push_back(
+            {{.width = state.wallpaperScreenWidth, .height = state.wallpaperScreenHeight}, state.imagePath});
+    std::vector<Monitor> seenBefore;
     for (const MonitorPicture& entry : before) seenBefore.push_back(entry.monitor);
-    for (const MonitorInfo& monitor : monitors) seenNow.push_back(SeenAs(monitor));
-    const std::vector<std::optional<size_t>> matches = MatchMonitors(seenBefore, seenNow);
+    const std::vector<std::optional<size_t>> matches = MatchMonitors(seenBefore, monitors);
 
     std::vector<std::string> pictures(monitors.size());
     std::vector<std::string> shown;
@@ -93,7 +80,7 @@ std::vector<std::string> TFormMain::PicturesShownOn(const std::vector<MonitorInf
     return pictures;
 }
 
-bool TFormMain::SetMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
+bool TFormMain::SetMonitorWallpapers(const std::vector<Monitor>& monitors,
                                      const std::vector<std::string>& pictures, bool applyNow) {
     const ChangeOptions options = ReadChangeOptions();
     const ChangeScreen screen = ScreenOfNow();
@@ -101,7 +88,7 @@ bool TFormMain::SetMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
     const std::vector<std::string> replaced = CurrentWallpaperPictures();
     return RunChange(
         [&] {
-            platform.files.CreateFolder(FolderPart(state.wallpaperBmpPath));
+            platform.files.CreateFolder(FolderOf(state.wallpaperBmpPath));
             compositions = ComposeMonitorWallpapers(monitors, pictures, options, RequestFor(options, screen), applyNow);
         },
         [&] {
@@ -119,7 +106,7 @@ bool TFormMain::SetMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
 // cannot be had, does not know every monitor, or refuses a step, the span
 // file instead. A change at the end of the session is shown by the next
 // one, which reads the span from the desktop's values.
-std::vector<Composition> TFormMain::ComposeMonitorWallpapers(const std::vector<MonitorInfo>& monitors,
+std::vector<Composition> TFormMain::ComposeMonitorWallpapers(const std::vector<Monitor>& monitors,
                                                              const std::vector<std::string>& pictures,
                                                              const ChangeOptions& options,
                                                              const CompositionRequest& request, bool applyNow) {
@@ -129,17 +116,17 @@ std::vector<Composition> TFormMain::ComposeMonitorWallpapers(const std::vector<M
 
     std::vector<std::string> files;
     for (size_t i = 0; i < monitors.size(); ++i) files.push_back(MonitorWallpaperPath(state.wallpaperBmpPath, i));
-    std::vector<Composition> compositions = ComposeMonitorFilesToBmp(pictures, AreasOf(monitors), request, files);
+    std::vector<Composition> compositions = ComposeMonitorFilesToBmp(pictures, monitors, request, files);
     if (!desktopWallpaper.ShowMonitorFiles(*wallpapers, ids, TiledAfter(options, compositions.front())))
         return ComposeSpan(monitors, pictures, request, applyNow);
     desktopWallpaper.MonitorFilesNowShown();
     return compositions;
 }
 
-std::vector<Composition> TFormMain::ComposeSpan(const std::vector<MonitorInfo>& monitors,
+std::vector<Composition> TFormMain::ComposeSpan(const std::vector<Monitor>& monitors,
                                                 const std::vector<std::string>& pictures,
                                                 const CompositionRequest& request, bool applyNow) {
-    SpanComposition span = ComposeSpanToBmp(pictures, AreasOf(monitors), request, state.wallpaperBmpPath);
+    SpanComposition span = ComposeSpanToBmp(pictures, monitors, request, state.wallpaperBmpPath);
     std::vector<Composition> compositions;
     for (SpanMonitor& monitor : span.monitors) compositions.push_back(std::move(monitor.composition));
     desktopWallpaper.MonitorFilesNoLongerShown();
@@ -148,10 +135,10 @@ std::vector<Composition> TFormMain::ComposeSpan(const std::vector<MonitorInfo>& 
     return compositions;
 }
 
-void TFormMain::RecordMonitorPictures(const std::vector<MonitorInfo>& monitors,
+void TFormMain::RecordMonitorPictures(const std::vector<Monitor>& monitors,
                                       const std::vector<std::string>& pictures) {
     state.monitorPictures.clear();
-    for (size_t i = 0; i < monitors.size(); ++i) state.monitorPictures.push_back({SeenAs(monitors[i]), pictures[i]});
+    for (size_t i = 0; i < monitors.size(); ++i) state.monitorPictures.push_back({monitors[i], pictures[i]});
     settings.Write("MonitorPictures", EncodeMonitorPictures(state.monitorPictures));
 }
 
@@ -174,7 +161,7 @@ void TFormMain::ChoosePicture(const std::string& path) {
 }
 
 bool TFormMain::ShowChosenPicture(const std::string& path) {
-    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.monitors.Monitors();
     if (monitors.size() < 2) return SetWallpaper(path, true);
     std::vector<std::string> pictures = PicturesShownOn(monitors);
     if (state.samePictureOnEveryMonitor)
@@ -189,7 +176,7 @@ bool TFormMain::ShowChosenPicture(const std::string& path) {
 void TFormMain::ToggleSamePictureOnEveryMonitor() {
     state.samePictureOnEveryMonitor = !state.samePictureOnEveryMonitor;
     settings.Write("SamePictureOnEveryMonitor", state.samePictureOnEveryMonitor);
-    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.monitors.Monitors();
     if (monitors.size() < 2 || state.imagePath.empty() || !DesktopShowsOurWallpaper()) {
         RebuildTrayMenu();
         return;
@@ -207,11 +194,11 @@ void TFormMain::ToggleSamePictureOnEveryMonitor() {
 // picture, composed again for its size, a new one gets a random picture,
 // and a removed one is dropped. Back to one monitor, the primary's picture
 // is the wallpaper as ever.
-void TFormMain::FollowMonitors(const std::vector<MonitorInfo>& monitors) {
+void TFormMain::FollowMonitors(const std::vector<Monitor>& monitors) {
     if (monitors.size() == state.monitorPictures.size()) {
         bool same = true;
         for (size_t i = 0; i < monitors.size() && same; ++i)
-            same = SameRectangle(SeenAs(monitors[i]), state.monitorPictures[i].monitor) &&
+            same = SameRectangle(monitors[i], state.monitorPictures[i].monitor) &&
                    monitors[i].id == state.monitorPictures[i].monitor.id;
         if (same) return;
     }
@@ -230,11 +217,11 @@ void TFormMain::ReapplyMonitorWallpapers() {
     const std::string shown = desktopWallpaper.Value();
     // After a restart of the program only the desktop's values tell which.
     if (!desktopWallpaper.MonitorFilesShown() &&
-        platform.system.CompareTextIgnoringCase(shown, state.wallpaperBmpPath) == 0) {
+        platform.locale.CompareTextIgnoringCase(shown, state.wallpaperBmpPath) == 0) {
         desktopWallpaper.ShowFile(state.wallpaperBmpPath);
         return;
     }
-    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.monitors.Monitors();
     std::vector<std::string> ids;
     if (monitors.size() == state.monitorPictures.size())
         if (const auto wallpapers = desktopWallpaper.OpenFor(monitors, ids))

@@ -59,7 +59,7 @@ std::vector<std::string> TFormMain::TakeFromCycle(size_t count, const std::vecto
 // taken by the cycle's next picture.
 void TFormMain::ShowRandomPictures(size_t count,
                                    const std::function<bool(const std::vector<std::string>&)>& show) {
-    const uint64_t start = platform.system.Milliseconds();
+    const uint64_t start = platform.clock.Milliseconds();
     const std::vector<std::string> shownNow = CurrentWallpaperPictures();
     std::vector<std::string> pictures = TakeFromCycle(count, {}, shownNow);
     std::vector<std::string> tried = pictures;
@@ -68,7 +68,7 @@ void TFormMain::ShowRandomPictures(size_t count,
         const auto failed = std::find(pictures.begin(), pictures.end(), unreadablePicture_);
         if (failed == pictures.end()) return;
         if (tried.size() >= kMostPicturesTried ||
-            platform.system.Milliseconds() - start >= kLongestSearchMilliseconds)
+            platform.clock.Milliseconds() - start >= kLongestSearchMilliseconds)
             return;
         const std::vector<std::string> next = TakeFromCycle(1, tried, shownNow);
         // Nothing left but pictures tried already: the cycle has come round.

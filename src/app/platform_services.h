@@ -2,14 +2,18 @@
 
 #include "base/program_log.h"
 #include "system/application.h"
+#include "system/clock.h"
 #include "desktop/desktop_services.h"
+#include "desktop/monitor_list.h"
 #include "system/dialogs.h"
+#include "system/display_facts.h"
 #include "system/file_system.h"
 #include "system/folder_picker.h"
 #include "hot_keys/hot_key_dialog.h"
 #include "hot_keys/hot_keys.h"
 #include "system/registry.h"
-#include "system/system_info.h"
+#include "system/system_folders.h"
+#include "system/user_locale.h"
 
 namespace orvane {
 
@@ -18,7 +22,11 @@ namespace orvane {
 struct PlatformServices {
     Registry& registry;
     FileSystem& files;
-    SystemInfo& system;
+    SystemFolders& folders;
+    DisplayFacts& display;
+    MonitorList& monitors;
+    UserLocale& locale;
+    Clock& clock;
     DesktopServices& desktop;
     HotKeys& hotKeys;
     Dialogs& dialogs;

@@ -54,7 +54,7 @@ bool TFormMain::ShowWallpaperOf(const std::vector<std::string>& pictures) {
     for (const std::string& picture : present)
         if (!picture.empty() && first.empty()) first = picture;
 
-    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.monitors.Monitors();
     if (monitors.size() < 2) return SetWallpaper(first, true);
     std::vector<std::string> chosen(monitors.size());
     for (size_t i = 0; i < monitors.size(); ++i) {

@@ -39,13 +39,13 @@ void TFormMain::CheckScreen(bool evenInFullScreen) {
 }
 
 void TFormMain::CheckScreenAfterChange() {
-    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.monitors.Monitors();
     if (monitors.size() > 1 || !state.monitorPictures.empty()) {
         FollowMonitors(monitors);
         return;
     }
-    if (platform.system.ScreenWidth() == state.wallpaperScreenWidth &&
-        platform.system.ScreenHeight() == state.wallpaperScreenHeight)
+    if (platform.display.ScreenWidth() == state.wallpaperScreenWidth &&
+        platform.display.ScreenHeight() == state.wallpaperScreenHeight)
         return;
     ComposeForScreen();
 }
@@ -68,7 +68,7 @@ void TFormMain::ComposeForScreen() {
 void TFormMain::ComposeShownPictureAgain() {
     if (!optionsInForce_ || state.changeInProgress || state.imagePath.empty() || !DesktopShowsOurWallpaper())
         return;
-    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.monitors.Monitors();
     if (monitors.size() > 1 || !state.monitorPictures.empty()) {
         const std::vector<std::string> pictures = PicturesShownOn(monitors);
         if (monitors.size() > 1)

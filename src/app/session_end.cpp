@@ -65,15 +65,15 @@ void TFormMain::EndSession(bool sessionEnds, bool onlyThisProgram) {
 // pictures come from the cycle; those it passes over keep their turn.
 void TFormMain::ChangeForNextSession() {
     if (state.imagePaths.empty()) return;
-    const uint64_t deadline = platform.system.Milliseconds() + kPickingTimeMs;
+    const uint64_t deadline = platform.clock.Milliseconds() + kPickingTimeMs;
     int looks = 0;
     std::unordered_set<std::string> refused = OnlineOnlyPictures();
     const auto quick = [&](const std::string& path) {
-        if (refused.count(path) || looks >= kMostLooks || platform.system.Milliseconds() >= deadline) return false;
+        if (refused.count(path) || looks >= kMostLooks || platform.clock.Milliseconds() >= deadline) return false;
         ++looks;
         return QuickToCompose(path);
     };
-    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.monitors.Monitors();
     const size_t wanted = monitors.size() > 1 && !state.samePictureOnEveryMonitor ? monitors.size() : 1;
     PictureCycle& cycle = cycleAndHistory.Cycle();
     if (cycle.Size() != state.imagePaths.size()) cycle.Follow(state.imagePaths);
@@ -98,7 +98,7 @@ void TFormMain::ChangeForNextSession() {
 
 // On a local drive, small enough to compose at once.
 bool TFormMain::QuickToCompose(const std::string& path) {
-    if (platform.system.IsNetworkPath(path)) return false;
+    if (platform.folders.IsNetworkPath(path)) return false;
     const std::optional<uint64_t> size = platform.files.FileSize(path);
     return size && *size <= MostBytesQuickToCompose(PictureKindOf(path));
 }
@@ -117,7 +117,7 @@ void TFormMain::ShowWallpaperPreparedForSession() {
         return;
     }
     if (!DesktopShowsOurWallpaper()) return;
-    if (!state.monitorPictures.empty() || platform.system.DesktopCopyPredates(state.wallpaperBmpPath))
+    if (!state.monitorPictures.empty() || platform.folders.DesktopCopyPredates(state.wallpaperBmpPath))
         ReapplyCurrentWallpaper();
 }
 
@@ -134,7 +134,7 @@ void TFormMain::UpdateStartupEntry() {
 // entry already starts this program. One entry only: a machine-wide write
 // removes the user's entry for the same program, so it never starts twice.
 void TFormMain::WriteStartupEntry() {
-    const std::string command = "\"" + platform.system.ExecutablePath() + "\"";
+    const std::string command = "\"" + platform.folders.ExecutablePath() + "\"";
     bool machineWritten = false;
     try {
         platform.registry.OpenKey(RegistryRoot::LocalMachine, kRunKeyPath, true)->WriteString("Orvane", command);
@@ -175,7 +175,7 @@ bool TFormMain::StartupEntryStartsThisProgram(RegistryKey& run) {
     const size_t first = entry.find_first_not_of(" \t\"");
     const size_t last = entry.find_last_not_of(" \t\"");
     entry = first == std::string::npos ? std::string() : entry.substr(first, last - first + 1);
-    return platform.system.CompareTextIgnoringCase(entry, platform.system.ExecutablePath()) == 0;
+    return platform.locale.CompareTextIgnoringCase(entry, platform.folders.ExecutablePath()) == 0;
 }
 
 }  // namespace orvane

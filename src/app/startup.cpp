@@ -7,6 +7,7 @@
 #include "app/stored/stored_names.h"
 #include "desktop/own_files.h"
 #include "desktop/wallpaper_values.h"
+#include "base/paths.h"
 #include "base/error.h"
 
 namespace orvane {
@@ -17,24 +18,19 @@ std::string VersionCaption(const FileVersion& version) {
            std::to_string(version.release) + "." + std::to_string(version.build);
 }
 
-std::string FolderWithSeparator(const std::string& path) {
-    const size_t separator = path.find_last_of("\\/:");
-    return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
-}
-
 }  // namespace
 
 void TFormMain::FormCreate() {
-    form.SetCaption(VersionCaption(platform.system.GetFileVersion(platform.system.ExecutablePath())));
-    texts.SelectLanguage(platform.system.UserDefaultLanguage());
+    form.SetCaption(VersionCaption(platform.folders.GetFileVersion(platform.folders.ExecutablePath())));
+    texts.SelectLanguage(platform.locale.UserDefaultLanguage());
     ApplyInterfaceTexts();
 
-    state.windowsDir = platform.system.WindowsDirectory();
-    state.wallpaperBmpPath = WallpaperFilePath(platform.system.LocalAppDataFolder(), state.windowsDir);
+    state.windowsDir = platform.folders.WindowsDirectory();
+    state.wallpaperBmpPath = WallpaperFilePath(platform.folders.LocalAppDataFolder(), state.windowsDir);
     state.imagesDir = state.windowsDir;
-    state.randomPick = RandomPick(static_cast<uint32_t>(platform.system.ClockTicks()));
+    state.randomPick = RandomPick(static_cast<uint32_t>(platform.clock.ClockTicks()));
 
-    helpFile = FolderWithSeparator(platform.system.ExecutablePath()) + "OrvaneBg.chm";
+    helpFile = FolderWithSeparatorOf(platform.folders.ExecutablePath()) + "OrvaneBg.chm";
 
     const bool firstStart = IsFirstStart();
     if (firstStart) UseDefaultPicturesFolder();
@@ -78,7 +74,7 @@ bool TFormMain::IsFirstStart() {
 // The user's Pictures folder when there is one, kept as the chosen folder
 // so that later starts go on with it; the Windows directory otherwise.
 void TFormMain::UseDefaultPicturesFolder() {
-    const std::string pictures = platform.system.PicturesFolder();
+    const std::string pictures = platform.folders.PicturesFolder();
     if (pictures.empty() || !platform.files.DirectoryExists(pictures)) return;
     state.imagesDir = pictures;
     try {

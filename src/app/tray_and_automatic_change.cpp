@@ -44,8 +44,8 @@ bool TFormMain::ChangesHeldByBox() { return platform.dialogs.BoxOpen(); }
 // screen for good (an overlay keeps some so) would hold them for ever: the
 // wait ends after its longest, and they are made then, full screen or not.
 void TFormMain::TimerFullScreenEndedTimer() {
-    const bool waitedLongest = platform.system.Milliseconds() - state.fullScreenWaitStart >= kLongestFullScreenWait;
-    if (!waitedLongest && platform.system.FullScreenWorkRunning()) return;
+    const bool waitedLongest = platform.clock.Milliseconds() - state.fullScreenWaitStart >= kLongestFullScreenWait;
+    if (!waitedLongest && platform.display.FullScreenWorkRunning()) return;
     // A change under way now is not overlapped: the next tick makes them.
     if (waitedLongest && state.changeInProgress) return;
     TimerFullScreenEnded.SetEnabled(false);
@@ -61,8 +61,8 @@ void TFormMain::TimerFullScreenEndedTimer() {
 }
 
 bool TFormMain::WaitsForFullScreenWork() {
-    if (!platform.system.FullScreenWorkRunning()) return false;
-    if (!TimerFullScreenEnded.Enabled()) state.fullScreenWaitStart = platform.system.Milliseconds();
+    if (!platform.display.FullScreenWorkRunning()) return false;
+    if (!TimerFullScreenEnded.Enabled()) state.fullScreenWaitStart = platform.clock.Milliseconds();
     TimerFullScreenEnded.SetEnabled(true);
     return true;
 }
@@ -115,11 +115,11 @@ int IndexOf(const std::vector<std::string>& paths, const std::string& path) {
 
 }  // namespace
 
-void TFormMain::RebuildTrayMenu() { RebuildTrayMenuFor(platform.system.Monitors().size()); }
+void TFormMain::RebuildTrayMenu() { RebuildTrayMenuFor(platform.monitors.Monitors().size()); }
 
 void TFormMain::RebuildTrayMenuFor(size_t monitorCount) {
     PopupMenuTray.Clear();
-    const auto [cellWidth, cellHeight] = platform.system.TrayMenuCellSize();
+    const auto [cellWidth, cellHeight] = platform.display.TrayMenuCellSize();
     // "None" and the pictures are one choice: with no wallpaper, no picture
     // is marked.
     const bool noWallpaper = desktopWallpaper.ShowsNoWallpaper();
@@ -128,7 +128,7 @@ void TFormMain::RebuildTrayMenuFor(size_t monitorCount) {
     // The commands and the separator between them and the pictures.
     const int fixedItems = static_cast<int>(commands.size()) + 1;
     const TrayMenuLayout layout =
-        LayOutTrayMenu(platform.system.ScreenWidth(), platform.system.ScreenHeight(), cellWidth, cellHeight,
+        LayOutTrayMenu(platform.display.ScreenWidth(), platform.display.ScreenHeight(), cellWidth, cellHeight,
                        static_cast<int>(state.imagePaths.size()), current, fixedItems);
 
     for (int n = layout.first; n <= layout.last; ++n) {

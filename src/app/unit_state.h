@@ -36,7 +36,7 @@ struct UnitState {
     // Automatic work held back while the user's full-screen work runs.
     bool timerChangeWaiting = false;
     bool screenCheckWaiting = false;
-    // When that wait began (SystemInfo::Milliseconds).
+    // When that wait began (Clock::Milliseconds).
     uint64_t fullScreenWaitStart = 0;
     // The error of the last automatic change that failed, until one
     // succeeds.

@@ -13,6 +13,7 @@
 #include "compose/streaming_composition.h"
 #include "desktop/wallpaper_values.h"
 #include "app/change/change_values.h"
+#include "base/paths.h"
 #include "base/error.h"
 #include "base/file_io.h"
 #include "base/scope_exit.h"
@@ -21,7 +22,7 @@ namespace orvane {
 
 void TFormMain::ChangeToRandomWallpaper(int applyNow) {
     if (state.imagePaths.empty()) return;
-    const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+    const std::vector<Monitor> monitors = platform.monitors.Monitors();
     if (monitors.size() > 1) {
         ChangeEveryMonitorAtRandom(monitors, applyNow != 0);
         return;
@@ -81,7 +82,7 @@ bool TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
     const std::vector<std::string> replaced = CurrentWallpaperPictures();
     return RunChange(
         [&] {
-            platform.files.CreateFolder(FolderPart(state.wallpaperBmpPath));
+            platform.files.CreateFolder(FolderOf(state.wallpaperBmpPath));
             composition = ComposePictureFileToBmp(path, RequestFor(options, screen), state.wallpaperBmpPath);
         },
         [&] {
@@ -97,7 +98,7 @@ bool TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
 }
 
 ChangeScreen TFormMain::ScreenOfNow() const {
-    return {platform.system.ScreenWidth(), platform.system.ScreenHeight(), platform.system.DisplayBits()};
+    return {platform.display.ScreenWidth(), platform.display.ScreenHeight(), platform.display.DisplayBits()};
 }
 
 // The window shows what the change made without running any handler: the
@@ -151,7 +152,7 @@ void TFormMain::WriteTileWallPaper(bool tiled) {
     // With several monitors the mode is part of each monitor's composition.
     if (!state.monitorPictures.empty()) {
         if (state.changeInProgress || !DesktopShowsOurWallpaper()) return;
-        const std::vector<MonitorInfo> monitors = platform.system.Monitors();
+        const std::vector<Monitor> monitors = platform.monitors.Monitors();
         SetMonitorWallpapers(monitors, PicturesShownOn(monitors), true);
         return;
     }

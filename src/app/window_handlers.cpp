@@ -25,7 +25,7 @@ void TFormMain::RememberWindowPlace() {
     const std::optional<Bounds> window = platform.application.WindowBounds();
     if (!window) return;
     std::vector<WindowPlace> places =
-        orvane::RememberWindowPlace(windowPlaces_, *window, platform.system.Monitors());
+        orvane::RememberWindowPlace(windowPlaces_, *window, platform.monitors.Monitors());
     if (places == windowPlaces_) return;
     windowPlaces_ = std::move(places);
     settings.Write(stored::kWindowPlaces, EncodeWindowPlaces(windowPlaces_));
@@ -37,7 +37,7 @@ void TFormMain::RestoreWindowPlace() {
     const std::optional<Bounds> window = platform.application.WindowBounds();
     if (!window) return;
     if (const std::optional<Bounds> place =
-            PlaceToRestore(windowPlaces_, window->width, window->height, platform.system.Monitors()))
+            PlaceToRestore(windowPlaces_, window->width, window->height, platform.monitors.Monitors()))
         platform.application.MoveWindowTo(place->left, place->top);
 }
 

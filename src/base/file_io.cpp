@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "base/file_stream.h"
+#include "base/paths.h"
 
 namespace orvane {
 namespace {
@@ -15,13 +16,6 @@ constexpr char kTemporaryMark[] = ".tmp";
 std::string TemporaryName(const std::string& path) {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     return path + kTemporaryMark + std::to_string(static_cast<unsigned long long>(ticks) & 0xFFFFFF);
-}
-
-// The folder part of a path with its separator ("C:\", "/", "dir/"); empty
-// for a bare file name.
-std::string FolderPart(const std::string& path) {
-    const size_t separator = path.find_last_of("\\/:");
-    return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
 }
 
 // The name a temporary file `name` stands for: `name` without the mark
@@ -85,16 +79,11 @@ void RemoveLeftoverTemporaryFiles(const std::string& path) {
 
 void RemoveLeftoverTemporaryFilesBeside(const std::string& path,
                                         const std::function<bool(const std::string& name)>& isTarget) {
-    const std::string folder = FolderPart(path);
+    const std::string folder = FolderWithSeparatorOf(path);
     for (const std::string& name : FileNamesIn(folder)) {
         const std::optional<std::string> target = TargetOfTemporaryName(name);
         if (target && !target->empty() && isTarget(*target)) RemoveFile(folder + name);
     }
-}
-
-std::string FileNamePart(const std::string& path) {
-    const size_t separator = path.find_last_of("\\/:");
-    return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
 }  // namespace orvane

@@ -43,8 +43,4 @@ void RemoveLeftoverTemporaryFiles(const std::string& path);
 void RemoveLeftoverTemporaryFilesBeside(const std::string& path,
                                         const std::function<bool(const std::string& name)>& isTarget);
 
-// The file-name part of a path: the text after the last backslash, slash
-// or colon.
-std::string FileNamePart(const std::string& path);
-
 }  // namespace orvane

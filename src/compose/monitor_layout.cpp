@@ -25,7 +25,7 @@ bool ReadEdge(const char*& text, const char* end, int& value) {
     return ReadInt(text, end, value);
 }
 
-bool ParseMonitor(const std::string& text, MonitorArea& monitor) {
+bool ParseMonitor(const std::string& text, Monitor& monitor) {
     const char* at = text.data();
     const char* end = at + text.size();
     if (!ReadInt(at, end, monitor.width) || at == end || *at++ != 'x') return false;
@@ -38,13 +38,13 @@ struct Edges {
     int64_t left, top, right, bottom;
 };
 
-Edges EdgesOf(const MonitorArea& monitor) {
+Edges EdgesOf(const Monitor& monitor) {
     return {monitor.x, monitor.y, int64_t(monitor.x) + monitor.width, int64_t(monitor.y) + monitor.height};
 }
 
-Edges BoundingEdges(const std::vector<MonitorArea>& monitors) {
+Edges BoundingEdges(const std::vector<Monitor>& monitors) {
     Edges box = EdgesOf(monitors.front());
-    for (const MonitorArea& monitor : monitors) {
+    for (const Monitor& monitor : monitors) {
         const Edges edges = EdgesOf(monitor);
         box = {std::min(box.left, edges.left), std::min(box.top, edges.top), std::max(box.right, edges.right),
                std::max(box.bottom, edges.bottom)};
@@ -52,25 +52,25 @@ Edges BoundingEdges(const std::vector<MonitorArea>& monitors) {
     return box;
 }
 
-bool Overlap(const MonitorArea& a, const MonitorArea& b) {
+bool Overlap(const Monitor& a, const Monitor& b) {
     const Edges p = EdgesOf(a);
     const Edges q = EdgesOf(b);
     return p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
 }
 
-std::string Describe(const MonitorArea& monitor) {
+std::string Describe(const Monitor& monitor) {
     auto edge = [](int value) { return "+" + std::to_string(value); };
     return std::to_string(monitor.width) + "x" + std::to_string(monitor.height) + edge(monitor.x) + edge(monitor.y);
 }
 
 }  // namespace
 
-std::vector<MonitorArea> ParseMonitors(const std::string& text) {
-    std::vector<MonitorArea> monitors;
+std::vector<Monitor> ParseMonitors(const std::string& text) {
+    std::vector<Monitor> monitors;
     size_t start = 0;
     while (true) {
         const size_t comma = std::min(text.find(',', start), text.size());
-        MonitorArea monitor;
+        Monitor monitor;
         if (!ParseMonitor(text.substr(start, comma - start), monitor))
             throw Error("--monitors takes WIDTHxHEIGHT+X+Y for each monitor, separated by commas, not \"" + text +
                         "\"");
@@ -80,14 +80,15 @@ std::vector<MonitorArea> ParseMonitors(const std::string& text) {
     }
 }
 
-MonitorArea BoundingBox(const std::vector<MonitorArea>& monitors) {
+Monitor BoundingBox(const std::vector<Monitor>& monitors) {
     const Edges box = BoundingEdges(monitors);
-    return {int(box.right - box.left), int(box.bottom - box.top), int(box.left), int(box.top)};
+    return {
+        .x = int(box.left), .y = int(box.top), .width = int(box.right - box.left), .height = int(box.bottom - box.top)};
 }
 
-void CheckMonitorLayout(const std::vector<MonitorArea>& monitors) {
+void CheckMonitorLayout(const std::vector<Monitor>& monitors) {
     if (monitors.empty()) throw Error("there is no monitor");
-    for (const MonitorArea& monitor : monitors)
+    for (const Monitor& monitor : monitors)
         if (monitor.width < 1 || monitor.height < 1) throw Error("the monitor " + Describe(monitor) + " has no pixels");
     for (size_t i = 0; i < monitors.size(); ++i)
         for (size_t j = i + 1; j < monitors.size(); ++j)

@@ -36,7 +36,7 @@ const std::string& PictureFor(const std::vector<std::string>& picturePaths, size
 // picture as an earlier one shares its composition rather than composing
 // it again.
 std::vector<std::shared_ptr<Composition>> ComposeMonitors(const std::vector<std::string>& picturePaths,
-                                                          const std::vector<MonitorArea>& monitors,
+                                                          const std::vector<Monitor>& monitors,
                                                           const CompositionRequest& request) {
     std::vector<std::shared_ptr<Composition>> compositions;
     for (size_t i = 0; i < monitors.size(); ++i) {
@@ -115,7 +115,7 @@ void LaySpanRow(const std::vector<LaidWallpaper>& laid, int y, int pixelBytes, u
     }
 }
 
-void WriteSpanRows(const std::vector<LaidWallpaper>& laid, const MonitorArea& box, const PositionedWriter& write) {
+void WriteSpanRows(const std::vector<LaidWallpaper>& laid, const Monitor& box, const PositionedWriter& write) {
     Bitmap batch = RowsLike(*laid.front().wallpaper, box.width, std::min(kBatchRows, box.height));
     BmpRowWriter writer(batch, box.height, write);
     const int pixelBytes = (batch.BitsPerPixel() + 7) / 8;
@@ -126,7 +126,7 @@ void WriteSpanRows(const std::vector<LaidWallpaper>& laid, const MonitorArea& bo
     }
 }
 
-std::vector<LaidWallpaper> LayOnSpan(const std::vector<MonitorArea>& monitors, const MonitorArea& box,
+std::vector<LaidWallpaper> LayOnSpan(const std::vector<Monitor>& monitors, const Monitor& box,
                                      const std::vector<std::shared_ptr<Composition>>& compositions) {
     std::vector<LaidWallpaper> laid;
     for (size_t i = 0; i < monitors.size(); ++i)
@@ -140,11 +140,11 @@ std::vector<LaidWallpaper> LayOnSpan(const std::vector<MonitorArea>& monitors, c
 // that cannot be read leaves every file as it was. A centred wallpaper
 // goes to its file as it is decoded, as a single monitor's does; any other
 // is held whole and laid out on the monitor.
-void WriteMonitorFiles(const std::vector<std::string>& picturePaths, const std::vector<MonitorArea>& monitors,
+void WriteMonitorFiles(const std::vector<std::string>& picturePaths, const std::vector<Monitor>& monitors,
                        const CompositionRequest& request, const std::vector<std::string>& bmpPaths, size_t monitor,
                        std::vector<Composition>& compositions) {
     if (monitor == monitors.size()) return;
-    const MonitorArea own{monitors[monitor].width, monitors[monitor].height, 0, 0};
+    const Monitor own{.width = monitors[monitor].width, .height = monitors[monitor].height};
     CompositionRequest ownRequest = request;
     ownRequest.screenWidth = own.width;
     ownRequest.screenHeight = own.height;
@@ -171,7 +171,7 @@ void CheckPictureCount(size_t pictures, size_t monitors) {
 }
 
 std::vector<Composition> ComposeMonitorFilesToBmp(const std::vector<std::string>& picturePaths,
-                                                  const std::vector<MonitorArea>& monitors,
+                                                  const std::vector<Monitor>& monitors,
                                                   const CompositionRequest& request,
                                                   const std::vector<std::string>& bmpPaths) {
     CheckMonitorLayout(monitors);
@@ -182,9 +182,8 @@ std::vector<Composition> ComposeMonitorFilesToBmp(const std::vector<std::string>
     return compositions;
 }
 
-SpanComposition ComposeSpanToBmp(const std::vector<std::string>& picturePaths,
-                                 const std::vector<MonitorArea>& monitors, const CompositionRequest& request,
-                                 const std::string& bmpPath) {
+SpanComposition ComposeSpanToBmp(const std::vector<std::string>& picturePaths, const std::vector<Monitor>& monitors,
+                                 const CompositionRequest& request, const std::string& bmpPath) {
     CheckMonitorLayout(monitors);
     CheckPictureCount(picturePaths.size(), monitors.size());
     const std::vector<std::shared_ptr<Composition>> compositions = ComposeMonitors(picturePaths, monitors, request);

@@ -12,13 +12,13 @@ namespace orvane {
 // its size (the wallpaper bitmap dropped once written; a preview, when
 // asked, for the first monitor only).
 struct SpanMonitor {
-    MonitorArea area;
+    Monitor area;
     Composition composition;
 };
 
 struct SpanComposition {
-    MonitorArea box;  // the virtual screen the file covers
-    int bits = 0;     // bits per pixel of the file
+    Monitor box;   // the virtual screen the file covers
+    int bits = 0;  // bits per pixel of the file
     std::vector<SpanMonitor> monitors;
 };
 
@@ -39,9 +39,8 @@ struct SpanComposition {
 // bits otherwise. It is replaced only when everything succeeded. Errors
 // are those of CheckMonitorLayout and ComposePictureFile, and Error for a
 // count of pictures that fits neither rule.
-SpanComposition ComposeSpanToBmp(const std::vector<std::string>& picturePaths,
-                                 const std::vector<MonitorArea>& monitors, const CompositionRequest& request,
-                                 const std::string& bmpPath);
+SpanComposition ComposeSpanToBmp(const std::vector<std::string>& picturePaths, const std::vector<Monitor>& monitors,
+                                 const CompositionRequest& request, const std::string& bmpPath);
 
 // Writes each monitor's own wallpaper at `bmpPaths` (one for each
 // monitor, in their order): a BMP of exactly the monitor's size, the span
@@ -52,7 +51,7 @@ SpanComposition ComposeSpanToBmp(const std::vector<std::string>& picturePaths,
 // monitor's composition (its wallpaper bitmap dropped). Errors as for
 // ComposeSpanToBmp.
 std::vector<Composition> ComposeMonitorFilesToBmp(const std::vector<std::string>& picturePaths,
-                                                  const std::vector<MonitorArea>& monitors,
+                                                  const std::vector<Monitor>& monitors,
                                                   const CompositionRequest& request,
                                                   const std::vector<std::string>& bmpPaths);
 

@@ -5,19 +5,15 @@
 namespace orvane {
 namespace {
 
-using SameMonitor = std::function<bool(const SeenMonitor&, const SeenMonitor&)>;
+using SameMonitor = std::function<bool(const Monitor&, const Monitor&)>;
 
-bool SameId(const SeenMonitor& a, const SeenMonitor& b) { return !a.id.empty() && a.id == b.id; }
+bool SameId(const Monitor& a, const Monitor& b) { return !a.id.empty() && a.id == b.id; }
 
-bool SameCorner(const SeenMonitor& a, const SeenMonitor& b) { return a.x == b.x && a.y == b.y; }
-
-bool SameRectangle(const SeenMonitor& a, const SeenMonitor& b) {
-    return SameCorner(a, b) && a.width == b.width && a.height == b.height;
-}
+bool SameCorner(const Monitor& a, const Monitor& b) { return a.x == b.x && a.y == b.y; }
 
 // Matches, by `same`, each monitor of now still unmatched to the first
 // monitor seen before that is still free.
-void MatchBy(const SameMonitor& same, const std::vector<SeenMonitor>& before, const std::vector<SeenMonitor>& now,
+void MatchBy(const SameMonitor& same, const std::vector<Monitor>& before, const std::vector<Monitor>& now,
              std::vector<std::optional<size_t>>& matches, std::vector<bool>& taken) {
     for (size_t i = 0; i < now.size(); ++i) {
         if (matches[i]) continue;
@@ -32,8 +28,7 @@ void MatchBy(const SameMonitor& same, const std::vector<SeenMonitor>& before, co
 
 }  // namespace
 
-std::vector<std::optional<size_t>> MatchMonitors(const std::vector<SeenMonitor>& before,
-                                                 const std::vector<SeenMonitor>& now) {
+std::vector<std::optional<size_t>> MatchMonitors(const std::vector<Monitor>& before, const std::vector<Monitor>& now) {
     std::vector<std::optional<size_t>> matches(now.size());
     std::vector<bool> taken(before.size(), false);
     for (const SameMonitor& same : {SameMonitor(SameId), SameMonitor(SameRectangle), SameMonitor(SameCorner)})

@@ -4,17 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace orvane {
+#include "desktop/monitor.h"
 
-// A monitor as the program last saw it: its id and its rectangle in
-// physical pixels, in virtual-screen coordinates.
-struct SeenMonitor {
-    std::string id;
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
+namespace orvane {
 
 // Which of the monitors seen before each monitor of now is: for each of
 // `now`, the index into `before` of the monitor it is, or nothing for a
@@ -24,7 +16,6 @@ struct SeenMonitor {
 // same top-left corner (a monitor whose resolution changed). Each monitor
 // seen before is matched once at most; the first of `now` (in its order)
 // takes a tie.
-std::vector<std::optional<size_t>> MatchMonitors(const std::vector<SeenMonitor>& before,
-                                                 const std::vector<SeenMonitor>& now);
+std::vector<std::optional<size_t>> MatchMonitors(const std::vector<Monitor>& before, const std::vector<Monitor>& now);
 
 }  // namespace orvane

@@ -33,7 +33,7 @@ std::optional<MonitorPicture> DecodeLine(const std::string& line) {
     const auto width = WholeNumber(fields[3]), height = WholeNumber(fields[4]);
     if (!x || !y || !width || !height || *width <= 0 || *height <= 0) return std::nullopt;
     MonitorPicture entry;
-    entry.monitor = {fields[0], *x, *y, *width, *height};
+    entry.monitor = {.id = fields[0], .x = *x, .y = *y, .width = *width, .height = *height};
     entry.picture = fields[5];
     return entry;
 }
@@ -43,7 +43,7 @@ std::optional<MonitorPicture> DecodeLine(const std::string& line) {
 std::string EncodeMonitorPictures(const std::vector<MonitorPicture>& pictures) {
     std::ostringstream text;
     for (const MonitorPicture& entry : pictures) {
-        const SeenMonitor& m = entry.monitor;
+        const Monitor& m = entry.monitor;
         text << m.id << '\t' << m.x << '\t' << m.y << '\t' << m.width << '\t' << m.height << '\t' << entry.picture
              << '\n';
     }

@@ -11,14 +11,13 @@ namespace orvane {
 // A monitor the wallpaper was made for and the picture it shows.
 struct MonitorPicture {
     MonitorPicture() = default;
-    MonitorPicture(SeenMonitor seen, std::string path) : monitor(std::move(seen)), picture(std::move(path)) {}
+    MonitorPicture(Monitor seen, std::string path) : monitor(std::move(seen)), picture(std::move(path)) {}
 
-    SeenMonitor monitor;
+    Monitor monitor;
     std::string picture;
+    // As far as the stored form keeps the monitor: its id and rectangle.
     bool operator==(const MonitorPicture& other) const {
-        return monitor.id == other.monitor.id && monitor.x == other.monitor.x && monitor.y == other.monitor.y &&
-               monitor.width == other.monitor.width && monitor.height == other.monitor.height &&
-               picture == other.picture;
+        return monitor.id == other.monitor.id && SameRectangle(monitor, other.monitor) && picture == other.picture;
     }
 };
 

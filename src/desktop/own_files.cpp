@@ -3,6 +3,7 @@
 #include "desktop/monitor_pictures.h"
 #include "base/file_io.h"
 #include "desktop/wallpaper_values.h"
+#include "base/paths.h"
 
 namespace orvane {
 namespace {
@@ -40,7 +41,7 @@ void RemoveLeftoverTemporaryOwnFiles(const std::string& wallpaperBmpPath) {
 void WriteOwnListFile(FileSystem& files, const std::string& path, const std::string& text, ProgramLog& log,
                       const std::string& failure) {
     try {
-        files.CreateFolder(FolderPart(path));
+        files.CreateFolder(FolderOf(path));
         ReplaceFileContent(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     } catch (const Error& error) {
         log.Write(failure + ": " + error.what());

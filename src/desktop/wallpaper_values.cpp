@@ -17,9 +17,4 @@ std::string WallpaperFilePath(const std::string& localAppDataFolder, const std::
     return localAppDataFolder + "\\Orvane\\OrvaneBg.bmp";
 }
 
-std::string FolderPart(const std::string& path) {
-    const size_t separator = path.find_last_of("\\/");
-    return separator == std::string::npos ? std::string() : path.substr(0, separator);
-}
-
 }  // namespace orvane

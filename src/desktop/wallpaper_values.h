@@ -26,7 +26,4 @@ void WriteSpanLayout(RegistryKey& desktop);
 // such folder.
 std::string WallpaperFilePath(const std::string& localAppDataFolder, const std::string& windowsDir);
 
-// The folder part of a path (without its last separator).
-std::string FolderPart(const std::string& path);
-
 }  // namespace orvane

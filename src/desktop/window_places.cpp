@@ -12,14 +12,14 @@ namespace {
 // A monitor count is small; more places than this come from elsewhere.
 constexpr size_t kMostPlaces = 16;
 
-long long DistanceToMonitor(int x, int y, const MonitorInfo& monitor) {
+long long DistanceToMonitor(int x, int y, const Monitor& monitor) {
     const long long dx = x < monitor.x ? monitor.x - x : std::max(0LL, 1LL + x - (monitor.x + monitor.width));
     const long long dy = y < monitor.y ? monitor.y - y : std::max(0LL, 1LL + y - (monitor.y + monitor.height));
     return dx * dx + dy * dy;
 }
 
-const MonitorInfo* MonitorWithId(const std::string& id, const std::vector<MonitorInfo>& monitors) {
-    for (const MonitorInfo& monitor : monitors)
+const Monitor* MonitorWithId(const std::string& id, const std::vector<Monitor>& monitors) {
+    for (const Monitor& monitor : monitors)
         if (monitor.id == id) return &monitor;
     return nullptr;
 }
@@ -36,12 +36,12 @@ bool ReadNumber(const std::string& text, int& number) {
 
 }  // namespace
 
-const MonitorInfo* MonitorOfWindow(const Bounds& window, const std::vector<MonitorInfo>& monitors) {
+const Monitor* MonitorOfWindow(const Bounds& window, const std::vector<Monitor>& monitors) {
     const int x = window.left + window.width / 2;
     const int y = window.top + window.height / 2;
-    const MonitorInfo* nearest = nullptr;
+    const Monitor* nearest = nullptr;
     long long nearestDistance = std::numeric_limits<long long>::max();
-    for (const MonitorInfo& monitor : monitors) {
+    for (const Monitor& monitor : monitors) {
         const long long distance = DistanceToMonitor(x, y, monitor);
         if (distance < nearestDistance) {
             nearest = &monitor;
@@ -52,8 +52,8 @@ const MonitorInfo* MonitorOfWindow(const Bounds& window, const std::vector<Monit
 }
 
 std::vector<WindowPlace> RememberWindowPlace(std::vector<WindowPlace> places, const Bounds& window,
-                                             const std::vector<MonitorInfo>& monitors) {
-    const MonitorInfo* monitor = MonitorOfWindow(window, monitors);
+                                             const std::vector<Monitor>& monitors) {
+    const Monitor* monitor = MonitorOfWindow(window, monitors);
     if (!monitor) return places;
     std::erase_if(places, [&](const WindowPlace& place) { return place.monitorId == monitor->id; });
     places.insert(places.begin(), WindowPlace{monitor->id, window.left - monitor->x, window.top - monitor->y});
@@ -62,9 +62,9 @@ std::vector<WindowPlace> RememberWindowPlace(std::vector<WindowPlace> places, co
 }
 
 std::optional<Bounds> PlaceToRestore(const std::vector<WindowPlace>& places, int windowWidth, int windowHeight,
-                                     const std::vector<MonitorInfo>& monitors) {
+                                     const std::vector<Monitor>& monitors) {
     for (const WindowPlace& place : places) {
-        const MonitorInfo* monitor = MonitorWithId(place.monitorId, monitors);
+        const Monitor* monitor = MonitorWithId(place.monitorId, monitors);
         if (!monitor) continue;
         const int left = Within(monitor->x + place.left, monitor->x, monitor->x + monitor->width - windowWidth);
         const int top = Within(monitor->y + place.top, monitor->y, monitor->y + monitor->height - windowHeight);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/monitor_info.h"
+#include "desktop/monitor.h"
 #include "ui/control.h"
 
 namespace orvane {
@@ -20,19 +20,19 @@ struct WindowPlace {
 
 // The monitor that holds the centre of `window` (the nearest when none
 // does); nullptr without monitors.
-const MonitorInfo* MonitorOfWindow(const Bounds& window, const std::vector<MonitorInfo>& monitors);
+const Monitor* MonitorOfWindow(const Bounds& window, const std::vector<Monitor>& monitors);
 
 // The places with the window's of now first, in place of the one its
 // monitor had.
 std::vector<WindowPlace> RememberWindowPlace(std::vector<WindowPlace> places, const Bounds& window,
-                                             const std::vector<MonitorInfo>& monitors);
+                                             const std::vector<Monitor>& monitors);
 
 // Where the window goes back to: its place on the most recent of its
 // monitors that is still there, moved inside that monitor when the monitor
 // has become smaller; none when none of them is left (the window is then
 // centred as at a first start).
 std::optional<Bounds> PlaceToRestore(const std::vector<WindowPlace>& places, int windowWidth, int windowHeight,
-                                     const std::vector<MonitorInfo>& monitors);
+                                     const std::vector<Monitor>& monitors);
 
 // The stored value: one line a place, "left,top,monitor id".
 std::string EncodeWindowPlaces(const std::vector<WindowPlace>& places);

@@ -10,6 +10,7 @@
 #include "image/picture_error.h"
 #include "image/png_codec.h"
 #include "image/webp_codec.h"
+#include "base/paths.h"
 
 namespace orvane {
 namespace {

@@ -33,8 +33,8 @@ void ParseScreen(const std::string& value, CompositionRequest& request) {
         throw Error("--screen takes WIDTHxHEIGHT in pixels, not \"" + value + "\"");
 }
 
-std::vector<MonitorArea> ParseMonitorLayout(const std::string& value) {
-    std::vector<MonitorArea> monitors = ParseMonitors(value);
+std::vector<Monitor> ParseMonitorLayout(const std::string& value) {
+    std::vector<Monitor> monitors = ParseMonitors(value);
     CheckMonitorLayout(monitors);
     return monitors;
 }
@@ -85,7 +85,7 @@ std::string LabelColorFields(const Composition& composition) {
            Field("icon_text_color", composition.iconTextColor);
 }
 
-std::string PlaceFields(const MonitorArea& area) {
+std::string PlaceFields(const Monitor& area) {
     return Field("width", area.width) + "," + Field("height", area.height) + "," + Field("x", area.x) + "," +
            Field("y", area.y);
 }

@@ -13,7 +13,7 @@ struct ComposeCommand {
     std::string picturePath;                // the first picture
     std::vector<std::string> picturePaths;  // every picture, in order: one with --screen
     std::string outputPath;
-    std::vector<MonitorArea> monitors;  // --monitors, a checked layout; empty with --screen
+    std::vector<Monitor> monitors;  // --monitors, a checked layout; empty with --screen
     CompositionRequest request;
 };
 

@@ -7,6 +7,9 @@
 #include "base/log_file.h"
 #include "win32/base/com_initialization.h"
 #include "win32/desktop/desktop_services.h"
+#include "win32/desktop/monitors.h"
+#include "win32/system/clock.h"
+#include "win32/system/display_facts.h"
 #include "win32/system/file_system.h"
 #include "win32/system/folder_monitor.h"
 #include "win32/ui/dialogs/folder_picker.h"
@@ -15,15 +18,16 @@
 #include "win32/system/registry.h"
 #include "win32/system/single_instance.h"
 #include "win32/system/string_resources.h"
-#include "win32/system/system_info.h"
+#include "win32/system/system_folders.h"
+#include "win32/system/user_locale.h"
 #include "win32/system/application.h"
 
 namespace {
 
 // Beside the program's other files; without a user's application data
 // folder, nowhere (a log of no path is never written).
-std::string LogFilePath(orvane::SystemInfo& system) {
-    const std::string localAppData = system.LocalAppDataFolder();
+std::string LogFilePath(orvane::SystemFolders& folders) {
+    const std::string localAppData = folders.LocalAppDataFolder();
     return localAppData.empty() ? std::string() : localAppData + "\\Orvane\\Orvane.log";
 }
 
@@ -70,13 +74,29 @@ int RunProgram(HINSTANCE instance) {
     Win32Application application(instance, "Orvane");
     RegistryWin32 registry;
     FileSystemWin32 files;
-    SystemInfoWin32 system;
-    LogFile log(LogFilePath(system));
+    SystemFoldersWin32 folders;
+    DisplayFactsWin32 display;
+    MonitorListWin32 monitors;
+    UserLocaleWin32 locale;
+    ClockWin32 clock;
+    LogFile log(LogFilePath(folders));
     DesktopServicesWin32 desktop(log);
     HotKeysWin32 hotKeys;
     FolderPickerWin32 folderPicker;
-    PlatformServices services{registry,    files,       system,       desktop,     hotKeys,
-                              application, application, folderPicker, application, log};
+    PlatformServices services{.registry = registry,
+                              .files = files,
+                              .folders = folders,
+                              .display = display,
+                              .monitors = monitors,
+                              .locale = locale,
+                              .clock = clock,
+                              .desktop = desktop,
+                              .hotKeys = hotKeys,
+                              .dialogs = application,
+                              .application = application,
+                              .folderPicker = folderPicker,
+                              .hotKeyDialog = application,
+                              .log = log};
 
     TFormMain form(services);
     // The texts of the string table compiled into the program.

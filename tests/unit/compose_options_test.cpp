@@ -50,7 +50,7 @@ TEST(ComposeArguments, TakeTheSinglePictureAsTheOnlyOneWithoutMonitors) {
 struct MonitorArguments {
     std::vector<std::string> arguments;
     std::vector<std::string> pictures;
-    std::vector<MonitorArea> monitors;
+    std::vector<Monitor> monitors;
 };
 
 void PrintTo(const MonitorArguments& arguments, std::ostream* out) {
@@ -69,17 +69,21 @@ TEST_P(ComposeMonitorArguments, GiveThePicturesInOrderTheOutputAndTheMonitors) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ComposeMonitorArguments,
-    ::testing::Values(
-        MonitorArguments{{"a.jpg", "out.bmp", "--monitors", "1920x1080+0+0,1080x1920+-1080+-420"},
-                         {"a.jpg"},
-                         {{1920, 1080, 0, 0}, {1080, 1920, -1080, -420}}},
-        MonitorArguments{{"--monitors", "1920x1080+0+0,1080x1920+-1080+-420", "a.jpg", "b.png", "out.bmp"},
-                         {"a.jpg", "b.png"},
-                         {{1920, 1080, 0, 0}, {1080, 1920, -1080, -420}}},
-        MonitorArguments{{"a.jpg", "b.png", "c.bmp", "out.bmp", "--hq", "off", "--monitors",
-                          "1280x1024+0+0,1280x1024+1380+0,800x600+0+1024"},
-                         {"a.jpg", "b.png", "c.bmp"},
-                         {{1280, 1024, 0, 0}, {1280, 1024, 1380, 0}, {800, 600, 0, 1024}}}),
+    ::testing::Values(MonitorArguments{{"a.jpg", "out.bmp", "--monitors", "1920x1080+0+0,1080x1920+-1080+-420"},
+                                       {"a.jpg"},
+                                       {{.x = 0, .y = 0, .width = 1920, .height = 1080},
+                                        {.x = -1080, .y = -420, .width = 1080, .height = 1920}}},
+                      MonitorArguments{
+                          {"--monitors", "1920x1080+0+0,1080x1920+-1080+-420", "a.jpg", "b.png", "out.bmp"},
+                          {"a.jpg", "b.png"},
+                          {{.x = 0, .y = 0, .width = 1920, .height = 1080},
+                           {.x = -1080, .y = -420, .width = 1080, .height = 1920}}},
+                      MonitorArguments{{"a.jpg", "b.png", "c.bmp", "out.bmp", "--hq", "off", "--monitors",
+                                        "1280x1024+0+0,1280x1024+1380+0,800x600+0+1024"},
+                                       {"a.jpg", "b.png", "c.bmp"},
+                                       {{.x = 0, .y = 0, .width = 1280, .height = 1024},
+                                        {.x = 1380, .y = 0, .width = 1280, .height = 1024},
+                                        {.x = 0, .y = 1024, .width = 800, .height = 600}}}),
     [](const ::testing::TestParamInfo<MonitorArguments>& info) {
         return std::to_string(info.param.pictures.size()) + "PicturesFor" +
                std::to_string(info.param.monitors.size()) + "Monitors";
@@ -128,14 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ComposeDescription, OfASpanIsOneJsonLineWithTheBoxThenEachMonitorInOrder) {
     SpanComposition span;
-    span.box = {3000, 1920, -1080, -420};
+    span.box = {.x = -1080, .y = -420, .width = 3000, .height = 1920};
     span.bits = 24;
-    SpanMonitor primary{{1920, 1080, 0, 0}, {}};
+    SpanMonitor primary{{.x = 0, .y = 0, .width = 1920, .height = 1080}, {}};
     primary.composition.wallpaperWidth = 1920;  // not described: the monitor's own size is
     primary.composition.mode = DisplayMode::Centered;
     primary.composition.iconBackgroundColor = 0x00FF8040;
     primary.composition.iconTextColor = 0;
-    SpanMonitor portrait{{1080, 1920, -1080, -420}, {}};
+    SpanMonitor portrait{{.x = -1080, .y = -420, .width = 1080, .height = 1920}, {}};
     portrait.composition.mode = DisplayMode::Tiled;
     portrait.composition.iconBackgroundColor = 0x102030;
     portrait.composition.iconTextColor = 0xFFFFFF;

@@ -14,8 +14,8 @@ namespace {
 
 struct LayoutCase {
     const char* text;
-    std::vector<MonitorArea> monitors;
-    MonitorArea box;
+    std::vector<Monitor> monitors;
+    Monitor box;
 };
 
 void PrintTo(const LayoutCase& layout, std::ostream* out) { *out << layout.text; }
@@ -23,39 +23,51 @@ void PrintTo(const LayoutCase& layout, std::ostream* out) { *out << layout.text;
 class AcceptedLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(AcceptedLayout, IsReadInOrderAndBoundedByTheBoxOfAllItsMonitors) {
-    const std::vector<MonitorArea> monitors = ParseMonitors(GetParam().text);
+    const std::vector<Monitor> monitors = ParseMonitors(GetParam().text);
     EXPECT_EQ(monitors, GetParam().monitors);
     EXPECT_NO_THROW(CheckMonitorLayout(monitors));
     EXPECT_EQ(BoundingBox(monitors), GetParam().box);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, AcceptedLayout,
-    ::testing::Values(
-        LayoutCase{"1920x1080+0+0", {{1920, 1080, 0, 0}}, {1920, 1080, 0, 0}},
-        LayoutCase{"1920x1080+0+0,1920x1080+1920+0",
-                   {{1920, 1080, 0, 0}, {1920, 1080, 1920, 0}},
-                   {3840, 1080, 0, 0}},
-        LayoutCase{"1920x1080+0+0,1080x1920+-1080+-420",
-                   {{1920, 1080, 0, 0}, {1080, 1920, -1080, -420}},
-                   {3000, 1920, -1080, -420}},
-        LayoutCase{"1920x1080+0+0,1080x1920-1080-420",
-                   {{1920, 1080, 0, 0}, {1080, 1920, -1080, -420}},
-                   {3000, 1920, -1080, -420}},
-        LayoutCase{"1280x1024+0+0,1280x1024+1380+0,800x600+200+1124",
-                   {{1280, 1024, 0, 0}, {1280, 1024, 1380, 0}, {800, 600, 200, 1124}},
-                   {2660, 1724, 0, 0}},
-        LayoutCase{"1920x1080+0+540,3840x2160+1920+0",
-                   {{1920, 1080, 0, 540}, {3840, 2160, 1920, 0}},
-                   {5760, 2160, 0, 0}},
-        LayoutCase{"1920x1080+0+0,3840x2160+1920+-540",
-                   {{1920, 1080, 0, 0}, {3840, 2160, 1920, -540}},
-                   {5760, 2160, 0, -540}},
-        LayoutCase{"32767x100+0+0", {{32767, 100, 0, 0}}, {32767, 100, 0, 0}},
-        LayoutCase{"100x100+2147483547+0,100x100+2147483447+0",
-                   {{100, 100, 2147483547, 0}, {100, 100, 2147483447, 0}},
-                   {200, 100, 2147483447, 0}}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return test::CaseName(info.param.text); });
+INSTANTIATE_TEST_SUITE_P(Table, AcceptedLayout,
+                         ::testing::Values(LayoutCase{"1920x1080+0+0",
+                                                      {{.x = 0, .y = 0, .width = 1920, .height = 1080}},
+                                                      {.x = 0, .y = 0, .width = 1920, .height = 1080}},
+                                           LayoutCase{"1920x1080+0+0,1920x1080+1920+0",
+                                                      {{.x = 0, .y = 0, .width = 1920, .height = 1080},
+                                                       {.x = 1920, .y = 0, .width = 1920, .height = 1080}},
+                                                      {.x = 0, .y = 0, .width = 3840, .height = 1080}},
+                                           LayoutCase{"1920x1080+0+0,1080x1920+-1080+-420",
+                                                      {{.x = 0, .y = 0, .width = 1920, .height = 1080},
+                                                       {.x = -1080, .y = -420, .width = 1080, .height = 1920}},
+                                                      {.x = -1080, .y = -420, .width = 3000, .height = 1920}},
+                                           LayoutCase{"1920x1080+0+0,1080x1920-1080-420",
+                                                      {{.x = 0, .y = 0, .width = 1920, .height = 1080},
+                                                       {.x = -1080, .y = -420, .width = 1080, .height = 1920}},
+                                                      {.x = -1080, .y = -420, .width = 3000, .height = 1920}},
+                                           LayoutCase{"1280x1024+0+0,1280x1024+1380+0,800x600+200+1124",
+                                                      {{.x = 0, .y = 0, .width = 1280, .height = 1024},
+                                                       {.x = 1380, .y = 0, .width = 1280, .height = 1024},
+                                                       {.x = 200, .y = 1124, .width = 800, .height = 600}},
+                                                      {.x = 0, .y = 0, .width = 2660, .height = 1724}},
+                                           LayoutCase{"1920x1080+0+540,3840x2160+1920+0",
+                                                      {{.x = 0, .y = 540, .width = 1920, .height = 1080},
+                                                       {.x = 1920, .y = 0, .width = 3840, .height = 2160}},
+                                                      {.x = 0, .y = 0, .width = 5760, .height = 2160}},
+                                           LayoutCase{"1920x1080+0+0,3840x2160+1920+-540",
+                                                      {{.x = 0, .y = 0, .width = 1920, .height = 1080},
+                                                       {.x = 1920, .y = -540, .width = 3840, .height = 2160}},
+                                                      {.x = 0, .y = -540, .width = 5760, .height = 2160}},
+                                           LayoutCase{"32767x100+0+0",
+                                                      {{.x = 0, .y = 0, .width = 32767, .height = 100}},
+                                                      {.x = 0, .y = 0, .width = 32767, .height = 100}},
+                                           LayoutCase{"100x100+2147483547+0,100x100+2147483447+0",
+                                                      {{.x = 2147483547, .y = 0, .width = 100, .height = 100},
+                                                       {.x = 2147483447, .y = 0, .width = 100, .height = 100}},
+                                                      {.x = 2147483447, .y = 0, .width = 200, .height = 100}}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                             return test::CaseName(info.param.text);
+                         });
 
 class MalformedMonitors : public ::testing::TestWithParam<const char*> {};
 
@@ -76,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MalformedMonitors,
 class RefusedLayout : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RefusedLayout, IsReadButRefusedWithAnError) {
-    const std::vector<MonitorArea> monitors = ParseMonitors(GetParam());
+    const std::vector<Monitor> monitors = ParseMonitors(GetParam());
     EXPECT_THROW(CheckMonitorLayout(monitors), Error);
 }
 

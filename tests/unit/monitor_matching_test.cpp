@@ -12,23 +12,23 @@ namespace {
 
 struct MatchCase {
     std::string name;
-    std::vector<SeenMonitor> before;
-    std::vector<SeenMonitor> now;
+    std::vector<Monitor> before;
+    std::vector<Monitor> now;
     std::vector<std::optional<size_t>> expected;
 };
 
 void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
 
-const SeenMonitor kLaptop{"laptop", 0, 0, 1920, 1080};
-const SeenMonitor kExternal{"external", 1920, 0, 2560, 1440};
-const SeenMonitor kPortrait{"portrait", -1080, -420, 1080, 1920};
+const Monitor kLaptop{.id = "laptop", .x = 0, .y = 0, .width = 1920, .height = 1080};
+const Monitor kExternal{.id = "external", .x = 1920, .y = 0, .width = 2560, .height = 1440};
+const Monitor kPortrait{.id = "portrait", .x = -1080, .y = -420, .width = 1080, .height = 1920};
 
-SeenMonitor WithId(SeenMonitor monitor, std::string id) {
+Monitor WithId(Monitor monitor, std::string id) {
     monitor.id = std::move(id);
     return monitor;
 }
 
-SeenMonitor Resized(SeenMonitor monitor, int width, int height) {
+Monitor Resized(Monitor monitor, int width, int height) {
     monitor.width = width;
     monitor.height = height;
     return monitor;

@@ -22,9 +22,13 @@ namespace {
 
 TEST(MonitorPictures, SurviveTheirStoredFormWithNegativeEdgesAndSpacesInPaths) {
     const std::vector<MonitorPicture> pictures = {
-        {{"\\\\?\\DISPLAY#DEL4109#5&1a2b&0&UID4352#{e6f07b5f-ee97-4a90-b076-33f57bf4eaa7}", 0, 0, 1920, 1080},
+        {{.id = "\\\\?\\DISPLAY#DEL4109#5&1a2b&0&UID4352#{e6f07b5f-ee97-4a90-b076-33f57bf4eaa7}",
+          .x = 0,
+          .y = 0,
+          .width = 1920,
+          .height = 1080},
          "C:\\Users\\Ann\\Pictures\\Été 2026\\plage.jpg"},
-        {{"\\\\.\\DISPLAY2", -1080, -420, 1080, 1920}, "\\\\nas\\photos\\a b.png"},
+        {{.id = "\\\\.\\DISPLAY2", .x = -1080, .y = -420, .width = 1080, .height = 1920}, "\\\\nas\\photos\\a b.png"},
     };
     EXPECT_EQ(DecodeMonitorPictures(EncodeMonitorPictures(pictures)), pictures);
     EXPECT_TRUE(DecodeMonitorPictures("").empty());
@@ -69,7 +73,7 @@ std::vector<uint8_t> NoisyBmp(int width, int height, uint32_t seed) {
 // A monitor's own file and its region of the span are the same pixels.
 using MonitorFiles = test::PictureFilesTest;
 
-bool RegionEquals(const Bitmap& span, const MonitorArea& box, const MonitorArea& monitor, const Bitmap& own) {
+bool RegionEquals(const Bitmap& span, const Monitor& box, const Monitor& monitor, const Bitmap& own) {
     const size_t pixelBytes = size_t(own.BitsPerPixel() / 8);
     if (own.Width() != monitor.width || own.Height() != monitor.height) return false;
     for (int y = 0; y < monitor.height; ++y)
@@ -90,7 +94,9 @@ TEST_F(MonitorFiles, AreEachMonitorsRegionOfTheSpanAtExactlyItsSize) {
         for (int x = 0; x < 1000; ++x)
             for (int c = 0; c < 3; ++c) photo.Pixel(x, y)[c] = uint8_t((x * (5 + c) + y * (3 + 2 * c)) % 256);
     const std::string jpeg = Write("photo.jpg", test::EncodeJpeg(photo, {.quality = 90}));
-    const std::vector<MonitorArea> monitors = {{800, 600, 0, 0}, {300, 500, -300, -120}, {640, 480, 900, 50}};
+    const std::vector<Monitor> monitors = {{.x = 0, .y = 0, .width = 800, .height = 600},
+                                           {.x = -300, .y = -120, .width = 300, .height = 500},
+                                           {.x = 900, .y = 50, .width = 640, .height = 480}};
     const std::vector<std::vector<std::string>> pictureSets = {{landscape, small, small}, {jpeg, jpeg, landscape}};
     for (const bool noBorders : {false, true})
         for (const bool highQuality : {true, false})
@@ -110,7 +116,7 @@ TEST_F(MonitorFiles, AreEachMonitorsRegionOfTheSpanAtExactlyItsSize) {
 
                 ASSERT_EQ(compositions.size(), 3u);
                 const Bitmap spanBitmap = DecodeBmp(ReadWholeFile(span));
-                const MonitorArea box = BoundingBox(monitors);
+                const Monitor box = BoundingBox(monitors);
                 for (size_t i = 0; i < monitors.size(); ++i) {
                     SCOPED_TRACE(i);
                     EXPECT_TRUE(RegionEquals(spanBitmap, box, monitors[i], DecodeBmp(ReadWholeFile(files[i]))));
@@ -124,8 +130,10 @@ TEST_F(MonitorFiles, AreAllLeftAsTheyWereWhenOneMonitorsPictureCannotBeRead) {
     const std::vector<std::string> files = {Write("keep1.bmp", {'o', 'l', 'd'}), Write("keep2.bmp", {'o', 'l', 'd'})};
     CompositionRequest request;
     request.drawPreview = false;
-    EXPECT_THROW(ComposeMonitorFilesToBmp({good, (folder_ / "missing.bmp").string()}, {{200, 100, 0, 0}, {200, 100, 200, 0}},
-                                          request, files),
+    EXPECT_THROW(ComposeMonitorFilesToBmp(
+                     {good, (folder_ / "missing.bmp").string()},
+                     {{.x = 0, .y = 0, .width = 200, .height = 100}, {.x = 200, .y = 0, .width = 200, .height = 100}},
+                     request, files),
                  PictureError);
     for (const std::string& file : files) EXPECT_EQ(ReadWholeFile(file), (std::vector<uint8_t>{'o', 'l', 'd'}));
 }

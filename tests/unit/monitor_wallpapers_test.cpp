@@ -13,21 +13,28 @@
 #include "desktop/bounded_monitor_wallpapers.h"
 #include "image/bmp_codec.h"
 #include "image/picture.h"
+#include "base/paths.h"
 
 namespace orvane {
 namespace {
 
 std::string IdOf(int n) { return "\\\\?\\DISPLAY#MON" + std::to_string(n) + "#{e6f07b5f-ee97-4a90-b076-33f57bf4eaa7}"; }
 
-MonitorInfo Monitor(int n, int width, int height, int x, int y) {
-    return {IdOf(n), "\\\\.\\DISPLAY" + std::to_string(n), x, y, width, height, x == 0 && y == 0};
+Monitor Display(int n, int width, int height, int x, int y) {
+    return {.id = IdOf(n),
+            .deviceName = "\\\\.\\DISPLAY" + std::to_string(n),
+            .x = x,
+            .y = y,
+            .width = width,
+            .height = height,
+            .primary = x == 0 && y == 0};
 }
 
 class SeveralMonitors : public MainWindowTest {
 protected:
     // Four pictures of their own sizes and colours in the program's
     // folder, and the window started on `monitors`.
-    TFormMain& StartOn(std::vector<MonitorInfo> monitors) {
+    TFormMain& StartOn(std::vector<Monitor> monitors) {
         const int sizes[][2] = {{640, 400}, {300, 500}, {900, 900}, {120, 80}};
         for (int i = 0; i < 4; ++i)
             pictures.push_back(WritePicture(std::string(1, char('a' + i)) + ".bmp", sizes[i][0], sizes[i][1],
@@ -38,7 +45,7 @@ protected:
         return form;
     }
 
-    void UseMonitors(std::vector<MonitorInfo> monitors) {
+    void UseMonitors(std::vector<Monitor> monitors) {
         system.monitors = std::move(monitors);
         system.screenWidth = system.monitors.front().width;
         system.screenHeight = system.monitors.front().height;
@@ -47,7 +54,7 @@ protected:
     void OfferMonitorWallpapers() {
         desktop.monitorWallpapersAvailable = true;
         desktop.monitorWallpaperIds.clear();
-        for (const MonitorInfo& monitor : system.monitors) desktop.monitorWallpaperIds.push_back(monitor.id);
+        for (const Monitor& monitor : system.monitors) desktop.monitorWallpaperIds.push_back(monitor.id);
     }
 
     std::vector<std::string> ShownPictures() const {
@@ -55,12 +62,6 @@ protected:
         for (const MonitorPicture& entry : DecodeMonitorPictures(registry.GetString(kUser, kKey, "MonitorPictures")))
             shown.push_back(entry.picture);
         return shown;
-    }
-
-    std::vector<MonitorArea> Areas() const {
-        std::vector<MonitorArea> areas;
-        for (const MonitorInfo& m : system.monitors) areas.push_back({m.width, m.height, m.x, m.y});
-        return areas;
     }
 
     CompositionRequest Request(TFormMain& form) {
@@ -71,7 +72,7 @@ protected:
 
     std::vector<uint8_t> ExpectedSpan(TFormMain& form, const std::vector<std::string>& shown) {
         const std::string path = (temporary / "expected-span.bmp").string();
-        ComposeSpanToBmp(shown, Areas(), Request(form), path);
+        ComposeSpanToBmp(shown, system.monitors, Request(form), path);
         return ReadWholeFile(path);
     }
 
@@ -79,7 +80,7 @@ protected:
         std::vector<std::string> paths;
         for (size_t i = 0; i < shown.size(); ++i)
             paths.push_back((temporary / ("expected-" + std::to_string(i) + ".bmp")).string());
-        ComposeMonitorFilesToBmp(shown, Areas(), Request(form), paths);
+        ComposeMonitorFilesToBmp(shown, system.monitors, Request(form), paths);
         std::vector<std::vector<uint8_t>> files;
         for (const std::string& path : paths) files.push_back(ReadWholeFile(path));
         return files;
@@ -109,17 +110,17 @@ std::vector<std::string> Without(std::vector<std::string> calls, const std::stri
 
 struct LayoutCase {
     const char* name;
-    std::vector<MonitorInfo> monitors;
+    std::vector<Monitor> monitors;
 };
 
 void PrintTo(const LayoutCase& layout, std::ostream* out) { *out << layout.name; }
 
 const LayoutCase kLayouts[] = {
-    {"SideBySide", {Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)}},
-    {"PortraitLeftOfThePrimary", {Monitor(1, 800, 600, 0, 0), Monitor(2, 480, 800, -480, -100)}},
-    {"ThreeWithAGap", {Monitor(1, 640, 480, 0, 0), Monitor(2, 400, 300, 700, 90), Monitor(3, 300, 400, -350, 0)}},
+    {"SideBySide", {Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)}},
+    {"PortraitLeftOfThePrimary", {Display(1, 800, 600, 0, 0), Display(2, 480, 800, -480, -100)}},
+    {"ThreeWithAGap", {Display(1, 640, 480, 0, 0), Display(2, 400, 300, 700, 90), Display(3, 300, 400, -350, 0)}},
     // 1920 x 1080 at 100 % beside 3840 x 2160 at 150 %: sizes in physical pixels.
-    {"MixedScaling", {Monitor(1, 1920, 1080, 0, 0), Monitor(2, 3840, 2160, 1920, -540)}},
+    {"MixedScaling", {Display(1, 1920, 1080, 0, 0), Display(2, 3840, 2160, 1920, -540)}},
 };
 
 class MonitorLayouts : public SeveralMonitors, public ::testing::WithParamInterface<LayoutCase> {};
@@ -174,7 +175,7 @@ class MonitorWallpaperFallback : public SeveralMonitors, public ::testing::WithP
 
 TEST_P(MonitorWallpaperFallback, ShowsTheSpanFileWhenAStepIsRefused) {
     const FallbackCase& fallback = GetParam();
-    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    TFormMain& form = StartOn({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
     if (fallback.available) OfferMonitorWallpapers();
     if (!fallback.knowsEveryMonitor) desktop.monitorWallpaperIds.pop_back();
     desktop.monitorWallpapersFailAt = fallback.failsAt;
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SeveralMonitors, TheObjectIsGivenEachMonitorsIdAsItSpellsIt) {
-    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    TFormMain& form = StartOn({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
     OfferMonitorWallpapers();
     std::string upper = IdOf(2);
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
@@ -222,7 +223,7 @@ TEST_F(SeveralMonitors, TheObjectIsGivenEachMonitorsIdAsItSpellsIt) {
 }
 
 TEST_F(SeveralMonitors, TheEndOfTheSessionPreparesTheSpanWithoutShowingIt) {
-    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    TFormMain& form = StartOn({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
     OfferMonitorWallpapers();
     ASSERT_TRUE(form.CheckBoxChangeAtStartup.Checked());
     form.EndSession(true);
@@ -233,7 +234,7 @@ TEST_F(SeveralMonitors, TheEndOfTheSessionPreparesTheSpanWithoutShowingIt) {
 }
 
 TEST_F(SeveralMonitors, ThePrimarysPictureGivesThePreviewTheLabelsAndTheMenuMark) {
-    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    TFormMain& form = StartOn({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
     PressHotKey(form, kActionChangeNow);
     const std::string primary = ShownPictures().front();
     const size_t index = size_t(std::find(pictures.begin(), pictures.end(), primary) - pictures.begin());
@@ -252,7 +253,7 @@ TEST_F(SeveralMonitors, ThePrimarysPictureGivesThePreviewTheLabelsAndTheMenuMark
 
 TEST_F(SeveralMonitors, TheSamePictureOnEveryMonitorIsATrayItemInBothLanguages) {
     system.userDefaultLanguage = 0x040C;
-    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    TFormMain& form = StartOn({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
     const auto& items = form.PopupMenuTray.Items();
     const auto item = std::find_if(items.begin(), items.end(),
                                    [](const auto& i) { return i->caption == "Même image sur tous les &écrans"; });
@@ -273,20 +274,20 @@ TEST_F(SeveralMonitors, TheSamePictureOnEveryMonitorIsATrayItemInBothLanguages) 
 }
 
 TEST_F(SeveralMonitors, TheSamePictureItemIsOnlyOfferedWithSeveralMonitors) {
-    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0)});
+    TFormMain& form = StartOn({Display(1, 800, 600, 0, 0)});
     for (const auto& item : form.PopupMenuTray.Items()) EXPECT_NE(item->caption, "Same picture on every &monitor");
 }
 
 TEST_F(SeveralMonitors, TheSamePictureSettingIsKeptAcrossStarts) {
     registry.PutDword(kUser, kKey, "SamePictureOnEveryMonitor", 1);
-    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    TFormMain& form = StartOn({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
     PressHotKey(form, kActionChangeNow);
     const std::vector<std::string> shown = ShownPictures();
     EXPECT_EQ(shown[0], shown[1]);
 }
 
 TEST_F(SeveralMonitors, APictureChosenInTheMenuGoesToTheMonitorWhereTheMenuWasOpened) {
-    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 480, 800, -480, -100)});
+    TFormMain& form = StartOn({Display(1, 800, 600, 0, 0), Display(2, 480, 800, -480, -100)});
     PressHotKey(form, kActionChangeNow);
     const std::vector<std::string> before = ShownPictures();
     const auto unused = std::find_if(pictures.begin(), pictures.end(), [&](const std::string& p) {
@@ -308,7 +309,7 @@ TEST_F(SeveralMonitors, APictureChosenInTheMenuGoesToTheMonitorWhereTheMenuWasOp
 }
 
 TEST_F(SeveralMonitors, WithOneMonitorNothingOfThemIsUsed) {
-    TFormMain& form = StartOn({Monitor(1, 1024, 768, 0, 0)});
+    TFormMain& form = StartOn({Display(1, 1024, 768, 0, 0)});
     OfferMonitorWallpapers();
     PressHotKey(form, kActionChangeNow);
     EXPECT_EQ(std::count_if(desktop.calls.begin(), desktop.calls.end(),
@@ -321,7 +322,7 @@ TEST_F(SeveralMonitors, WithOneMonitorNothingOfThemIsUsed) {
 // The display settles after monitors came, went or changed.
 class MonitorChanges : public SeveralMonitors {
 protected:
-    TFormMain& StartWithWallpaperOn(std::vector<MonitorInfo> monitors) {
+    TFormMain& StartWithWallpaperOn(std::vector<Monitor> monitors) {
         TFormMain& form = StartOn(std::move(monitors));
         PressHotKey(form, kActionChangeNow);
         desktop.calls.clear();
@@ -334,9 +335,9 @@ protected:
 };
 
 TEST_F(MonitorChanges, AMonitorPluggedInGetsAnotherPictureAndThePrimaryKeepsItsOwn) {
-    TFormMain& form = StartWithWallpaperOn({Monitor(1, 800, 600, 0, 0)});
+    TFormMain& form = StartWithWallpaperOn({Display(1, 800, 600, 0, 0)});
     const std::string primary = ShownPicture(form);
-    UseMonitors({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    UseMonitors({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
     Settle(form);
     const std::vector<std::string> shown = ShownPictures();
     ASSERT_EQ(shown.size(), 2u);
@@ -346,9 +347,9 @@ TEST_F(MonitorChanges, AMonitorPluggedInGetsAnotherPictureAndThePrimaryKeepsItsO
 }
 
 TEST_F(MonitorChanges, AMonitorUnpluggedIsDroppedAndOneMonitorIsAsEver) {
-    TFormMain& form = StartWithWallpaperOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    TFormMain& form = StartWithWallpaperOn({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
     const std::string primary = ShownPictures().front();
-    UseMonitors({Monitor(1, 800, 600, 0, 0)});
+    UseMonitors({Display(1, 800, 600, 0, 0)});
     Settle(form);
     EXPECT_EQ(ShownPicture(form), primary);
     EXPECT_FALSE(registry.Has(kUser, kKey, "MonitorPictures"));
@@ -361,9 +362,9 @@ TEST_F(MonitorChanges, AMonitorUnpluggedIsDroppedAndOneMonitorIsAsEver) {
 }
 
 TEST_F(MonitorChanges, AResizedMonitorIsComposedAgainWithItsPicture) {
-    TFormMain& form = StartWithWallpaperOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    TFormMain& form = StartWithWallpaperOn({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
     const std::vector<std::string> before = ShownPictures();
-    UseMonitors({Monitor(1, 800, 600, 0, 0), Monitor(2, 1024, 768, 800, 0)});
+    UseMonitors({Display(1, 800, 600, 0, 0), Display(2, 1024, 768, 800, 0)});
     Settle(form);
     EXPECT_EQ(ShownPictures(), before);
     ExpectSpanShown(form);
@@ -371,9 +372,9 @@ TEST_F(MonitorChanges, AResizedMonitorIsComposedAgainWithItsPicture) {
 }
 
 TEST_F(MonitorChanges, MonitorsThatChangedTheirIdsKeepTheirPicturesByRectangle) {
-    TFormMain& form = StartWithWallpaperOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    TFormMain& form = StartWithWallpaperOn({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
     const std::vector<std::string> before = ShownPictures();
-    std::vector<MonitorInfo> renamed = {Monitor(7, 800, 600, 0, 0), Monitor(8, 640, 480, 800, 0)};
+    std::vector<Monitor> renamed = {Display(7, 800, 600, 0, 0), Display(8, 640, 480, 800, 0)};
     std::swap(renamed[0].id, renamed[1].id);
     UseMonitors(renamed);
     Settle(form);
@@ -384,7 +385,7 @@ TEST_F(MonitorChanges, MonitorsThatChangedTheirIdsKeepTheirPicturesByRectangle) 
 }
 
 TEST_F(MonitorChanges, TheSameMonitorsCostNothing) {
-    TFormMain& form = StartWithWallpaperOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    TFormMain& form = StartWithWallpaperOn({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
     const std::vector<uint8_t> before = ReadWholeFile(WallpaperFile());
     Settle(form);
     EXPECT_TRUE(desktop.calls.empty());
@@ -392,7 +393,7 @@ TEST_F(MonitorChanges, TheSameMonitorsCostNothing) {
 }
 
 TEST_F(MonitorChanges, ALaterStartFollowsTheMonitorsAsTheyAreThen) {
-    StartWithWallpaperOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    StartWithWallpaperOn({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
     const std::vector<std::string> before = ShownPictures();
     window.reset();
 
@@ -404,7 +405,7 @@ TEST_F(MonitorChanges, ALaterStartFollowsTheMonitorsAsTheyAreThen) {
 
     // A third monitor: the two keep their pictures, it gets a third.
     window.reset();
-    UseMonitors({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0), Monitor(3, 400, 300, -400, 0)});
+    UseMonitors({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0), Display(3, 400, 300, -400, 0)});
     TFormMain& third = Start();
     third.TimerScreenSettled.Tick();
     const std::vector<std::string> shown = ShownPictures();
@@ -416,7 +417,7 @@ TEST_F(MonitorChanges, ALaterStartFollowsTheMonitorsAsTheyAreThen) {
 }
 
 TEST_F(MonitorChanges, AResumeShowsTheMonitorsFilesAgainWithoutComposing) {
-    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    TFormMain& form = StartOn({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
     OfferMonitorWallpapers();
     PressHotKey(form, kActionChangeNow);
     desktop.calls.clear();
@@ -429,14 +430,14 @@ TEST_F(MonitorChanges, AResumeShowsTheMonitorsFilesAgainWithoutComposing) {
 }
 
 TEST_F(MonitorChanges, AResumeShowsTheSpanAgainAsItIs) {
-    TFormMain& form = StartWithWallpaperOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    TFormMain& form = StartWithWallpaperOn({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
     form.ShowWallpaperAgain();
     EXPECT_EQ(Without(desktop.calls, "labels:"), (std::vector<std::string>{"spi:" + WallpaperFile()}));
     EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallpaperStyle"), "22");
 }
 
 TEST_F(MonitorChanges, TheDisplayModeComposesEveryMonitorAgain) {
-    TFormMain& form = StartWithWallpaperOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    TFormMain& form = StartWithWallpaperOn({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
     const std::vector<std::string> before = ShownPictures();
     form.CheckBoxAuto.UserClick();
     form.RadioButtonTiled.UserClick();
@@ -453,7 +454,7 @@ namespace {
 // Explorer holds a call of the per-monitor object: it counts as a refusal,
 // and the span file is shown in time.
 TEST_F(SeveralMonitors, APerMonitorCallThatRunsOutCountsAsARefusal) {
-    TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+    TFormMain& form = StartOn({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
     const auto gate = std::make_shared<Gate>();
     const auto record = std::make_shared<ObjectRecord>();
     const std::vector<std::string> ids = {IdOf(1), IdOf(2)};
@@ -477,7 +478,7 @@ const char kTranscodedCopy[] = "C:\\Users\\Ann\\AppData\\Roaming\\Microsoft\\Win
 class LabelTimerOverMonitorFiles : public SeveralMonitors {
 protected:
     TFormMain& StartWithMonitorFiles() {
-        TFormMain& form = StartOn({Monitor(1, 800, 600, 0, 0), Monitor(2, 640, 480, 800, 0)});
+        TFormMain& form = StartOn({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
         OfferMonitorWallpapers();
         desktop.whileApplying = [this] { registry.PutString(kUser, kDesktop, "WallPaper", kTranscodedCopy); };
         PressHotKey(form, kActionChangeNow);
@@ -500,7 +501,7 @@ protected:
     // Another program gives each monitor a picture of its own through the
     // per-monitor object.
     void AnotherProgramShowsItsPictures() {
-        for (const MonitorInfo& monitor : system.monitors)
+        for (const Monitor& monitor : system.monitors)
             desktop.monitorWallpaperFiles[monitor.id] = "C:\\Users\\Ann\\Pictures\\beach.jpg";
     }
 };

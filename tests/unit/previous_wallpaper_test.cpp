@@ -115,8 +115,7 @@ TEST_F(PreviousWallpaper, AHistoryThatCannotBeSavedIsWrittenToTheLog) {
 }
 
 TEST_F(PreviousWallpaper, TwoMonitorsGetTheirPicturesBackEachOnItsOwn) {
-    system.monitors = {MonitorInfo{"\\\\.\\DISPLAY1", "\\\\.\\DISPLAY1", 0, 0, 320, 200, true},
-                       MonitorInfo{"\\\\.\\DISPLAY2", "\\\\.\\DISPLAY2", 320, 0, 320, 200, false}};
+    system.UseTwoMonitorsSideBySide(320, 200);
     system.screenWidth = 320;
     system.screenHeight = 200;
     TFormMain& form = Start();

@@ -156,8 +156,7 @@ TEST_F(NextSession, TheQuickPictureIsFoundAmongSlowOnesAndTheWorkEndsInTime) {
 }
 
 TEST_F(NextSession, SeveralMonitorsGetDistinctQuickPictures) {
-    system.monitors = {MonitorInfo{"\\\\.\\DISPLAY1", "\\\\.\\DISPLAY1", 0, 0, 640, 480, true},
-                       MonitorInfo{"\\\\.\\DISPLAY2", "\\\\.\\DISPLAY2", 640, 0, 640, 480, false}};
+    system.UseTwoMonitorsSideBySide(640, 480);
     std::vector<std::string> quick;
     for (int i = 0; i < 3; ++i) quick.push_back(WritePicture("q" + std::to_string(i) + ".bmp", 8, 8, MakeColor(uint8_t(i), 0, 0)));
     TFormMain& form = Start();

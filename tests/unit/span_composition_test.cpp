@@ -72,7 +72,7 @@ int FloorHalf(int value) { return int(std::floor(value / 2.0)); }
 
 // The colour the desktop shows at (x, y) of a monitor for a wallpaper laid
 // on it in `mode`.
-ColorRef ShownOnMonitor(const Bitmap& wallpaper, DisplayMode mode, const MonitorArea& monitor, int x, int y) {
+ColorRef ShownOnMonitor(const Bitmap& wallpaper, DisplayMode mode, const Monitor& monitor, int x, int y) {
     if (mode == DisplayMode::Tiled) return wallpaper.PixelColor(x % wallpaper.Width(), y % wallpaper.Height());
     const int wallpaperX = x - FloorHalf(monitor.width - wallpaper.Width());
     const int wallpaperY = y - FloorHalf(monitor.height - wallpaper.Height());
@@ -111,19 +111,19 @@ protected:
 
 TEST_P(SpanWallpaper, ShowsOnEachMonitorItsOwnWallpaperLaidAsTheDesktopLaysItAndBlackElsewhere) {
     const SpanCase& span = GetParam();
-    const std::vector<MonitorArea> monitors = ParseMonitors(span.monitors);
+    const std::vector<Monitor> monitors = ParseMonitors(span.monitors);
     const std::vector<std::string> pictures = Paths(span.pictures);
     const CompositionRequest request = RequestWith(span.options);
     const std::string out = (folder_ / "span.bmp").string();
     const SpanComposition result = ComposeSpanToBmp(pictures, monitors, request, out);
 
-    const MonitorArea box = BoundingBox(monitors);
+    const Monitor box = BoundingBox(monitors);
     EXPECT_EQ(result.box, box);
     EXPECT_EQ(result.bits, span.bits);
     std::vector<ColorRef> expected(size_t(box.width) * size_t(box.height), 0);
     ASSERT_EQ(result.monitors.size(), monitors.size());
     for (size_t i = 0; i < monitors.size(); ++i) {
-        const MonitorArea& monitor = monitors[i];
+        const Monitor& monitor = monitors[i];
         CompositionRequest own = request;
         own.screenWidth = monitor.width;
         own.screenHeight = monitor.height;
@@ -204,7 +204,7 @@ TEST_P(RefusedSpanWallpaper, LeavesTheOldFileAsItWas) {
     const std::string picture = Write("photo.bmp", NoisyBmp(40, 30, 4));
     const std::vector<uint8_t> old = {'o', 'l', 'd'};
     const std::string out = Write("span.bmp", old);
-    std::vector<MonitorArea> monitors;
+    std::vector<Monitor> monitors;
     if (*GetParam().monitors) monitors = ParseMonitors(GetParam().monitors);
     const std::vector<std::string> pictures(size_t(GetParam().pictures), picture);
     EXPECT_THROW(ComposeSpanToBmp(pictures, monitors, RequestWith({}), out), Error);

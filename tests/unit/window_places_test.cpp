@@ -11,8 +11,8 @@
 namespace orvane {
 namespace {
 
-MonitorInfo Monitor(const std::string& id, int x, int y, int width, int height) {
-    MonitorInfo monitor;
+Monitor MonitorCalled(const std::string& id, int x, int y, int width, int height) {
+    Monitor monitor;
     monitor.id = id;
     monitor.deviceName = id;
     monitor.x = x;
@@ -23,8 +23,8 @@ MonitorInfo Monitor(const std::string& id, int x, int y, int width, int height) 
     return monitor;
 }
 
-const std::vector<MonitorInfo> kLaptopAndScreen = {Monitor("laptop", 0, 0, 1366, 768),
-                                                   Monitor("screen", 1366, -200, 1920, 1080)};
+const std::vector<Monitor> kLaptopAndScreen = {MonitorCalled("laptop", 0, 0, 1366, 768),
+                                               MonitorCalled("screen", 1366, -200, 1920, 1080)};
 
 TEST(WindowPlaces, EachMonitorKeepsItsOwnPlaceAndTheLatestComesBack) {
     std::vector<WindowPlace> places;
@@ -49,19 +49,19 @@ TEST(WindowPlaces, AWindowOnAMonitorThatIsGoneIsPutBackOnScreen) {
     const std::vector<WindowPlace> places = {{"screen", 700, 300}};
     EXPECT_FALSE(PlaceToRestore(places, 460, 420, {kLaptopAndScreen.front()}));
     // The same monitor at a lower resolution: moved inside it.
-    const std::optional<Bounds> smaller = PlaceToRestore(places, 460, 420, {Monitor("screen", 0, 0, 1024, 600)});
+    const std::optional<Bounds> smaller = PlaceToRestore(places, 460, 420, {MonitorCalled("screen", 0, 0, 1024, 600)});
     ASSERT_TRUE(smaller);
     EXPECT_EQ(smaller->left, 1024 - 460);
     EXPECT_EQ(smaller->top, 600 - 420);
     // A window larger than its monitor keeps its top-left corner on it.
-    const std::optional<Bounds> tiny = PlaceToRestore(places, 460, 420, {Monitor("screen", 0, 0, 400, 300)});
+    const std::optional<Bounds> tiny = PlaceToRestore(places, 460, 420, {MonitorCalled("screen", 0, 0, 400, 300)});
     ASSERT_TRUE(tiny);
     EXPECT_EQ(tiny->left, 0);
     EXPECT_EQ(tiny->top, 0);
 }
 
 TEST(WindowPlaces, AWindowOffEveryMonitorBelongsToTheNearest) {
-    const MonitorInfo* monitor = MonitorOfWindow(Bounds{4000, 0, 460, 420}, kLaptopAndScreen);
+    const Monitor* monitor = MonitorOfWindow(Bounds{4000, 0, 460, 420}, kLaptopAndScreen);
     ASSERT_NE(monitor, nullptr);
     EXPECT_EQ(monitor->id, "screen");
     EXPECT_EQ(MonitorOfWindow(Bounds{0, 0, 10, 10}, {}), nullptr);
@@ -83,8 +83,20 @@ namespace {
 class WindowPlaceAcrossStarts : public MainWindowTest {
 protected:
     void TwoMonitors() {
-        system.monitors = {MonitorInfo{"laptop", "\\\\.\\DISPLAY1", 0, 0, 1024, 768, true},
-                           MonitorInfo{"screen", "\\\\.\\DISPLAY2", 1024, 0, 1920, 1080, false}};
+        system.monitors = {Monitor{.id = "laptop",
+                                   .deviceName = "\\\\.\\DISPLAY1",
+                                   .x = 0,
+                                   .y = 0,
+                                   .width = 1024,
+                                   .height = 768,
+                                   .primary = true},
+                           Monitor{.id = "screen",
+                                   .deviceName = "\\\\.\\DISPLAY2",
+                                   .x = 1024,
+                                   .y = 0,
+                                   .width = 1920,
+                                   .height = 1080,
+                                   .primary = false}};
     }
     void Restart() {
         window->FormDestroy();

@@ -1,5 +1,6 @@
 #include "app/change/cycle_and_history.h"
 
+#include "base/paths.h"
 #include "base/file_io.h"
 #include "desktop/own_files.h"
 #include "desktop/wallpaper_values.h"
@@ -10,7 +11,7 @@ CycleAndHistory::CycleAndHistory(FileSystem& files, ProgramLog& log, const std::
     : files_(files), log_(log), wallpaperBmpPath_(wallpaperBmpPath) {}
 
 std::string CycleAndHistory::FileNamed(const char* name) const {
-    return FolderPart(wallpaperBmpPath_) + "\\" + name;
+    return FolderOf(wallpaperBmpPath_) + "\\" + name;
 }
 
 void CycleAndHistory::LoadCycle(const std::vector<std::string>& imagePaths) {

@@ -74,15 +74,15 @@ bool DesktopWallpaper::ApplyThroughActiveDesktop(bool tiled) {
     }
 }
 
-std::unique_ptr<MonitorWallpapers> DesktopWallpaper::OpenFor(const std::vector<MonitorInfo>& monitors,
+std::unique_ptr<MonitorWallpapers> DesktopWallpaper::OpenFor(const std::vector<Monitor>& monitors,
                                                              std::vector<std::string>& ids) {
     ids.clear();
     std::unique_ptr<MonitorWallpapers> wallpapers = platform_.desktop.OpenMonitorWallpapers();
     if (!wallpapers) return nullptr;
     const std::vector<std::string> known = wallpapers->MonitorIds();
-    for (const MonitorInfo& monitor : monitors) {
+    for (const Monitor& monitor : monitors) {
         const auto found = std::find_if(known.begin(), known.end(), [&](const std::string& id) {
-            return platform_.system.CompareTextIgnoringCase(id, monitor.id) == 0;
+            return platform_.locale.CompareTextIgnoringCase(id, monitor.id) == 0;
         });
         if (found == known.end()) return nullptr;
         ids.push_back(*found);
@@ -115,9 +115,9 @@ void DesktopWallpaper::MonitorFilesNoLongerShown() {
 void DesktopWallpaper::ForgetMonitorFilesAnswer() { valueOfOurMonitorFiles_.reset(); }
 
 bool DesktopWallpaper::IsOurFile(const std::string& path, size_t monitorFiles) {
-    if (platform_.system.CompareTextIgnoringCase(path, wallpaperBmpPath_) == 0) return true;
+    if (platform_.locale.CompareTextIgnoringCase(path, wallpaperBmpPath_) == 0) return true;
     for (size_t i = 0; i < monitorFiles; ++i)
-        if (platform_.system.CompareTextIgnoringCase(path, MonitorWallpaperPath(wallpaperBmpPath_, i)) == 0)
+        if (platform_.locale.CompareTextIgnoringCase(path, MonitorWallpaperPath(wallpaperBmpPath_, i)) == 0)
             return true;
     return false;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/platform_services.h"
-#include "desktop/monitor_info.h"
+#include "desktop/monitor.h"
 
 namespace orvane {
 
@@ -48,7 +48,7 @@ public:
     // The per-monitor object, only when it knows every monitor by the id we
     // know it by (letter case aside); `ids` then holds each monitor's id as
     // the object spells it, in the monitors' order.
-    std::unique_ptr<MonitorWallpapers> OpenFor(const std::vector<MonitorInfo>& monitors, std::vector<std::string>& ids);
+    std::unique_ptr<MonitorWallpapers> OpenFor(const std::vector<Monitor>& monitors, std::vector<std::string>& ids);
     // Each monitor its own file; then the layout of the option.
     bool ShowMonitorFiles(MonitorWallpapers& wallpapers, const std::vector<std::string>& ids, bool tiled);
     // The monitors' own files are shown through the object now / the span

@@ -42,12 +42,12 @@ std::string MonitorInterfacePath(const wchar_t* adapterName) {
 // The monitor's place and names, or nothing when it went away meanwhile.
 // The rectangle is in physical pixels for a program aware of each
 // monitor's DPI, as the program's manifest declares.
-std::optional<MonitorInfo> DescribeMonitor(HMONITOR handle) {
+std::optional<Monitor> DescribeMonitor(HMONITOR handle) {
     MONITORINFOEXW details{};
     details.cbSize = sizeof details;
     if (!GetMonitorInfoW(handle, &details)) return std::nullopt;
     const RECT& area = details.rcMonitor;
-    MonitorInfo monitor;
+    Monitor monitor;
     monitor.deviceName = Utf8FromWide(details.szDevice);
     monitor.id = MonitorInterfacePath(details.szDevice);
     if (monitor.id.empty()) monitor.id = monitor.deviceName;
@@ -59,8 +59,8 @@ std::optional<MonitorInfo> DescribeMonitor(HMONITOR handle) {
     return monitor;
 }
 
-MonitorInfo PrimaryScreenAlone() {
-    MonitorInfo screen;
+Monitor PrimaryScreenAlone() {
+    Monitor screen;
     screen.width = GetSystemMetrics(SM_CXSCREEN);
     screen.height = GetSystemMetrics(SM_CYSCREEN);
     screen.primary = true;
@@ -69,13 +69,13 @@ MonitorInfo PrimaryScreenAlone() {
 
 }  // namespace
 
-std::vector<MonitorInfo> AttachedMonitors() {
-    std::vector<MonitorInfo> monitors;
+std::vector<Monitor> AttachedMonitors() {
+    std::vector<Monitor> monitors;
     for (const HMONITOR handle : MonitorHandles()) {
         if (auto monitor = DescribeMonitor(handle)) monitors.push_back(std::move(*monitor));
     }
     if (monitors.empty()) return {PrimaryScreenAlone()};
-    std::stable_partition(monitors.begin(), monitors.end(), [](const MonitorInfo& monitor) { return monitor.primary; });
+    std::stable_partition(monitors.begin(), monitors.end(), [](const Monitor& monitor) { return monitor.primary; });
     return monitors;
 }
 

@@ -23,8 +23,20 @@ struct FakePlatform {
     FakeFolderPicker folderPicker;
     FakeHotKeyDialog hotKeyDialog;
     RecordingLog log;
-    PlatformServices services{registry, files,        system,      desktop,     hotKeys,
-                              dialogs,  application, folderPicker, hotKeyDialog, log};
+    PlatformServices services{.registry = registry,
+                              .files = files,
+                              .folders = system,
+                              .display = system,
+                              .monitors = system,
+                              .locale = system,
+                              .clock = system,
+                              .desktop = desktop,
+                              .hotKeys = hotKeys,
+                              .dialogs = dialogs,
+                              .application = application,
+                              .folderPicker = folderPicker,
+                              .hotKeyDialog = hotKeyDialog,
+                              .log = log};
 };
 
 }  // namespace orvane

@@ -6,12 +6,21 @@
 #include <vector>
 
 #include "base/error.h"
-#include "system/system_info.h"
+#include "desktop/monitor_list.h"
+#include "system/clock.h"
+#include "system/display_facts.h"
+#include "system/system_folders.h"
+#include "system/user_locale.h"
 
 namespace orvane {
 
-// System facts set by the test. Files have a version only when given one.
-class FakeSystemInfo : public SystemInfo {
+// System facts set by the test, one object for every subject so that a
+// test sets them in one place. Files have a version only when given one.
+class FakeSystemInfo : public SystemFolders,
+                       public DisplayFacts,
+                       public MonitorList,
+                       public UserLocale,
+                       public Clock {
 public:
     std::string windowsDirectory = "C:\\Windows";
     std::string systemDirectory = "C:\\Windows\\system32";
@@ -24,7 +33,7 @@ public:
     int displayBits = 32;
     // Left empty, one primary monitor of the screen's size at (0,0), so that
     // a test that changes only the screen size still has a consistent pair.
-    std::vector<MonitorInfo> monitors;
+    std::vector<Monitor> monitors;
     uint16_t userDefaultLanguage = 0x0409;
     std::pair<int, int> trayMenuCellSize{195, 18};
     uint64_t clockTicks = 123456789;
@@ -34,6 +43,20 @@ public:
     bool fullScreenWorkRunning = false;
     std::vector<std::string> networkPrefixes{"\\\\"};
     bool desktopCopyPredates = true;
+
+    // Two monitors of the same size side by side, the primary on the left.
+    void UseTwoMonitorsSideBySide(int width, int height) {
+        const Monitor primary{.id = "\\\\.\\DISPLAY1",
+                              .deviceName = "\\\\.\\DISPLAY1",
+                              .width = width,
+                              .height = height,
+                              .primary = true};
+        monitors = {primary, Monitor{.id = "\\\\.\\DISPLAY2",
+                                     .deviceName = "\\\\.\\DISPLAY2",
+                                     .x = width,
+                                     .width = width,
+                                     .height = height}};
+    }
 
     std::string WindowsDirectory() override { return windowsDirectory; }
     std::string SystemDirectory() override { return systemDirectory; }
@@ -51,9 +74,15 @@ public:
     int ScreenHeight() override { return screenHeight; }
     int DisplayBits() override { return displayBits; }
 
-    std::vector<MonitorInfo> Monitors() override {
+    std::vector<Monitor> Monitors() override {
         if (!monitors.empty()) return monitors;
-        return {MonitorInfo{"\\\\.\\DISPLAY1", "\\\\.\\DISPLAY1", 0, 0, screenWidth, screenHeight, true}};
+        return {Monitor{.id = "\\\\.\\DISPLAY1",
+                        .deviceName = "\\\\.\\DISPLAY1",
+                        .x = 0,
+                        .y = 0,
+                        .width = screenWidth,
+                        .height = screenHeight,
+                        .primary = true}};
     }
 
     uint16_t UserDefaultLanguage() override { return userDefaultLanguage; }

@@ -365,7 +365,7 @@ int DesktopColour(const std::vector<std::wstring>& args) {
 }
 
 int ListMonitors() {
-    for (const orvane::MonitorInfo& monitor : orvane::AttachedMonitors()) {
+    for (const orvane::Monitor& monitor : orvane::AttachedMonitors()) {
         std::printf("primary=%d x=%d y=%d width=%d height=%d device=%s id=%s\n", monitor.primary ? 1 : 0, monitor.x,
                     monitor.y, monitor.width, monitor.height, monitor.deviceName.c_str(), monitor.id.c_str());
     }
