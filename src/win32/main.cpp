@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "app/form_main.h"
-#include "win32/base/com_initialization.h"
+#include "win32/base/handles.h"
 #include "win32/desktop/desktop_services.h"
 #include "win32/system/file_system.h"
 #include "win32/system/folder_monitor.h"

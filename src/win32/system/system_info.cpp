@@ -14,10 +14,10 @@
 
 #include "base/error.h"
 #include "system/full_screen_work.h"
-#include "win32/base/gdi_handles.h"
+#include "win32/base/handles.h"
 #include "win32/base/long_paths.h"
 #include "win32/desktop/monitors.h"
-#include "win32/base/win32_error.h"
+#include "win32/base/system_error.h"
 #include "win32/base/utf.h"
 
 namespace orvane {

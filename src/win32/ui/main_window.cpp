@@ -11,7 +11,7 @@
 #include "win32/ui/overlap_regions.h"
 #include "win32/ui/controls/paint_area_window.h"
 #include "win32/base/utf.h"
-#include "win32/base/win32_error.h"
+#include "win32/base/system_error.h"
 
 namespace orvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <cwchar>
 #include <vector>
 
-#include "win32/base/gdi_handles.h"
+#include "win32/base/handles.h"
 
 namespace orvane {
 namespace {
