@@ -1,4 +1,4 @@
-#include "win32/ui/paint_canvas.h"
+#include "win32/ui/gdi_canvas.h"
 
 #include "win32/ui/dib_image.h"
 #include "win32/base/handles.h"
