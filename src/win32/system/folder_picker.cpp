@@ -1,4 +1,4 @@
-#include "win32/ui/dialogs/folder_picker.h"
+#include "win32/system/folder_picker.h"
 
 #include <windows.h>
 #include <shlobj.h>

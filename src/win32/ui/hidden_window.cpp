@@ -1,4 +1,4 @@
-#include "win32/system/hidden_window.h"
+#include "win32/ui/hidden_window.h"
 
 #include "win32/base/system_error.h"
 

@@ -1,4 +1,4 @@
-#include "win32/system/folder_watch_thread.h"
+#include "win32/ui/folder_watch/folder_watch_thread.h"
 
 #include <algorithm>
 #include <mutex>

@@ -9,8 +9,8 @@
 
 #include "ui/folder_monitor.h"
 #include "win32/base/callback_errors.h"
-#include "win32/system/folder_watch_thread.h"
-#include "win32/system/hidden_window.h"
+#include "win32/ui/folder_watch/folder_watch_thread.h"
+#include "win32/ui/hidden_window.h"
 #include "win32/base/handles.h"
 
 namespace orvane {
