@@ -10,7 +10,7 @@
 #include "base/error.h"
 #include "win32/base/long_paths.h"
 #include "win32/base/utf.h"
-#include "win32/base/win32_error.h"
+#include "win32/base/system_error.h"
 
 namespace orvane {
 namespace {

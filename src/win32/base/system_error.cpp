@@ -1,33 +1,50 @@
 #include "win32/base/system_error.h"
 
 #include <cstdio>
+#include <optional>
 
-#include "win32/base/win32_error.h"
+#include "win32/base/handles.h"
+#include "win32/base/utf.h"
 
 namespace orvane {
 namespace {
 
-bool HasSystemText(DWORD code) {
-    wchar_t* text = nullptr;
+// The system's text for an error code without the trailing line break;
+// none when the system has no text for it.
+std::optional<std::string> SystemText(DWORD code) {
+    wchar_t* buffer = nullptr;
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
-        0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    if (text) LocalFree(text);
-    return length != 0;
+        0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    const LocalFreePtr<wchar_t> owned(buffer);
+    if (length == 0 || !buffer) return std::nullopt;
+    std::wstring text(buffer, length);
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) text.pop_back();
+    return Utf8FromWide(text);
+}
+
+std::string FailedCallText(const std::string& call, const std::string& message) {
+    return call + " failed: " + message;
 }
 
 }  // namespace
 
-void RaiseSystemError(const std::string& context, const std::string& call, unsigned long code) {
-    throw Error(context + ": " + Win32Error(call, code).what());
+std::string SystemMessage(DWORD code) { return SystemText(code).value_or("error " + std::to_string(code)); }
+
+Error Win32Error(const std::string& call, DWORD code) { return Error(FailedCallText(call, SystemMessage(code))); }
+
+void ThrowLastError(const std::string& call) { throw Win32Error(call, GetLastError()); }
+
+void RaiseSystemError(const std::string& context, const std::string& call, DWORD code) {
+    throw Error(context + ": " + FailedCallText(call, SystemMessage(code)));
 }
 
-std::string FailedComCallText(const std::string& call, long result) {
+std::string FailedComCallText(const std::string& call, HRESULT result) {
     const DWORD code = static_cast<DWORD>(result);
     char number[16];
     std::snprintf(number, sizeof number, "0x%08lX", code);
-    if (!HasSystemText(code)) return call + " failed: " + number;
-    return std::string(Win32Error(call, code).what()) + " (" + number + ")";
+    const std::optional<std::string> text = SystemText(code);
+    return FailedCallText(call, text ? *text + " (" + number + ")" : std::string(number));
 }
 
 }  // namespace orvane

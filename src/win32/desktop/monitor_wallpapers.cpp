@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "desktop/bounded_monitor_wallpapers.h"
-#include "win32/base/com_initialization.h"
+#include "win32/base/handles.h"
 #include "win32/base/utf.h"
 
 namespace orvane {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "win32/base/handles.h"
 #include "win32/base/utf.h"
 
 namespace orvane {
@@ -29,12 +30,6 @@ namespace {
 
 constexpr CLSID kClsidCompiledHelpStorage = {0x5d02926a, 0x212e, 0x11d0, {0x9d, 0xf9, 0x00, 0xa0, 0xc9, 0x22, 0xe6, 0xec}};
 constexpr IID kIidCompiledHelpStorage = {0x88cc31de, 0x27ab, 0x11d0, {0x9d, 0xf9, 0x00, 0xa0, 0xc9, 0x22, 0xe6, 0xec}};
-
-struct ReleaseCall {
-    void operator()(IUnknown* object) const { object->Release(); }
-};
-template <class Interface>
-using ReleasePtr = std::unique_ptr<Interface, ReleaseCall>;
 
 constexpr size_t kLargestStoredFile = 1 << 20;
 

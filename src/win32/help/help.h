@@ -5,7 +5,7 @@
 #include <string>
 
 #include "win32/help/help_popup_window.h"
-#include "win32/help/html_help.h"
+#include "win32/help/html_help_viewer.h"
 
 namespace orvane {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "win32/ui/dpi_scaling.h"
-#include "win32/base/gdi_handles.h"
+#include "win32/base/handles.h"
 #include "win32/base/utf.h"
-#include "win32/base/win32_error.h"
+#include "win32/base/system_error.h"
 
 namespace orvane {
 namespace {

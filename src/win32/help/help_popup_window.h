@@ -6,8 +6,7 @@
 #include <string>
 
 #include "win32/ui/dialogs/dialog_fonts.h"
-#include "win32/ui/window_class.h"
-#include "win32/base/window_handle.h"
+#include "win32/base/handles.h"
 
 namespace orvane {
 

@@ -9,9 +9,9 @@
 #include "win32/ui/dialogs/dialog_fonts.h"
 #include "win32/ui/dialogs/dialog_template.h"
 #include "win32/ui/dpi_scaling.h"
-#include "win32/base/gdi_handles.h"
+#include "win32/base/handles.h"
 #include "win32/base/utf.h"
-#include "win32/base/win32_error.h"
+#include "win32/base/system_error.h"
 
 namespace orvane {
 namespace {

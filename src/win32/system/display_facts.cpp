@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "system/full_screen_work.h"
-#include "win32/base/gdi_handles.h"
-#include "win32/base/win32_error.h"
+#include "win32/base/handles.h"
+#include "win32/base/system_error.h"
 
 namespace orvane {
 namespace {

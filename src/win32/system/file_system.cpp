@@ -3,23 +3,15 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <memory>
-#include <type_traits>
 
 #include "system/file_attributes.h"
-#include "win32/base/kernel_handle.h"
+#include "win32/base/handles.h"
 #include "win32/base/long_paths.h"
 #include "win32/base/utf.h"
-#include "win32/base/win32_error.h"
+#include "win32/base/system_error.h"
 
 namespace orvane {
 namespace {
-
-struct FindCloseDeleter {
-    void operator()(HANDLE search) const { FindClose(search); }
-};
-// A search of FindFirstFileExW; made only from a valid handle.
-using UniqueFindHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, FindCloseDeleter>;
 
 std::string WithSeparator(const std::string& folder) {
     if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) return folder;
@@ -51,7 +43,7 @@ bool FileSystemWin32::ListFolder(const std::string& folder, const std::function<
         // folder is there.
         return GetLastError() == ERROR_FILE_NOT_FOUND && DirectoryExists(folder);
     }
-    const UniqueFindHandle search(first);
+    const FindClosePtr search(first);
     do {
         visit(EntryOf(found));
     } while (FindNextFileW(search.get(), &found));

@@ -49,7 +49,7 @@ std::unique_ptr<RegistryKey> RegistryWin32::OpenKey(RegistryRoot root, const std
     }
     if (status == ERROR_FILE_NOT_FOUND && !create) return nullptr;
     if (status != ERROR_SUCCESS) RaiseOpenFailure(root, path, call, status);
-    return std::make_unique<RegistryKeyWin32>(UniqueRegistryKey(key));
+    return std::make_unique<RegistryKeyWin32>(RegCloseKeyPtr(key));
 }
 
 }  // namespace orvane

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "system/registry.h"
-#include "win32/base/registry_handles.h"
+#include "win32/base/handles.h"
 
 namespace orvane {
 
 class RegistryKeyWin32 : public RegistryKey {
 public:
-    explicit RegistryKeyWin32(UniqueRegistryKey key) : key_(std::move(key)) {}
+    explicit RegistryKeyWin32(RegCloseKeyPtr key) : key_(std::move(key)) {}
 
     bool ValueExists(const std::string& name) override;
     std::string ReadString(const std::string& name) override;
@@ -19,7 +19,7 @@ public:
     void DeleteValue(const std::string& name) override;
 
 private:
-    UniqueRegistryKey key_;
+    RegCloseKeyPtr key_;
 };
 
 }  // namespace orvane

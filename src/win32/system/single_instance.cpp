@@ -27,9 +27,8 @@ std::wstring AccountOf(HANDLE process) {
     if (!GetTokenInformation(token, TokenUser, buffer.data(), size, &size)) return {};
     wchar_t* text = nullptr;
     if (!ConvertSidToStringSidW(reinterpret_cast<const TOKEN_USER*>(buffer.data())->User.Sid, &text)) return {};
-    std::wstring account(text);
-    LocalFree(text);
-    return account;
+    const LocalFreePtr<wchar_t> owned(text);
+    return text;
 }
 
 std::wstring AccountOfWindow(HWND window) {

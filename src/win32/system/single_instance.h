@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "win32/base/kernel_handle.h"
+#include "win32/base/handles.h"
 
 namespace orvane {
 

@@ -12,7 +12,8 @@
 #include "base/error.h"
 #include "win32/base/long_paths.h"
 #include "win32/base/utf.h"
-#include "win32/base/win32_error.h"
+#include "win32/base/handles.h"
+#include "win32/base/system_error.h"
 
 namespace orvane {
 namespace {
@@ -34,17 +35,13 @@ std::string GrowingText(const char* call, Fill fill) {
     }
 }
 
-struct CoTaskMemFreeDeleter {
-    void operator()(wchar_t* text) const { CoTaskMemFree(text); }
-};
-
 // The folder's path as the user has it (moved folders included), or "" when
 // it is missing or cannot be had: without KF_FLAG_DONT_VERIFY the call
 // fails for a folder that does not exist.
 std::string KnownFolder(REFKNOWNFOLDERID folder) {
     wchar_t* path = nullptr;
     const HRESULT result = SHGetKnownFolderPath(folder, 0, nullptr, &path);
-    const std::unique_ptr<wchar_t, CoTaskMemFreeDeleter> owned(path);
+    const CoTaskMemFreePtr<wchar_t> owned(path);
     if (FAILED(result) || path == nullptr) return {};
     return Utf8FromWide(path);
 }

@@ -1,17 +1,12 @@
 #include "win32/ui/control_window_factory.h"
 
 #include "base/error.h"
-#include "win32/ui/controls/button_window.h"
-#include "win32/ui/controls/check_box_window.h"
+#include "win32/ui/controls/buttons.h"
 #include "win32/ui/controls/combo_box_window.h"
-#include "win32/ui/controls/edit_window.h"
-#include "win32/ui/controls/group_box_window.h"
-#include "win32/ui/controls/label_window.h"
-#include "win32/ui/controls/link_text_window.h"
-#include "win32/ui/controls/paint_box_window.h"
+#include "win32/ui/controls/paint_areas.h"
 #include "win32/ui/controls/picture_window.h"
-#include "win32/ui/controls/radio_button_window.h"
-#include "win32/ui/controls/up_down_window.h"
+#include "win32/ui/controls/static_texts.h"
+#include "win32/ui/controls/text_fields.h"
 
 namespace orvane {
 

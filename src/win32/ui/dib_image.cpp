@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "win32/base/gdi_handles.h"
+#include "win32/base/handles.h"
 
 namespace orvane {
 namespace {

@@ -1,5 +1,7 @@
 #include "win32/ui/dpi_scaling.h"
 
+#include "win32/base/handles.h"
+
 namespace orvane {
 namespace {
 
@@ -18,9 +20,8 @@ using AdjustWindowRectExForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD
 using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
 
 UINT ScreenDpi() {
-    const HDC screen = GetDC(nullptr);
-    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-    if (screen) ReleaseDC(nullptr, screen);
+    const ReleaseDcScope screen(nullptr);
+    const int dpi = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
     return dpi > 0 ? UINT(dpi) : kDesignDpi;
 }
 

@@ -9,9 +9,9 @@
 #include "ui/control_order.h"
 #include "win32/ui/control_window_factory.h"
 #include "win32/ui/overlap_regions.h"
-#include "win32/ui/controls/paint_area_window.h"
+#include "win32/ui/controls/paint_areas.h"
 #include "win32/base/utf.h"
-#include "win32/base/win32_error.h"
+#include "win32/base/system_error.h"
 
 namespace orvane {
 namespace {

@@ -14,17 +14,13 @@
 #include "win32/ui/control_window.h"
 #include "win32/base/error_reporter.h"
 #include "win32/ui/timer_peer.h"
-#include "win32/ui/window_class.h"
+#include "win32/base/handles.h"
 #include "win32/ui/window_events.h"
 
 namespace orvane {
 
 // The window class of the main window, by which a later start finds it.
 inline constexpr const wchar_t* kMainWindowClassName = L"OrvaneMainWindow";
-
-struct PowerNotificationDeleter {
-    void operator()(void* registration) const { UnregisterPowerSettingNotification(HPOWERNOTIFY(registration)); }
-};
 
 // The program's main window: a fixed dialog frame around the form's
 // controls, laid out at the window's dots per inch, and the owner of the
@@ -110,7 +106,7 @@ private:
     HWND window_ = nullptr;
     DpiScale scale_;
     SessionDisplayWatch sessionDisplay_;
-    std::unique_ptr<void, PowerNotificationDeleter> displayNotification_;
+    UnregisterPowerSettingNotificationPtr displayNotification_;
     DialogFonts fonts_;
     std::unique_ptr<Tooltips> tooltips_;
     std::vector<std::unique_ptr<ControlWindow>> controls_;  // in creation order

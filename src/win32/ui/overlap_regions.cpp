@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "win32/base/gdi_handles.h"
+#include "win32/base/handles.h"
 
 namespace orvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "win32/ui/text_fit.h"
 
-#include "win32/base/gdi_handles.h"
+#include "win32/base/handles.h"
 
 #include <algorithm>
 

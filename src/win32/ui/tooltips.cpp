@@ -2,7 +2,7 @@
 
 
 #include "win32/base/utf.h"
-#include "win32/base/win32_error.h"
+#include "win32/base/system_error.h"
 
 namespace orvane {
 

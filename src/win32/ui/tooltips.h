@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "win32/base/window_handle.h"
+#include "win32/base/handles.h"
 
 namespace orvane {
 

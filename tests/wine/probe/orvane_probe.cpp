@@ -68,7 +68,7 @@
 #include <string>
 #include <vector>
 
-#include "win32/base/com_initialization.h"
+#include "win32/base/handles.h"
 #include "win32/desktop/monitor_wallpapers.h"
 #include "win32/desktop/monitors.h"
 #include "win32/base/utf.h"

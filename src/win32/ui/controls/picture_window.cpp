@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "win32/ui/dpi_scaling.h"
-#include "win32/base/gdi_handles.h"
+#include "win32/base/handles.h"
 
 namespace orvane {
 namespace {

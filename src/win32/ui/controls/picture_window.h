@@ -4,7 +4,7 @@
 
 #include "win32/ui/control_window.h"
 #include "win32/ui/dib_image.h"
-#include "win32/ui/controls/paint_area_window.h"
+#include "win32/ui/controls/paint_areas.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
 #include "win32/ui/dialogs/dialog_fonts.h"
 
-#include "win32/base/win32_error.h"
+#include "win32/base/system_error.h"
 
 namespace orvane {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "ui/notify_icon.h"
 #include "win32/base/callback_errors.h"
-#include "win32/system/hidden_window.h"
+#include "win32/ui/hidden_window.h"
 #include "win32/ui/tray/tray_icon_animation.h"
 #include "win32/ui/tray/tray_icon_images.h"
 

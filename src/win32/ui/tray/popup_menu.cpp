@@ -1,21 +1,13 @@
 #include "win32/ui/tray/popup_menu.h"
 
-#include <memory>
 #include <string>
-#include <type_traits>
 
-#include "win32/base/win32_error.h"
+#include "win32/base/handles.h"
+#include "win32/base/system_error.h"
 #include "win32/base/utf.h"
 
 namespace orvane {
 namespace {
-
-struct DestroyMenuCall {
-    void operator()(HMENU menu) const {
-        if (menu) DestroyMenu(menu);
-    }
-};
-using DestroyMenuPtr = std::unique_ptr<std::remove_pointer_t<HMENU>, DestroyMenuCall>;
 
 UINT ItemType(const MenuItem& item) {
     UINT type = item.caption == "-" ? MFT_SEPARATOR : MFT_STRING;

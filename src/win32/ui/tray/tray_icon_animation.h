@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "win32/base/kernel_handle.h"
+#include "win32/base/handles.h"
 
 namespace orvane {
 

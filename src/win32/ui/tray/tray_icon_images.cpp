@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "win32/ui/dpi_scaling.h"
-#include "win32/base/gdi_handles.h"
-#include "win32/base/win32_error.h"
+#include "win32/base/handles.h"
+#include "win32/base/system_error.h"
 
 namespace orvane {
 namespace {

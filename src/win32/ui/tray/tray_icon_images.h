@@ -3,20 +3,12 @@
 #include <windows.h>
 
 #include <map>
-#include <memory>
-#include <type_traits>
 #include <vector>
 
 #include "ui/image_list.h"
+#include "win32/base/handles.h"
 
 namespace orvane {
-
-struct DestroyIconCall {
-    void operator()(HICON icon) const {
-        if (icon) DestroyIcon(icon);
-    }
-};
-using DestroyIconPtr = std::unique_ptr<std::remove_pointer_t<HICON>, DestroyIconCall>;
 
 // The small icons of the notification area, loaded once per resource number
 // and size from the program's own module, at the size the task bar draws

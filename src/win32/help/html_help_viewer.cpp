@@ -1,4 +1,4 @@
-#include "win32/help/html_help.h"
+#include "win32/help/html_help_viewer.h"
 
 #include <htmlhelp.h>
 

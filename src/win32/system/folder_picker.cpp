@@ -1,10 +1,9 @@
-#include "win32/ui/dialogs/folder_picker.h"
+#include "win32/system/folder_picker.h"
 
 #include <windows.h>
 #include <shlobj.h>
 
-#include <memory>
-
+#include "win32/base/handles.h"
 #include "win32/base/utf.h"
 
 namespace orvane {
@@ -31,10 +30,7 @@ int CALLBACK OnBrowseEvent(HWND dialog, UINT message, LPARAM, LPARAM data) {
     return 0;
 }
 
-struct ItemListFree {
-    void operator()(ITEMIDLIST* list) const { CoTaskMemFree(list); }
-};
-using ItemList = std::unique_ptr<ITEMIDLIST, ItemListFree>;
+using ItemList = CoTaskMemFreePtr<ITEMIDLIST>;
 
 }  // namespace
 

@@ -1,11 +1,12 @@
-#include "win32/ui/controls/paint_area_window.h"
+#include "win32/ui/controls/paint_areas.h"
 
 #include <windowsx.h>
 
 #include <cwchar>
 #include <vector>
 
-#include "win32/base/gdi_handles.h"
+#include "win32/base/handles.h"
+#include "win32/ui/gdi_canvas.h"
 
 namespace orvane {
 namespace {
@@ -99,6 +100,21 @@ WNDCLASSEXW PaintAreaClass(HINSTANCE instance) {
     description.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     description.lpszClassName = kPaintAreaClassName;
     return description;
+}
+
+PaintBoxWindow::PaintBoxWindow(PaintBox& paintBox, const ControlWindowArgs& args)
+    : ControlWindow(paintBox, args), paintBox_(paintBox) {
+    Create(kPaintAreaClassName, NavigationStyle(false), 0, static_cast<PaintAreaContent*>(this));
+}
+
+void PaintBoxWindow::PaintContent(HDC dc, const RECT&) {
+    if (!paintBox_.OnPaint) return;
+    GdiCanvas canvas(dc, Host().Scale());
+    Host().Guarded([&] { paintBox_.OnPaint(canvas); });
+}
+
+void PaintBoxWindow::ContentClicked() {
+    Host().Guarded([&] { paintBox_.Click(); });
 }
 
 }  // namespace orvane

@@ -1,8 +1,8 @@
-#include "win32/ui/paint_canvas.h"
+#include "win32/ui/gdi_canvas.h"
 
 #include "win32/ui/dib_image.h"
-#include "win32/base/gdi_handles.h"
-#include "win32/base/win32_error.h"
+#include "win32/base/handles.h"
+#include "win32/base/system_error.h"
 
 namespace orvane {
 

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "win32/ui/control_window.h"
+
 namespace orvane {
 
 // What a paint area (paint box, picture) draws and does on a click.
@@ -21,5 +23,16 @@ protected:
 // creation parameter is its PaintAreaContent.
 inline constexpr const wchar_t* kPaintAreaClassName = L"OrvanePaintArea";
 WNDCLASSEXW PaintAreaClass(HINSTANCE instance);
+
+// A paint box: its OnPaint draws on a GDI canvas clipped to the box.
+class PaintBoxWindow final : public ControlWindow, private PaintAreaContent {
+public:
+    PaintBoxWindow(PaintBox& paintBox, const ControlWindowArgs& args);
+
+private:
+    void PaintContent(HDC dc, const RECT& client) override;
+    void ContentClicked() override;
+    PaintBox& paintBox_;
+};
 
 }  // namespace orvane

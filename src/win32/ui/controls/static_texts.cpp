@@ -1,4 +1,4 @@
-#include "win32/ui/controls/link_text_window.h"
+#include "win32/ui/controls/static_texts.h"
 
 #include "win32/ui/text_fit.h"
 
@@ -7,7 +7,30 @@ namespace {
 
 constexpr COLORREF kLinkColor = RGB(0, 0, 255);
 
+DWORD AlignmentStyle(TextAlignment alignment) {
+    switch (alignment) {
+    case TextAlignment::Center: return SS_CENTER;
+    case TextAlignment::Right: return SS_RIGHT;
+    case TextAlignment::Left: break;
+    }
+    return SS_LEFTNOWORDWRAP;
+}
+
 }  // namespace
+
+LabelWindow::LabelWindow(Label& label, const ControlWindowArgs& args)
+    : ControlWindow(label, args), alignment_(label.Alignment()) {
+    Create(L"STATIC", AlignmentStyle(alignment_) | NavigationStyle(false));
+}
+
+void LabelWindow::ShowText(const std::string& text) {
+    ControlWindow::ShowText(text);
+    Place(PlacedRect());
+}
+
+RECT LabelWindow::Placement(const RECT& rect) {
+    return WidenedToText(Handle(), Host().Fonts().text.get(), WindowText(), rect, alignment_);
+}
 
 LinkTextWindow::LinkTextWindow(LinkText& link, const ControlWindowArgs& args) : ControlWindow(link, args) {
     // SS_NOTIFY: the text hears its clicks and the mouse (tooltip, cursor);

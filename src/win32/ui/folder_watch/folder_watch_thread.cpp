@@ -1,13 +1,12 @@
-#include "win32/system/folder_watch_thread.h"
+#include "win32/ui/folder_watch/folder_watch_thread.h"
 
 #include <algorithm>
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <type_traits>
 #include <utility>
 
-#include "win32/base/kernel_handle.h"
+#include "win32/base/handles.h"
 #include "win32/base/long_paths.h"
 
 namespace orvane {
@@ -26,13 +25,6 @@ constexpr DWORD kChangeFilter = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANG
 // after the burst began, so that a folder that never rests is still seen.
 constexpr DWORD kQuietMs = 250;
 constexpr ULONGLONG kLongestBurstMs = 2000;
-
-struct FindCloseChangeNotificationCall {
-    void operator()(HANDLE handle) const {
-        if (handle) FindCloseChangeNotification(handle);
-    }
-};
-using FindCloseChangeNotificationPtr = std::unique_ptr<std::remove_pointer_t<HANDLE>, FindCloseChangeNotificationCall>;
 
 // A folder that cannot be watched gives no notification and no error.
 FindCloseChangeNotificationPtr OpenChangeNotification(const std::string& directory, bool subTree) {

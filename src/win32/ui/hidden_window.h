@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "win32/base/window_handle.h"
+#include "win32/base/handles.h"
 
 namespace orvane {
 

@@ -1,4 +1,4 @@
-#include "win32/system/folder_monitor.h"
+#include "win32/ui/folder_watch/folder_monitor.h"
 
 #include <dbt.h>
 

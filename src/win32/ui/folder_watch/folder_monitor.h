@@ -6,21 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "ui/folder_monitor.h"
 #include "win32/base/callback_errors.h"
-#include "win32/system/folder_watch_thread.h"
-#include "win32/system/hidden_window.h"
-#include "win32/base/kernel_handle.h"
+#include "win32/ui/folder_watch/folder_watch_thread.h"
+#include "win32/ui/hidden_window.h"
+#include "win32/base/handles.h"
 
 namespace orvane {
-
-struct UnregisterDeviceNotificationCall {
-    void operator()(HDEVNOTIFY registration) const { UnregisterDeviceNotification(registration); }
-};
-using UnregisterDeviceNotificationPtr =
-    std::unique_ptr<std::remove_pointer_t<HDEVNOTIFY>, UnregisterDeviceNotificationCall>;
 
 // The system's folder change notification for a FolderMonitor.
 //

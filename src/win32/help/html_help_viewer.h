@@ -2,16 +2,11 @@
 
 #include <windows.h>
 
-#include <memory>
 #include <string>
-#include <type_traits>
+
+#include "win32/base/handles.h"
 
 namespace orvane {
-
-struct FreeLibraryCall {
-    void operator()(HMODULE module) const { FreeLibrary(module); }
-};
-using FreeLibraryPtr = std::unique_ptr<std::remove_pointer_t<HMODULE>, FreeLibraryCall>;
 
 // The system's HTML Help viewer (HtmlHelpW of hhctrl.ocx), loaded the first
 // time it is needed so that a system without it still runs the program.
