@@ -12,6 +12,7 @@
 #include "hot_keys/hot_key_dialog.h"
 #include "hot_keys/hot_keys.h"
 #include "system/registry.h"
+#include "system/work_threads.h"
 #include "system/system_folders.h"
 #include "system/user_locale.h"
 
@@ -34,6 +35,7 @@ struct PlatformServices {
     FolderPicker& folderPicker;
     HotKeyDialog& hotKeyDialog;
     ProgramLog& log;
+    WorkThreads& threads;
 };
 
 }  // namespace orvane

@@ -19,6 +19,7 @@
 #include "win32/system/single_instance.h"
 #include "win32/system/string_resources.h"
 #include "win32/system/system_folders.h"
+#include "win32/system/work_threads.h"
 #include "win32/system/user_locale.h"
 #include "win32/system/application.h"
 
@@ -83,6 +84,7 @@ int RunProgram(HINSTANCE instance) {
     DesktopServicesWin32 desktop(log);
     HotKeysWin32 hotKeys;
     FolderPickerWin32 folderPicker;
+    WorkThreadsWin32 threads([&application](const std::exception& error) { application.ReportError(error); });
     PlatformServices services{.registry = registry,
                               .files = files,
                               .folders = folders,
@@ -96,7 +98,8 @@ int RunProgram(HINSTANCE instance) {
                               .application = application,
                               .folderPicker = folderPicker,
                               .hotKeyDialog = application,
-                              .log = log};
+                              .log = log,
+                              .threads = threads};
 
     TFormMain form(services);
     // The texts of the string table compiled into the program.

@@ -8,6 +8,7 @@
 #include "fakes/fake_system_info.h"
 #include "fakes/in_memory_registry.h"
 #include "fakes/recording_log.h"
+#include "fakes/fake_work_threads.h"
 
 namespace orvane {
 
@@ -23,6 +24,7 @@ struct FakePlatform {
     FakeFolderPicker folderPicker;
     FakeHotKeyDialog hotKeyDialog;
     RecordingLog log;
+    FakeWorkThreads threads;
     PlatformServices services{.registry = registry,
                               .files = files,
                               .folders = system,
@@ -36,7 +38,8 @@ struct FakePlatform {
                               .application = application,
                               .folderPicker = folderPicker,
                               .hotKeyDialog = hotKeyDialog,
-                              .log = log};
+                              .log = log,
+                              .threads = threads};
 };
 
 }  // namespace orvane
