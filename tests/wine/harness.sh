@@ -159,25 +159,36 @@ harness_install_xorg() {
 # harness_start_two_monitor_server: Xorg's dummy driver with the two
 # monitors of two-monitors.conf, on the first display number from 70 up
 # that it accepts (a number in use makes it exit at once). Only root may
-# start it without a console.
+# start it without a console. Another test's server may answer on a number
+# at the same time: the display is ours only when the number's lock file
+# holds our server's process.
 harness_start_two_monitor_server() {
   local number config
   config=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/two-monitors.conf
   for number in $(seq 70 99); do
+    [[ -e /tmp/.X$number-lock ]] && continue
     Xorg ":$number" -config "$config" -logfile "$HARNESS_DIR/xorg-$number.log" \
       -nolisten tcp -noreset -novtswitch -sharevts </dev/null >"$HARNESS_DIR/xorg-$number.out" 2>&1 &
     # harness_cleanup ends the server the harness knows by this name.
     HARNESS_XVFB_PID=$!
     export DISPLAY=":$number"
-    harness_poll 15 eval 'harness_display_answers || ! harness_process_running "$HARNESS_XVFB_PID"' ||
+    harness_poll 15 eval 'harness_display_is_ours "$number" || ! harness_process_running "$HARNESS_XVFB_PID"' ||
       harness_die "Xorg :$number neither answers nor ends"
-    harness_display_answers && return 0
+    harness_display_is_ours "$number" && return 0
     wait "$HARNESS_XVFB_PID" 2>/dev/null || true
   done
   harness_die "Xorg did not start on any display from :70 to :99 (see $HARNESS_DIR/xorg-*.log)"
 }
 
 harness_display_answers() { xdpyinfo >/dev/null 2>&1; }
+
+# harness_display_is_ours NUMBER: the display answers, and its lock file
+# names the server this harness started.
+harness_display_is_ours() {
+  local lock=/tmp/.X$1-lock owner
+  owner=$(tr -d ' \n' <"$lock" 2>/dev/null) || return 1
+  [[ $owner == "$HARNESS_XVFB_PID" ]] && harness_display_answers
+}
 
 # harness_setup_two_monitors: harness_setup's throwaway folder, account and
 # prefix, on an Xorg server of two monitors instead of Xvfb, for a test of
