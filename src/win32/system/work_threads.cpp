@@ -36,29 +36,29 @@ WorkThreadsWin32::~WorkThreadsWin32() {
 }
 
 // The thread ends with its work: a thread that waits on a share that does
-// not answer is left to end alone at Quit, holding only what it owns.
-void WorkThreadsWin32::RunAside(std::function<void()> work) {
+// not answer is left to end alone at Quit, holding only what it owns and
+// the queue, which outlives this object for it.
+void WorkThreadsWin32::RunAside(std::function<void(const PostToWindowFn& post)> work) {
     std::thread([queue = queue_, work = std::move(work)] {
+        const PostToWindowFn post = [queue](std::function<void()> task) { Post(*queue, std::move(task)); };
         try {
-            work();
+            work(post);
         } catch (...) {
-            const std::exception_ptr error = std::current_exception();
-            const std::lock_guard lock(queue->mutex);
-            if (!queue->window) return;
-            queue->tasks.push_back([error] { std::rethrow_exception(error); });
-            PostMessageW(queue->window, kRunQueuedMessage, 0, 0);
+            post([error = std::current_exception()] { std::rethrow_exception(error); });
         }
     }).detach();
 }
 
-void WorkThreadsWin32::PostToWindow(std::function<void()> task) {
-    const std::lock_guard lock(queue_->mutex);
-    if (!queue_->window) return;
-    const bool wake = queue_->tasks.empty();
-    queue_->tasks.push_back(std::move(task));
+void WorkThreadsWin32::PostToWindow(std::function<void()> task) { Post(*queue_, std::move(task)); }
+
+void WorkThreadsWin32::Post(Queue& queue, std::function<void()> task) {
+    const std::lock_guard lock(queue.mutex);
+    if (!queue.window) return;
+    const bool wake = queue.tasks.empty();
+    queue.tasks.push_back(std::move(task));
     // One message runs everything queued: a burst of tasks does not fill
     // the thread's message queue (PostMessageW fails beyond 10,000).
-    if (wake) PostMessageW(queue_->window, kRunQueuedMessage, 0, 0);
+    if (wake) PostMessageW(queue.window, kRunQueuedMessage, 0, 0);
 }
 
 void WorkThreadsWin32::RunQueued() {

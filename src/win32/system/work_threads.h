@@ -17,11 +17,12 @@ public:
     explicit WorkThreadsWin32(ErrorReport report);
     ~WorkThreadsWin32() override;
 
-    void RunAside(std::function<void()> work) override;
+    void RunAside(std::function<void(const PostToWindowFn& post)> work) override;
     void PostToWindow(std::function<void()> task) override;
 
 private:
     struct Queue;
+    static void Post(Queue& queue, std::function<void()> task);
     void RunQueued();
 
     ErrorReport report_;

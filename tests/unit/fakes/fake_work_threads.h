@@ -14,9 +14,12 @@ namespace orvane {
 // act while a scan or a change is under way.
 class FakeWorkThreads : public WorkThreads {
 public:
-    void RunAside(std::function<void()> work) override {
-        if (held) asideWork.push_back(std::move(work));
-        else work();
+    void RunAside(std::function<void(const PostToWindowFn& post)> work) override {
+        auto run = [this, work = std::move(work)] {
+            work([this](std::function<void()> task) { PostToWindow(std::move(task)); });
+        };
+        if (held) asideWork.push_back(std::move(run));
+        else run();
     }
     void PostToWindow(std::function<void()> task) override {
         if (held) posted.push_back(std::move(task));
