@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -108,22 +110,34 @@ TEST_F(ChangeAside, APictureChosenDuringAChangeWinsOverARandomChange) {
     }
 }
 
+// Quit, and an installer's request to quit, stop the change at its next
+// row batch: its result is never shown.
 TEST_F(ChangeAside, QuitDuringAChangeLeavesTheOldWallpaperFile) {
     const std::string large = windowsDir + "\\large.png";
     ReplaceFileContent(large, test::EncodePng(test::GreyPng(1600, 1200, PNG_COLOR_TYPE_RGB)));
     files.AddFile(large);
-    TFormMain& form = StartShowing(pictures[0]);
-    const std::vector<uint8_t> before = ReadWholeFile(WallpaperFile());
-    form.ChoosePicture(large);
-    ASSERT_TRUE(ChangeRunning(form));
-    form.ButtonQuitClick();
-    EXPECT_TRUE(application.terminated);
-    EXPECT_FALSE(ChangeRunning(form));
-    EXPECT_EQ(CompositionsRun(), 1);
-    EXPECT_EQ(ReadWholeFile(WallpaperFile()), before);
-    EXPECT_TRUE(TemporaryFiles().empty());
-    EXPECT_EQ(ShownPicture(form), pictures[0]);
-    EXPECT_EQ(registry.GetString(kUser, kKey, "ImagePath"), pictures[0]);
+    const std::vector<std::pair<const char*, std::function<void(TFormMain&)>>> quits = {
+        {"Quit", [](TFormMain& form) { form.ButtonQuitClick(); }},
+        {"installer", [](TFormMain& form) { form.EndSession(true, true); }},
+    };
+    for (const auto& [name, quit] : quits) {
+        SCOPED_TRACE(name);
+        application.terminated = false;
+        TFormMain& form = StartShowing(pictures[0]);
+        const std::vector<uint8_t> before = ReadWholeFile(WallpaperFile());
+        form.ChoosePicture(large);
+        ASSERT_TRUE(ChangeRunning(form));
+        quit(form);
+        EXPECT_TRUE(application.terminated);
+        EXPECT_FALSE(ChangeRunning(form));
+        EXPECT_EQ(CompositionsRun(), 1);
+        EXPECT_EQ(ReadWholeFile(WallpaperFile()), before);
+        EXPECT_TRUE(TemporaryFiles().empty());
+        EXPECT_EQ(ShownPicture(form), pictures[0]);
+        EXPECT_EQ(registry.GetString(kUser, kKey, "ImagePath"), pictures[0]);
+        threads.held = false;
+        window.reset();
+    }
 }
 
 TEST_F(ChangeAside, AnUnreadablePictureGivesItsPlaceToTheNextOne) {
