@@ -116,13 +116,15 @@ void TFormMain::ComposeAside(std::function<void()> work, std::function<bool()> n
         return;
     }
     WorkThreads& threads = platform.threads;
-    threads.RunAside([this, &threads, generation, work = std::move(work)] {
+    // A stopped change posts nothing: after Quit the threads' owner goes.
+    threads.RunAside([this, &threads, generation, stop = changeStop_, work = std::move(work)] {
         std::exception_ptr error;
         try {
             work();
         } catch (...) {
             error = std::current_exception();
         }
+        if (stop->load()) return;
         threads.PostToWindow([this, generation, error] { RunChangeStep(generation, error); });
     });
 }
