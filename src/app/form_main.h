@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -156,7 +159,13 @@ public:
     // With no picture to change to, says so at the tray icon (and how to
     // choose a folder): true then.
     bool SaidFolderHasNoPictures();
-    // False when the picture could not be read or decoded: nothing changed.
+    // The end of a change: false when a picture could not be read or
+    // decoded (nothing changed) or the change did not run.
+    using ChangeDone = std::function<void(bool shown)>;
+    // The change runs aside; `done` follows it on the window's thread.
+    void SetWallpaper(const std::string& path, bool applyNow, ChangeDone done);
+    // The same; true when the change has ended by the return and shown the
+    // picture (threads that run at once).
     bool SetWallpaper(const std::string& path, bool applyNow);
     void RefreshDesktopWallpaper();
     CompositionRequest ChangeRequest() const;
@@ -167,6 +176,8 @@ public:
 
     // Several monitors: each its own picture, composed for its own size.
     // False when a picture could not be read or decoded: nothing changed.
+    void SetMonitorWallpapers(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures,
+                              bool applyNow, ChangeDone done);
     bool SetMonitorWallpapers(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures,
                               bool applyNow);
     // A picture chosen by name in the tray menu: on the monitor where the
@@ -273,7 +284,25 @@ private:
     bool DesktopShowsOurWallpaper();
     void ComposeForScreen();
     void ComposeShownPictureAgain();
-    bool RunChange(const std::function<void()>& compose, const std::function<void()>& follow);
+    // The frame of a change: false when another runs, which then keeps this
+    // one for after it.
+    bool StartChange(ChangeDone done, const std::function<void()>& again);
+    // A step of the change under way: `work` aside, then `next` on the
+    // window's thread, true when it has shown the change's result (false:
+    // it started another step); a failure of either ends the change.
+    void ComposeAside(std::function<void()> work, std::function<bool()> next);
+    void RunChangeStep(uint64_t generation, std::exception_ptr error);
+    void FinishChange(bool shown);
+    void CreateWallpaperFolder();
+    // Ends the change under way where it is: its file as it was, its result
+    // never shown, the change kept for after it forgotten.
+    void StopChange();
+    // The request of the change under way, stopped with it.
+    CompositionRequest StoppableRequest(const ChangeOptions& options, const ChangeScreen& screen) const;
+    // True while a change runs: `trigger` then runs once it has ended, in
+    // place of one kept before, unless that one was a picture chosen in
+    // the menu and this is not.
+    bool KeptForAfterChange(std::function<void()> trigger, bool chosenPicture);
     // An automatic change: its error is reported once, not again at every
     // later change that fails the same way.
     void RunAutomaticChange(const std::function<void()>& change);
@@ -287,11 +316,13 @@ private:
     void ChangeForNextSession();
     // A random change through `show`, given `count` pictures from the
     // cycle; a picture it cannot read gives its place to the next one.
-    void ShowRandomPictures(size_t count, const std::function<bool(const std::vector<std::string>&)>& show);
+    using ShowPictures = std::function<void(const std::vector<std::string>&, ChangeDone)>;
+    struct RandomSearch;
+    void ShowRandomPictures(size_t count, const ShowPictures& show);
+    void TryRandomPictures(const std::shared_ptr<RandomSearch>& search, const ShowPictures& show);
     // A box of ours is open: a change asked for now is not made.
     bool ChangesHeldByBox();
-    // False when a picture could not be read.
-    bool ShowChosenPicture(const std::string& path);
+    void ShowChosenPicture(const std::string& path, ChangeDone done);
     // `count` pictures from the cycle, stored on the computer while there
     // are any, and none of `excluded` while others are left; of those, none
     // of `passedOver` while the collection has others.
@@ -303,8 +334,9 @@ private:
     std::vector<std::string> CurrentWallpaperPictures() const;
     // After a change: the wallpaper it replaced joins the history, unless
     // the change went back to it.
-    void RememberReplacedWallpaper(const std::vector<std::string>& replaced);
-    bool ShowWallpaperOf(const std::vector<std::string>& pictures);
+    void RememberReplacedWallpaper(const std::vector<std::string>& replaced, bool steppedBack);
+    void ShowWallpaperOf(const std::vector<std::string>& pictures, ChangeDone done);
+    void StepBackThroughHistory();
     void DropRepeatedHotKeys();
     uint16_t& HotKeyAtom(HotKeyAction action);
     bool InFrench() const;
@@ -316,12 +348,13 @@ private:
     void ForgetMonitorPictures();
     void ChangeEveryMonitorAtRandom(const std::vector<Monitor>& monitors, bool applyNow);
     std::vector<std::string> PicturesShownOn(const std::vector<Monitor>& monitors);
-    std::vector<Composition> ComposeMonitorWallpapers(const std::vector<Monitor>& monitors,
-                                                      const std::vector<std::string>& pictures,
-                                                      const ChangeOptions& options,
-                                                      const CompositionRequest& request, bool applyNow);
-    std::vector<Composition> ComposeSpan(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures,
-                                         const CompositionRequest& request, bool applyNow);
+    using Compositions = std::shared_ptr<std::vector<Composition>>;
+    void ComposeMonitorWallpapers(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures,
+                                  const ChangeOptions& options, const CompositionRequest& request, bool applyNow,
+                                  const Compositions& compositions, const std::function<void()>& composed);
+    void ComposeSpan(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures,
+                     const CompositionRequest& request, bool applyNow, const Compositions& compositions,
+                     const std::function<void()>& composed);
     void RecordMonitorPictures(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures);
     void FollowMonitors(const std::vector<Monitor>& monitors);
     void ReapplyMonitorWallpapers();
@@ -336,6 +369,24 @@ private:
     bool choosingHotKeys_ = false;
     // The picture that made the last change fail, when one did.
     std::string unreadablePicture_;
+    // The change under way: its number (a result of another is dropped),
+    // its stop, the tray icons it put aside, what follows it, the step
+    // waiting for its work aside.
+    uint64_t changeGeneration_ = 0;
+    std::shared_ptr<std::atomic<bool>> changeStop_;
+    const ImageList* changeKeptImages_ = nullptr;
+    ChangeDone changeDone_;
+    std::function<bool()> changeNextStep_;
+    bool changeIsAutomatic_ = false;
+    // Inside RunAutomaticChange, whose errors are told once.
+    bool insideAutomaticChange_ = false;
+    // The change asked for during another, and whether it is a picture
+    // chosen in the menu.
+    std::function<void()> keptTrigger_;
+    bool keptTriggerIsChoice_ = false;
+    // The end of the session composes on the window's thread: Windows may
+    // end the process as soon as the message is answered.
+    bool composeInline_ = false;
     // Start-up has put the stored options into the window: from now on a
     // change of one acts on the wallpaper shown.
     bool optionsInForce_ = false;

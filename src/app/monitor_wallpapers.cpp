@@ -5,6 +5,8 @@
 // that object cannot be had; the monitors followed as they come and go.
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "app/form_main.h"
 #include "compose/span_composition.h"
@@ -38,11 +40,11 @@ void TFormMain::ForgetMonitorPictures() {
 
 void TFormMain::ChangeEveryMonitorAtRandom(const std::vector<Monitor>& monitors, bool applyNow) {
     ShowRandomPictures(state.samePictureOnEveryMonitor ? 1 : monitors.size(),
-                       [&](std::vector<std::string> pictures) {
+                       [this, monitors, applyNow](std::vector<std::string> pictures, ChangeDone done) {
                            // Fewer pictures than monitors: they come round again.
                            for (size_t i = pictures.size(); i < monitors.size(); ++i)
                                pictures.push_back(pictures[i % pictures.size()]);
-                           return SetMonitorWallpapers(monitors, pictures, applyNow);
+                           SetMonitorWallpapers(monitors, pictures, applyNow, std::move(done));
                        });
 }
 
@@ -80,59 +82,84 @@ std::vector<std::string> TFormMain::PicturesShownOn(const std::vector<Monitor>& 
     return pictures;
 }
 
-bool TFormMain::SetMonitorWallpapers(const std::vector<Monitor>& monitors,
-                                     const std::vector<std::string>& pictures, bool applyNow) {
+void TFormMain::SetMonitorWallpapers(const std::vector<Monitor>& monitors,
+                                     const std::vector<std::string>& pictures, bool applyNow, ChangeDone done) {
     const ChangeOptions options = ReadChangeOptions();
     const ChangeScreen screen = ScreenOfNow();
-    std::vector<Composition> compositions;
     const std::vector<std::string> replaced = CurrentWallpaperPictures();
-    return RunChange(
-        [&] {
-            platform.files.CreateFolder(FolderOf(state.wallpaperBmpPath));
-            compositions = ComposeMonitorWallpapers(monitors, pictures, options, RequestFor(options, screen), applyNow);
-        },
-        [&] {
+    const bool steppedBack = steppingBack_;
+    if (!StartChange(done, [this, monitors, pictures, applyNow, done] {
+            SetMonitorWallpapers(monitors, pictures, applyNow, done);
+        }))
+        return;
+    CreateWallpaperFolder();
+    const auto compositions = std::make_shared<std::vector<Composition>>();
+    ComposeMonitorWallpapers(
+        monitors, pictures, options, StoppableRequest(options, screen), applyNow, compositions,
+        [this, monitors, pictures, options, screen, replaced, steppedBack, compositions] {
             ChangeResult result =
-                ResultOf(options, pictures, monitors.front().width, monitors.front().height, compositions.front());
-            compositions.clear();
+                ResultOf(options, pictures, monitors.front().width, monitors.front().height, compositions->front());
+            compositions->clear();
             ShowChangeResult(options, screen, result);
             RecordMonitorPictures(monitors, pictures);
-            RememberReplacedWallpaper(replaced);
+            RememberReplacedWallpaper(replaced, steppedBack);
             FollowNewWallpaper(options, monitors.size());
         });
+}
+
+bool TFormMain::SetMonitorWallpapers(const std::vector<Monitor>& monitors,
+                                     const std::vector<std::string>& pictures, bool applyNow) {
+    const auto shown = std::make_shared<bool>(false);
+    SetMonitorWallpapers(monitors, pictures, applyNow, [shown](bool changed) { *shown = changed; });
+    return *shown;
 }
 
 // Each monitor's own file through the per-monitor object; when the object
 // cannot be had, does not know every monitor, or refuses a step, the span
 // file instead. A change at the end of the session is shown by the next
-// one, which reads the span from the desktop's values.
-std::vector<Composition> TFormMain::ComposeMonitorWallpapers(const std::vector<Monitor>& monitors,
-                                                             const std::vector<std::string>& pictures,
-                                                             const ChangeOptions& options,
-                                                             const CompositionRequest& request, bool applyNow) {
+// one, which reads the span from the desktop's values. The object is asked
+// on the window's thread, between the files composed aside.
+void TFormMain::ComposeMonitorWallpapers(const std::vector<Monitor>& monitors,
+                                         const std::vector<std::string>& pictures, const ChangeOptions& options,
+                                         const CompositionRequest& request, bool applyNow,
+                                         const Compositions& compositions, const std::function<void()>& composed) {
     std::vector<std::string> ids;
-    std::unique_ptr<MonitorWallpapers> wallpapers = applyNow ? desktopWallpaper.OpenFor(monitors, ids) : nullptr;
-    if (!wallpapers) return ComposeSpan(monitors, pictures, request, applyNow);
-
+    std::shared_ptr<MonitorWallpapers> wallpapers = applyNow ? desktopWallpaper.OpenFor(monitors, ids) : nullptr;
+    if (!wallpapers) {
+        ComposeSpan(monitors, pictures, request, applyNow, compositions, composed);
+        return;
+    }
     std::vector<std::string> files;
     for (size_t i = 0; i < monitors.size(); ++i) files.push_back(MonitorWallpaperPath(state.wallpaperBmpPath, i));
-    std::vector<Composition> compositions = ComposeMonitorFilesToBmp(pictures, monitors, request, files);
-    if (!desktopWallpaper.ShowMonitorFiles(*wallpapers, ids, TiledAfter(options, compositions.front())))
-        return ComposeSpan(monitors, pictures, request, applyNow);
-    desktopWallpaper.MonitorFilesNowShown();
-    return compositions;
+    ComposeAside([compositions, pictures, monitors, request, files] {
+            *compositions = ComposeMonitorFilesToBmp(pictures, monitors, request, files);
+        },
+        [=, this] {
+            if (!desktopWallpaper.ShowMonitorFiles(*wallpapers, ids, TiledAfter(options, compositions->front()))) {
+                ComposeSpan(monitors, pictures, request, applyNow, compositions, composed);
+                return false;
+            }
+            desktopWallpaper.MonitorFilesNowShown();
+            composed();
+            return true;
+        });
 }
 
-std::vector<Composition> TFormMain::ComposeSpan(const std::vector<Monitor>& monitors,
-                                                const std::vector<std::string>& pictures,
-                                                const CompositionRequest& request, bool applyNow) {
-    SpanComposition span = ComposeSpanToBmp(pictures, monitors, request, state.wallpaperBmpPath);
-    std::vector<Composition> compositions;
-    for (SpanMonitor& monitor : span.monitors) compositions.push_back(std::move(monitor.composition));
-    desktopWallpaper.MonitorFilesNoLongerShown();
-    desktopWallpaper.RegisterSpan();
-    if (applyNow) desktopWallpaper.ShowFile(state.wallpaperBmpPath);
-    return compositions;
+void TFormMain::ComposeSpan(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures,
+                            const CompositionRequest& request, bool applyNow, const Compositions& compositions,
+                            const std::function<void()>& composed) {
+    ComposeAside([compositions, pictures, monitors, request, bmpPath = state.wallpaperBmpPath] {
+            SpanComposition span = ComposeSpanToBmp(pictures, monitors, request, bmpPath);
+            compositions->clear();
+            for (SpanMonitor& monitor : span.monitors) compositions->push_back(std::move(monitor.composition));
+        },
+        [this, applyNow, composed] {
+            desktopWallpaper.MonitorFilesNoLongerShown();
+            desktopWallpaper.RegisterSpan();
+            if (applyNow) desktopWallpaper.ShowFile(state.wallpaperBmpPath);
+            composed();
+            return true;
+        });
 }
 
 void TFormMain::RecordMonitorPictures(const std::vector<Monitor>& monitors,
@@ -146,34 +173,42 @@ void TFormMain::RecordMonitorPictures(const std::vector<Monitor>& monitors,
 // (a box of ours is open, the picture cannot be read) gives the mark back
 // to the picture shown, and an unreadable picture is told at the tray
 // icon.
+// A picture chosen during a change is shown once it has ended, the menu
+// marking the picture shown meanwhile.
 void TFormMain::ChoosePicture(const std::string& path) {
-    if (ChangesHeldByBox()) {
+    if (ChangesHeldByBox() || KeptForAfterChange([this, path] { ChoosePicture(path); }, true)) {
         RebuildTrayMenu();
         return;
     }
-    if (ShowChosenPicture(path)) return;
-    RebuildTrayMenu();
-    if (unreadablePicture_.empty()) return;
-    std::string notice = texts.Text(TextId::PictureUnreadable);
-    if (const size_t at = notice.find("%1"); at != std::string::npos)
-        notice.replace(at, 2, FileNamePart(unreadablePicture_));
-    NotifyIcon.ShowBalloon(texts.Text(TextId::PictureUnreadableTitle), notice);
+    ShowChosenPicture(path, [this](bool shown) {
+        if (shown) return;
+        RebuildTrayMenu();
+        if (unreadablePicture_.empty()) return;
+        std::string notice = texts.Text(TextId::PictureUnreadable);
+        if (const size_t at = notice.find("%1"); at != std::string::npos)
+            notice.replace(at, 2, FileNamePart(unreadablePicture_));
+        NotifyIcon.ShowBalloon(texts.Text(TextId::PictureUnreadableTitle), notice);
+    });
 }
 
-bool TFormMain::ShowChosenPicture(const std::string& path) {
+void TFormMain::ShowChosenPicture(const std::string& path, ChangeDone done) {
     const std::vector<Monitor> monitors = platform.monitors.Monitors();
-    if (monitors.size() < 2) return SetWallpaper(path, true);
+    if (monitors.size() < 2) {
+        SetWallpaper(path, true, std::move(done));
+        return;
+    }
     std::vector<std::string> pictures = PicturesShownOn(monitors);
     if (state.samePictureOnEveryMonitor)
         std::fill(pictures.begin(), pictures.end(), path);
     else
         pictures[MonitorAt(monitors, PopupMenuTray.OpenedX(), PopupMenuTray.OpenedY())] = path;
-    return SetMonitorWallpapers(monitors, pictures, true);
+    SetMonitorWallpapers(monitors, pictures, true, std::move(done));
 }
 
 // Switched on, the primary's picture goes on every monitor at once;
 // switched off, the others get pictures of their own.
 void TFormMain::ToggleSamePictureOnEveryMonitor() {
+    if (KeptForAfterChange([this] { ToggleSamePictureOnEveryMonitor(); }, false)) return;
     state.samePictureOnEveryMonitor = !state.samePictureOnEveryMonitor;
     settings.Write("SamePictureOnEveryMonitor", state.samePictureOnEveryMonitor);
     const std::vector<Monitor> monitors = platform.monitors.Monitors();
@@ -186,7 +221,9 @@ void TFormMain::ToggleSamePictureOnEveryMonitor() {
         const std::vector<std::string> others = TakeFromCycle(monitors.size() - 1, {state.imagePath});
         for (size_t i = 1; i < monitors.size() && i - 1 < others.size(); ++i) pictures[i] = others[i - 1];
     }
-    if (!SetMonitorWallpapers(monitors, pictures, true)) RebuildTrayMenu();
+    SetMonitorWallpapers(monitors, pictures, true, [this](bool shown) {
+        if (!shown) RebuildTrayMenu();
+    });
 }
 
 // After the display settled: nothing when the monitors are those the
@@ -204,10 +241,14 @@ void TFormMain::FollowMonitors(const std::vector<Monitor>& monitors) {
     }
     const std::vector<std::string> pictures = PicturesShownOn(monitors);
     if (monitors.size() == 1) {
-        if (!SetWallpaper(pictures.front(), true)) ChangeToRandomWallpaper(1);
+        SetWallpaper(pictures.front(), true, [this](bool shown) {
+            if (!shown) ChangeToRandomWallpaper(1);
+        });
         return;
     }
-    if (!SetMonitorWallpapers(monitors, pictures, true)) ChangeEveryMonitorAtRandom(monitors, true);
+    SetMonitorWallpapers(monitors, pictures, true, [this, monitors](bool shown) {
+        if (!shown) ChangeEveryMonitorAtRandom(monitors, true);
+    });
 }
 
 // The desktop shown again as it was made: the monitors' files through the

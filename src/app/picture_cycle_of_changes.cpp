@@ -3,6 +3,7 @@
 // CycleAndHistory.
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 
@@ -53,29 +54,47 @@ std::vector<std::string> TFormMain::TakeFromCycle(size_t count, const std::vecto
     return taken;
 }
 
+// Where a random change stands: when it started, the pictures shown
+// before it, those it tries now and all it has tried.
+struct TFormMain::RandomSearch {
+    uint64_t start = 0;
+    std::vector<std::string> shownNow;
+    std::vector<std::string> pictures;
+    std::vector<std::string> tried;
+};
+
 // The pictures shown now are passed over while the cycle has others, so
 // that every change changes. One that cannot be read is counted as shown:
 // it comes again in its turn of a later cycle, its place in this change
-// taken by the cycle's next picture.
-void TFormMain::ShowRandomPictures(size_t count,
-                                   const std::function<bool(const std::vector<std::string>&)>& show) {
-    const uint64_t start = platform.clock.Milliseconds();
-    const std::vector<std::string> shownNow = CurrentWallpaperPictures();
-    std::vector<std::string> pictures = TakeFromCycle(count, {}, shownNow);
-    std::vector<std::string> tried = pictures;
-    while (!pictures.empty()) {
-        if (show(pictures)) return;
+// taken by the cycle's next picture once the change that failed has
+// ended.
+void TFormMain::ShowRandomPictures(size_t count, const ShowPictures& show) {
+    auto search = std::make_shared<RandomSearch>();
+    search->start = platform.clock.Milliseconds();
+    search->shownNow = CurrentWallpaperPictures();
+    search->pictures = TakeFromCycle(count, {}, search->shownNow);
+    search->tried = search->pictures;
+    TryRandomPictures(search, show);
+}
+
+void TFormMain::TryRandomPictures(const std::shared_ptr<RandomSearch>& search, const ShowPictures& show) {
+    if (search->pictures.empty()) return;
+    show(search->pictures, [this, search, show](bool shown) {
+        if (shown) return;
+        std::vector<std::string>& pictures = search->pictures;
+        std::vector<std::string>& tried = search->tried;
         const auto failed = std::find(pictures.begin(), pictures.end(), unreadablePicture_);
         if (failed == pictures.end()) return;
         if (tried.size() >= kMostPicturesTried ||
-            platform.clock.Milliseconds() - start >= kLongestSearchMilliseconds)
+            platform.clock.Milliseconds() - search->start >= kLongestSearchMilliseconds)
             return;
-        const std::vector<std::string> next = TakeFromCycle(1, tried, shownNow);
+        const std::vector<std::string> next = TakeFromCycle(1, tried, search->shownNow);
         // Nothing left but pictures tried already: the cycle has come round.
         if (next.empty() || std::find(tried.begin(), tried.end(), next.front()) != tried.end()) return;
         *failed = next.front();
         tried.push_back(next.front());
-    }
+        TryRandomPictures(search, show);
+    });
 }
 
 }  // namespace orvane

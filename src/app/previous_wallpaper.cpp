@@ -3,6 +3,8 @@
 // from by a stray key or the timer can be had back; a change after going
 // back goes on with the cycle.
 
+#include <utility>
+
 #include "app/form_main.h"
 #include "base/file_io.h"
 #include "base/scope_exit.h"
@@ -18,8 +20,8 @@ std::vector<std::string> TFormMain::CurrentWallpaperPictures() const {
 
 // The same pictures composed again (a new screen size, the end of the
 // session) are no new wallpaper.
-void TFormMain::RememberReplacedWallpaper(const std::vector<std::string>& replaced) {
-    if (steppingBack_ || replaced.empty() || replaced == CurrentWallpaperPictures()) return;
+void TFormMain::RememberReplacedWallpaper(const std::vector<std::string>& replaced, bool steppedBack) {
+    if (steppedBack || replaced.empty() || replaced == CurrentWallpaperPictures()) return;
     cycleAndHistory.History().Remember(replaced);
     cycleAndHistory.SaveHistory();
 }
@@ -27,26 +29,30 @@ void TFormMain::RememberReplacedWallpaper(const std::vector<std::string>& replac
 // Wallpapers whose pictures are all gone are passed over, as are those
 // that can no longer be read.
 void TFormMain::ShowPreviousWallpaper() {
-    if (ChangesHeldByBox()) return;
+    if (ChangesHeldByBox() || KeptForAfterChange([this] { ShowPreviousWallpaper(); }, false)) return;
+    StepBackThroughHistory();
+}
+
+void TFormMain::StepBackThroughHistory() {
     const auto exists = [this](const std::string& path) { return platform.files.FileExists(path); };
-    while (const std::optional<WallpaperHistory::Wallpaper> wallpaper = cycleAndHistory.History().StepBack(exists)) {
-        cycleAndHistory.SaveHistory();
-        steppingBack_ = true;
-        bool shown = false;
-        {
-            const ScopeExit steppedBack([this] { steppingBack_ = false; });
-            shown = ShowWallpaperOf(*wallpaper);
-        }
-        if (shown) return;
+    const std::optional<WallpaperHistory::Wallpaper> wallpaper = cycleAndHistory.History().StepBack(exists);
+    if (!wallpaper) {
+        RebuildTrayMenu();
+        return;
     }
-    RebuildTrayMenu();
+    cycleAndHistory.SaveHistory();
+    steppingBack_ = true;
+    const ScopeExit steppedBack([this] { steppingBack_ = false; });
+    ShowWallpaperOf(*wallpaper, [this](bool shown) {
+        if (!shown) StepBackThroughHistory();
+    });
 }
 
 // With the options of now: a wallpaper of several monitors on one shows
 // its first picture still there; on several monitors, a monitor whose
 // picture is gone, or that the wallpaper did not have, gets one from the
 // cycle.
-bool TFormMain::ShowWallpaperOf(const std::vector<std::string>& pictures) {
+void TFormMain::ShowWallpaperOf(const std::vector<std::string>& pictures, ChangeDone done) {
     std::vector<std::string> present;
     for (const std::string& picture : pictures)
         present.push_back(platform.files.FileExists(picture) ? picture : std::string());
@@ -55,7 +61,10 @@ bool TFormMain::ShowWallpaperOf(const std::vector<std::string>& pictures) {
         if (!picture.empty() && first.empty()) first = picture;
 
     const std::vector<Monitor> monitors = platform.monitors.Monitors();
-    if (monitors.size() < 2) return SetWallpaper(first, true);
+    if (monitors.size() < 2) {
+        SetWallpaper(first, true, std::move(done));
+        return;
+    }
     std::vector<std::string> chosen(monitors.size());
     for (size_t i = 0; i < monitors.size(); ++i) {
         if (state.samePictureOnEveryMonitor)
@@ -68,7 +77,7 @@ bool TFormMain::ShowWallpaperOf(const std::vector<std::string>& pictures) {
         const std::vector<std::string> taken = TakeFromCycle(1, chosen);
         picture = taken.empty() ? first : taken.front();
     }
-    return SetMonitorWallpapers(monitors, chosen, true);
+    SetMonitorWallpapers(monitors, chosen, true, std::move(done));
 }
 
 }  // namespace orvane

@@ -56,9 +56,11 @@ void TFormMain::CheckScreenAfterChange() {
 // not the lost picture itself while the folder has not been read again.
 void TFormMain::ComposeForScreen() {
     const std::string lost = state.imagePath;
-    if (SetWallpaper(lost, true)) return;
-    const std::vector<std::string> replacement = TakeFromCycle(1, {lost});
-    if (!replacement.empty()) SetWallpaper(replacement.front(), true);
+    SetWallpaper(lost, true, [this, lost](bool shown) {
+        if (shown) return;
+        const std::vector<std::string> replacement = TakeFromCycle(1, {lost});
+        if (!replacement.empty()) SetWallpaper(replacement.front(), true);
+    });
 }
 
 // A size or quality option acts on the wallpaper shown, as a new screen

@@ -9,6 +9,7 @@
 #include "app/stored/stored_names.h"
 #include "image/picture.h"
 #include "base/error.h"
+#include "base/scope_exit.h"
 
 namespace orvane {
 namespace {
@@ -40,6 +41,7 @@ uint64_t MostBytesQuickToCompose(PictureKind kind) {
 // shutdown".
 void TFormMain::EndSession(bool sessionEnds, bool onlyThisProgram) {
     if (!sessionEnds) return;
+    StopChange();
     try {
         UpdateStartupEntry();
     } catch (const std::exception& error) {
@@ -62,7 +64,10 @@ void TFormMain::EndSession(bool sessionEnds, bool onlyThisProgram) {
 }
 
 // Prepared, not shown: the desktop reads the file at the next log-on. The
-// pictures come from the cycle; those it passes over keep their turn.
+// pictures come from the cycle; those it passes over keep their turn. The
+// picture is composed on the window's thread, before the message is
+// answered: Windows may end the process at any time after that, and the
+// quick pictures chosen keep it within the time Windows gives.
 void TFormMain::ChangeForNextSession() {
     if (state.imagePaths.empty()) return;
     const uint64_t deadline = platform.clock.Milliseconds() + kPickingTimeMs;
@@ -87,6 +92,8 @@ void TFormMain::ChangeForNextSession() {
     if (pictures.empty()) return;
     cycleAndHistory.SaveCycle();
     bool prepared = false;
+    composeInline_ = true;
+    const ScopeExit composedInline([this] { composeInline_ = false; });
     if (monitors.size() > 1) {
         for (size_t i = pictures.size(); i < monitors.size(); ++i) pictures.push_back(pictures[i % pictures.size()]);
         prepared = SetMonitorWallpapers(monitors, pictures, false);

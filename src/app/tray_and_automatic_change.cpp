@@ -10,6 +10,7 @@
 #include "app/stored/stored_names.h"
 #include "desktop/wallpaper_values.h"
 #include "base/error.h"
+#include "base/scope_exit.h"
 #include "ui/access_keys.h"
 #include "app/minutes.h"
 #include "app/tray_menu_layout.h"
@@ -26,6 +27,7 @@ void TFormMain::ChangeOnTimer(bool evenInFullScreen) {
         state.timerChangeWaiting = true;
         return;
     }
+    if (KeptForAfterChange([this] { ChangeOnTimer(true); }, false)) return;
     RunAutomaticChange([this] { ChangeToRandomWallpaper(1); });
 }
 
@@ -68,6 +70,10 @@ bool TFormMain::WaitsForFullScreenWork() {
 }
 
 void TFormMain::RunAutomaticChange(const std::function<void()>& change) {
+    const bool outer = !std::exchange(insideAutomaticChange_, true);
+    const ScopeExit left([this, outer] {
+        if (outer) insideAutomaticChange_ = false;
+    });
     try {
         change();
     } catch (const std::exception& error) {

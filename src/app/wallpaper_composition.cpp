@@ -4,7 +4,9 @@
 // display and the preview in the monitor picture.
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/form_main.h"
 #include "app/stored/stored_names.h"
@@ -16,7 +18,6 @@
 #include "base/paths.h"
 #include "base/error.h"
 #include "base/file_io.h"
-#include "base/scope_exit.h"
 
 namespace orvane {
 
@@ -27,13 +28,14 @@ void TFormMain::ChangeToRandomWallpaper(int applyNow) {
         ChangeEveryMonitorAtRandom(monitors, applyNow != 0);
         return;
     }
-    ShowRandomPictures(1, [&](const std::vector<std::string>& pictures) {
-        return SetWallpaper(pictures.front(), applyNow != 0);
+    ShowRandomPictures(1, [this, applyNow](const std::vector<std::string>& pictures, ChangeDone done) {
+        SetWallpaper(pictures.front(), applyNow != 0, std::move(done));
     });
 }
 
 void TFormMain::ChangeNow() {
     if (ChangesHeldByBox() || SaidFolderHasNoPictures()) return;
+    if (KeptForAfterChange([this] { ChangeNow(); }, false)) return;
     ChangeToRandomWallpaper(1);
 }
 
@@ -47,54 +49,167 @@ void TFormMain::EndChange(const ImageList* keptImages) {
     }
 }
 
+bool TFormMain::KeptForAfterChange(std::function<void()> trigger, bool chosenPicture) {
+    if (!state.changeInProgress) return false;
+    if (keptTrigger_ && keptTriggerIsChoice_ && !chosenPicture) return true;
+    keptTrigger_ = std::move(trigger);
+    keptTriggerIsChoice_ = chosenPicture;
+    return true;
+}
+
 // The frame of every change: the tray icon animates and the flag is up
 // while it runs, both put back however it ends. A picture that cannot be
-// read or decoded, at any row, ends it without a word at `compose` (false:
-// the files stay as they were and nothing is stored, the picture named in
+// read or decoded, at any row, ends it without a word (done(false): the
+// files stay as they were and nothing is stored, the picture named in
 // `unreadablePicture_`); any other failure reaches the general error
-// handler.
-bool TFormMain::RunChange(const std::function<void()>& compose, const std::function<void()>& follow) {
-    unreadablePicture_.clear();
-    state.changeInProgress = true;
-    const ImageList* keptImages = NotifyIcon.Images();
-    NotifyIcon.SetImages(&ImageListTray);
-    NotifyIcon.SetAnimated(true);
-    const ScopeExit ended([&] { EndChange(keptImages); });
-    try {
-        compose();
-    } catch (const PictureError& error) {
-        unreadablePicture_ = error.Path();
+// handler. One change runs at a time: one asked for meanwhile by no
+// trigger of the user's waits for it, unless a trigger waits already.
+bool TFormMain::StartChange(ChangeDone done, const std::function<void()>& again) {
+    if (state.changeInProgress) {
+        if (!keptTrigger_) KeptForAfterChange(again, false);
         return false;
     }
-    follow();
-    state.lastAutomaticError.clear();
+    unreadablePicture_.clear();
+    state.changeInProgress = true;
+    ++changeGeneration_;
+    changeStop_ = std::make_shared<std::atomic<bool>>(false);
+    changeDone_ = std::move(done);
+    changeIsAutomatic_ = insideAutomaticChange_;
+    changeKeptImages_ = NotifyIcon.Images();
+    NotifyIcon.SetImages(&ImageListTray);
+    NotifyIcon.SetAnimated(true);
     return true;
+}
+
+// On the window's thread: the program's own folder, local.
+void TFormMain::CreateWallpaperFolder() {
+    try {
+        platform.files.CreateFolder(FolderOf(state.wallpaperBmpPath));
+    } catch (...) {
+        changeDone_ = {};
+        EndChange(changeKeptImages_);
+        throw;
+    }
+}
+
+CompositionRequest TFormMain::StoppableRequest(const ChangeOptions& options, const ChangeScreen& screen) const {
+    CompositionRequest request = RequestFor(options, screen);
+    request.stop = changeStop_;
+    return request;
+}
+
+// The work owns copies of all it reads; its result comes back through
+// what `work` and `next` share, and is dropped when the change was
+// stopped meanwhile. `next` stays on the window's thread, where the
+// objects it holds were made.
+void TFormMain::ComposeAside(std::function<void()> work, std::function<bool()> next) {
+    changeNextStep_ = std::move(next);
+    const uint64_t generation = changeGeneration_;
+    if (composeInline_) {
+        std::exception_ptr error;
+        try {
+            work();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        RunChangeStep(generation, error);
+        return;
+    }
+    WorkThreads& threads = platform.threads;
+    // A stopped change posts nothing: after Quit the threads' owner goes.
+    threads.RunAside([this, &threads, generation, stop = changeStop_, work = std::move(work)] {
+        std::exception_ptr error;
+        try {
+            work();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (stop->load()) return;
+        threads.PostToWindow([this, generation, error] { RunChangeStep(generation, error); });
+    });
+}
+
+void TFormMain::RunChangeStep(uint64_t generation, std::exception_ptr error) {
+    if (generation != changeGeneration_ || !state.changeInProgress) return;
+    const std::function<bool()> next = std::exchange(changeNextStep_, {});
+    bool shown = false;
+    try {
+        if (error) std::rethrow_exception(error);
+        if (!next()) return;
+        shown = true;
+    } catch (const PictureError& failure) {
+        unreadablePicture_ = failure.Path();
+    } catch (const WorkStopped&) {
+    } catch (const std::exception& failure) {
+        changeDone_ = {};
+        EndChange(changeKeptImages_);
+        // Told at the window's thread, out of the automatic change that
+        // started it: the same error is told once there too.
+        if (changeIsAutomatic_ && !insideAutomaticChange_) {
+            if (failure.what() == state.lastAutomaticError) return;
+            state.lastAutomaticError = failure.what();
+        }
+        throw;
+    }
+    FinishChange(shown);
+}
+
+// The last step shown, or a picture that could not be read: the change
+// ends, what follows it runs, then the trigger kept meanwhile.
+void TFormMain::FinishChange(bool shown) {
+    if (shown) state.lastAutomaticError.clear();
+    const ChangeDone done = std::exchange(changeDone_, {});
+    EndChange(changeKeptImages_);
+    if (done) done(shown);
+    if (state.changeInProgress || !keptTrigger_) return;
+    const std::function<void()> trigger = std::exchange(keptTrigger_, {});
+    trigger();
+}
+
+void TFormMain::StopChange() {
+    keptTrigger_ = {};
+    if (!state.changeInProgress) return;
+    changeStop_->store(true);
+    ++changeGeneration_;
+    changeNextStep_ = {};
+    changeDone_ = {};
+    folderChangedDuringChange_ = false;
+    EndChange(changeKeptImages_);
 }
 
 // The picture is composed while it is decoded, into the wallpaper file a
 // few rows at a time. It is the current picture only once composed: one
 // that cannot be read leaves the mark, the history and the cycle's idea of
 // the picture shown as they were.
-bool TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
+void TFormMain::SetWallpaper(const std::string& path, bool applyNow, ChangeDone done) {
     const ChangeOptions options = ReadChangeOptions();
     const ChangeScreen screen = ScreenOfNow();
-    std::optional<Composition> composition;
     const std::vector<std::string> replaced = CurrentWallpaperPictures();
-    return RunChange(
-        [&] {
-            platform.files.CreateFolder(FolderOf(state.wallpaperBmpPath));
-            composition = ComposePictureFileToBmp(path, RequestFor(options, screen), state.wallpaperBmpPath);
+    const bool steppedBack = steppingBack_;
+    if (!StartChange(done, [this, path, applyNow, done] { SetWallpaper(path, applyNow, done); })) return;
+    CreateWallpaperFolder();
+    auto composition = std::make_shared<Composition>();
+    ComposeAside(
+        [composition, path, request = StoppableRequest(options, screen), bmpPath = state.wallpaperBmpPath] {
+            *composition = ComposePictureFileToBmp(path, request, bmpPath);
         },
-        [&] {
+        [this, composition, path, applyNow, options, screen, replaced, steppedBack] {
             ChangeResult result = ResultOf(options, {path}, screen.width, screen.height, *composition);
-            composition.reset();
+            *composition = Composition();
             ShowChangeResult(options, screen, result);
             ForgetMonitorPictures();
             desktopWallpaper.Register(result.tiled);
             if (applyNow) desktopWallpaper.Refresh(result.tiled);
-            RememberReplacedWallpaper(replaced);
+            RememberReplacedWallpaper(replaced, steppedBack);
             FollowNewWallpaper(options, 1);
+            return true;
         });
+}
+
+bool TFormMain::SetWallpaper(const std::string& path, bool applyNow) {
+    const auto shown = std::make_shared<bool>(false);
+    SetWallpaper(path, applyNow, [shown](bool changed) { *shown = changed; });
+    return *shown;
 }
 
 ChangeScreen TFormMain::ScreenOfNow() const {

@@ -61,7 +61,10 @@ bool TFormMain::FormClose() {
 
 void TFormMain::ButtonMinimizeClick() { HideToTray(); }
 
-void TFormMain::ButtonQuitClick() { platform.application.Terminate(); }
+void TFormMain::ButtonQuitClick() {
+    StopChange();
+    platform.application.Terminate();
+}
 
 void TFormMain::ButtonHelpClick() { platform.application.ShowHelpContents(helpFile); }
 

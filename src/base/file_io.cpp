@@ -54,14 +54,22 @@ void ReplaceFileWith(const std::string& path, const std::function<void(const Byt
     });
 }
 
-void ReplaceFileWithPieces(const std::string& path, const std::function<void(const PositionedWriter&)>& produce) {
+void ReplaceFileWithPieces(const std::string& path, const std::function<void(const PositionedWriter&)>& produce,
+                           const std::atomic<bool>* stop) {
+    const auto stopped = [stop] {
+        if (stop && stop->load()) throw WorkStopped();
+    };
     // The user knows the file, not its temporary stand-in: a full disk is
     // told as a failure to write the file itself.
     const std::string temporary = TemporaryName(path);
     FileStream out = FileStream::CreateForWriting(temporary, path);
     try {
-        produce([&](uint64_t offset, const uint8_t* data, size_t size) { out.WriteAt(offset, data, size); });
+        produce([&](uint64_t offset, const uint8_t* data, size_t size) {
+            stopped();
+            out.WriteAt(offset, data, size);
+        });
         out.Close();
+        stopped();
         MoveFileReplacing(temporary, path);
     } catch (...) {
         {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "base/error.h"
 
 namespace orvane {
 
@@ -31,7 +34,16 @@ using PositionedWriter = std::function<void(uint64_t offset, const uint8_t* data
 
 // The same for content written in pieces at their places, in any order;
 // what is never written reads as zeros.
-void ReplaceFileWithPieces(const std::string& path, const std::function<void(const PositionedWriter&)>& produce);
+// A `stop` raised while the pieces are written ends the work at the next
+// piece with WorkStopped, `path` as it was and no temporary file left.
+void ReplaceFileWithPieces(const std::string& path, const std::function<void(const PositionedWriter&)>& produce,
+                           const std::atomic<bool>* stop = nullptr);
+
+// The work was stopped before it ended (the program quits): nothing to tell.
+class WorkStopped : public Error {
+public:
+    WorkStopped() : Error("the work was stopped") {}
+};
 
 // Deletes what ReplaceFileWithPieces leaves of `path` when the process
 // ends while writing it: the files beside it named as `path` followed by

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
+
 #include "compose/fit_rule.h"
 #include "image/bitmap.h"
 
@@ -15,6 +18,9 @@ struct CompositionRequest {
     bool highQuality = true;                   // area-averaging rescaler, else the fast stretch
     bool drawPreview = true;
     int displayBits = 32;
+    // Raised, the wallpaper file is left as it was at the next row batch
+    // written (WorkStopped); none: the composition runs to its end.
+    std::shared_ptr<const std::atomic<bool>> stop;
 };
 
 struct Composition {

@@ -159,7 +159,7 @@ void WriteMonitorFiles(const std::vector<std::string>& picturePaths, const std::
         }
         compositions[monitor] = std::move(*composition);
         WriteMonitorFiles(picturePaths, monitors, request, bmpPaths, monitor + 1, compositions);
-    });
+    }, request.stop.get());
 }
 
 }  // namespace
@@ -191,7 +191,8 @@ SpanComposition ComposeSpanToBmp(const std::vector<std::string>& picturePaths, c
     SpanComposition result;
     result.box = BoundingBox(monitors);
     const std::vector<LaidWallpaper> laid = LayOnSpan(monitors, result.box, compositions);
-    ReplaceFileWithPieces(bmpPath, [&](const PositionedWriter& write) { WriteSpanRows(laid, result.box, write); });
+    ReplaceFileWithPieces(
+        bmpPath, [&](const PositionedWriter& write) { WriteSpanRows(laid, result.box, write); }, request.stop.get());
     result.bits = compositions.front()->wallpaper.BitsPerPixel();
     for (size_t i = 0; i < monitors.size(); ++i) {
         compositions[i]->wallpaper = Bitmap();

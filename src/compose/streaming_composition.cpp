@@ -33,6 +33,8 @@ void Decoding(const PictureRowReader& reader, const std::function<void()>& step)
         step();
     } catch (const PictureError&) {
         throw;
+    } catch (const WorkStopped&) {
+        throw;
     } catch (const Error& error) {
         const std::string& path = reader.PicturePath();
         throw PictureError(PictureFault::DamagedData, path, path.empty() ? error.what() : path + ": " + error.what());
@@ -424,13 +426,14 @@ Composition ComposePictureFileToBmp(const std::string& path, const CompositionRe
         const std::unique_ptr<PictureRowReader> reader = OpenRowReader(path);
         if (!reader) {
             result = ComposeWallpaper(LoadPicture(path), request);
+            if (request.stop && request.stop->load()) throw WorkStopped();
             ReplaceFileWith(bmpPath, [&](const ByteWriter& write) { WriteBmp(result.wallpaper, write); });
             result.wallpaper = Bitmap();
             return result;
         }
         ReplaceFileWithPieces(bmpPath, [&](const PositionedWriter& write) {
             result = ComposeFromReader(*reader, request, DefaultRescalerThreads(), &write);
-        });
+        }, request.stop.get());
         return result;
     });
 }
