@@ -115,9 +115,9 @@ void TFormMain::ComposeAside(std::function<void()> work, std::function<bool()> n
         RunChangeStep(generation, error);
         return;
     }
-    WorkThreads& threads = platform.threads;
-    // A stopped change posts nothing: after Quit the threads' owner goes.
-    threads.RunAside([this, &threads, generation, stop = changeStop_, work = std::move(work)] {
+    // A stopped change posts nothing.
+    platform.threads.RunAside([this, generation, stop = changeStop_, work = std::move(work)](
+                                  const WorkThreads::PostToWindowFn& post) {
         std::exception_ptr error;
         try {
             work();
@@ -125,7 +125,7 @@ void TFormMain::ComposeAside(std::function<void()> work, std::function<bool()> n
             error = std::current_exception();
         }
         if (stop->load()) return;
-        threads.PostToWindow([this, generation, error] { RunChangeStep(generation, error); });
+        post([this, generation, error] { RunChangeStep(generation, error); });
     });
 }
 
