@@ -610,12 +610,14 @@ slowfs_unmount() {
   for i in "${!HARNESS_SLOWFS_MOUNTS[@]}"; do
     [[ ${HARNESS_SLOWFS_MOUNTS[i]} == "$mountpoint" ]] || continue
     : >"${HARNESS_SLOWFS_CONTROLS[i]}" 2>/dev/null || true
-    if slowfs_mounted "$mountpoint"; then
-      fusermount3 -u "$mountpoint" 2>/dev/null || fusermount3 -uz "$mountpoint" 2>/dev/null || true
-    fi
-    # The file system ends once unmounted; a detached one may need a kill.
-    harness_poll 10 eval "! harness_process_running ${HARNESS_SLOWFS_PIDS[i]}" ||
+    # The file system ends once unmounted; a detached one serves its open
+    # files until they close, unless it is ended (they then fail).
+    if slowfs_mounted "$mountpoint" && ! fusermount3 -u "$mountpoint" 2>/dev/null; then
+      fusermount3 -uz "$mountpoint" 2>/dev/null || true
       kill "${HARNESS_SLOWFS_PIDS[i]}" 2>/dev/null || true
+    fi
+    harness_poll 10 eval "! harness_process_running ${HARNESS_SLOWFS_PIDS[i]}" ||
+      kill -KILL "${HARNESS_SLOWFS_PIDS[i]}" 2>/dev/null || true
     wait "${HARNESS_SLOWFS_PIDS[i]}" 2>/dev/null || true
     unset 'HARNESS_SLOWFS_MOUNTS[i]' 'HARNESS_SLOWFS_PIDS[i]' 'HARNESS_SLOWFS_CONTROLS[i]'
   done

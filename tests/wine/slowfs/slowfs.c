@@ -5,8 +5,8 @@
  *
  * shows SOURCE at MOUNTPOINT. Each open, read, readdir and getattr (the
  * kernel's lookups of names come here as getattr) waits first for the delay
- * CONTROL gives its kind, read again at each call so that a test may change
- * it while the file system runs: lines "KIND MILLISECONDS" ("readdir 2000"),
+ * CONTROL gives its kind, read again at each call (and while it waits) so
+ * that a test may change it while the file system runs: lines "KIND MILLISECONDS" ("readdir 2000"),
  * a missing kind or file meaning no delay. Write CONTROL whole and rename it
  * into place: a call that reads it half written sees the delays it can parse.
  *
@@ -43,11 +43,22 @@ static long delay_of(const char *kind) {
     return found > 0 ? found : 0;
 }
 
+static long milliseconds_since(const struct timespec *start) {
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (now.tv_sec - start->tv_sec) * 1000 + (now.tv_nsec - start->tv_nsec) / 1000000;
+}
+
+/* Waits in short steps, reading the delay again at each: a call already
+ * waiting ends early once the delay is shortened (an unmount sets them all
+ * to 0 first). */
 static void wait_for(const char *kind) {
-    const long milliseconds = delay_of(kind);
-    if (milliseconds == 0) return;
-    struct timespec rest = {milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-    while (nanosleep(&rest, &rest) == -1 && errno == EINTR) {
+    struct timespec start;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    for (long left; (left = delay_of(kind) - milliseconds_since(&start)) > 0;) {
+        const long step = left < 50 ? left : 50;
+        const struct timespec pause = {0, step * 1000000L};
+        nanosleep(&pause, NULL);
     }
 }
 
