@@ -3,7 +3,8 @@
 # machine: the native and Windows toolchains, clang with libFuzzer and the
 # sanitizers, libjpeg, libpng, libwebp, GoogleTest, NSIS for the installer,
 # Wine, a virtual X server, Xorg with its dummy driver (two monitors),
-# ImageMagick and librsvg, which draw the program's pictures, a package
+# ImageMagick and librsvg, which draw the program's pictures, FUSE, which
+# gives the tests a picture folder that answers late, a package
 # of PNG and JPEG wallpapers for the tests, and the English and French
 # locales the tests run Wine in.
 set -euo pipefail
@@ -15,6 +16,7 @@ packages=(
   g++-mingw-w64-x86-64-posix nasm dpkg-dev nsis
   wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick python3
   inotify-tools  # inotifywait, which sees the Wine tests' program read its picture folder
+  fuse3 libfuse3-dev  # slowfs, the Wine tests' picture folder that answers late (built with gcc and pkg-config)
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils  # Xorg with two monitors, and xrandr
   librsvg2-bin  # rsvg-convert, which renders the pictures' SVG drawings
   fp-utils  # chmcmd, which compiles the help

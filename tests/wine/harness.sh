@@ -132,6 +132,8 @@ harness_install_missing() {
     [fonts-wine]="test -e /usr/share/wine/fonts/marlett.ttf"
     [python3]="command -v python3"
     [inotify-tools]="command -v inotifywait"
+    [fuse3]="command -v fusermount3"
+    [libfuse3-dev]="pkg-config --exists fuse3"
   )
   local package missing=()
   for package in "${!probes[@]}"; do
@@ -324,6 +326,8 @@ harness_cleanup() {
     wineserver -k >/dev/null 2>&1 || true
     timeout 15 "${HARNESS_RUN_AS[@]}" "$(type -P wineserver)" -w >/dev/null 2>&1 || true
   fi
+  # Before the throwaway folder goes: a mount point may be inside it.
+  slowfs_unmount_all
   if [[ -n ${HARNESS_XVFB_PID:-} ]]; then
     kill "$HARNESS_XVFB_PID" 2>/dev/null || true
     wait "$HARNESS_XVFB_PID" 2>/dev/null || true
@@ -539,6 +543,100 @@ harness_locate_tray_icon() {
   tray_x=$((icon_x + w / 2))
   tray_y=$((icon_y + h / 2))
   tray_w=$w
+}
+
+# --- A slow file system ----------------------------------------------------------
+#
+# A folder that answers late, as a busy network share does (slowfs/slowfs.c):
+# a read-only view of a real folder whose open, read, readdir and getattr
+# calls each wait for the delay a control file gives them.
+
+HARNESS_SLOWFS_MOUNTS=()
+HARNESS_SLOWFS_PIDS=()
+HARNESS_SLOWFS_CONTROLS=()
+
+# slowfs_build: compiles slowfs once into the throwaway folder and prints
+# the program's path.
+slowfs_build() {
+  local program=$HARNESS_DIR/slowfs/slowfs source
+  source=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/slowfs/slowfs.c
+  if [[ ! -x $program ]]; then
+    mkdir -p "$HARNESS_DIR/slowfs"
+    # shellcheck disable=SC2046 # pkg-config's flags are several words
+    gcc -std=c11 -O2 -Wall -Wextra -D_GNU_SOURCE -o "$program" "$source" $(pkg-config --cflags --libs fuse3) \
+      >"$HARNESS_DIR/slowfs/build.log" 2>&1 ||
+      harness_die "slowfs does not build (see $HARNESS_DIR/slowfs/build.log)"
+  fi
+  echo "$program"
+}
+
+slowfs_mounted() { findmnt -rn -M "$1" >/dev/null 2>&1; }
+
+# slowfs_mount SOURCE MOUNTPOINT CONTROL: shows the folder SOURCE at
+# MOUNTPOINT (created when missing) with the delays of the file CONTROL (see
+# slowfs_delay; none at first) until slowfs_unmount or the end of the test.
+# Mounted by root, the view is open to the account Wine runs as
+# (allow_other, which needs no line in /etc/fuse.conf for root); mounted by
+# that account itself, it needs no such option. The kernel still checks
+# each file's permissions (default_permissions).
+slowfs_mount() {
+  local source=$1 mountpoint=$2 control=$3 program options=default_permissions,ro,fsname=slowfs,subtype=slowfs
+  program=$(slowfs_build) || return 1
+  command -v fusermount3 >/dev/null || harness_die "fusermount3 is missing (package fuse3)"
+  [[ -e /dev/fuse ]] || harness_die "/dev/fuse is missing: this machine cannot mount FUSE file systems"
+  [[ $(id -u) == 0 ]] && options+=,allow_other
+  mkdir -p "$mountpoint"
+  mountpoint=$(cd "$mountpoint" && pwd)
+  control=$(cd "$(dirname "$control")" && pwd)/$(basename "$control")
+  [[ -e $control ]] || : >"$control"
+  # Whatever ends the test, the mount goes with it: the harness's own exit
+  # trap unmounts it, and a test that reuses another's harness gets one.
+  [[ -n $(trap -p EXIT) ]] || trap 'slowfs_unmount_all' EXIT
+  "$program" "$source" "$control" "$mountpoint" -f -o "$options" \
+    </dev/null >"$HARNESS_DIR/slowfs/$(basename "$mountpoint").log" 2>&1 &
+  HARNESS_SLOWFS_PIDS+=($!)
+  HARNESS_SLOWFS_MOUNTS+=("$mountpoint")
+  HARNESS_SLOWFS_CONTROLS+=("$control")
+  harness_poll 15 slowfs_mounted "$mountpoint" ||
+    harness_die "slowfs did not mount $mountpoint (see $HARNESS_DIR/slowfs/$(basename "$mountpoint").log)"
+}
+
+# slowfs_delay CONTROL KIND MS: from now on each call of KIND (open, read,
+# readdir, getattr) on the mounts of CONTROL waits MS milliseconds; 0 for
+# none. The file is replaced whole: a call never reads it half written.
+slowfs_delay() {
+  local control=$1 kind=$2 milliseconds=$3
+  case $kind in open | read | readdir | getattr) ;; *) harness_die "slowfs_delay: unknown kind $kind" ;; esac
+  [[ $milliseconds =~ ^[0-9]+$ ]] || harness_die "slowfs_delay: $milliseconds is not a number of milliseconds"
+  { grep -v "^$kind " "$control" 2>/dev/null || true; echo "$kind $milliseconds"; } >"$control.new"
+  mv -f "$control.new" "$control"
+}
+
+# slowfs_unmount MOUNTPOINT: takes the delays off (a call still waiting
+# would hold the unmount) and unmounts; when a process still has a file open
+# there, the mount is detached and goes once it is closed.
+slowfs_unmount() {
+  local mountpoint i
+  mountpoint=$(cd "$1" 2>/dev/null && pwd) || mountpoint=$1
+  for i in "${!HARNESS_SLOWFS_MOUNTS[@]}"; do
+    [[ ${HARNESS_SLOWFS_MOUNTS[i]} == "$mountpoint" ]] || continue
+    : >"${HARNESS_SLOWFS_CONTROLS[i]}" 2>/dev/null || true
+    # The file system ends once unmounted; a detached one serves its open
+    # files until they close, unless it is ended (they then fail).
+    if slowfs_mounted "$mountpoint" && ! fusermount3 -u "$mountpoint" 2>/dev/null; then
+      fusermount3 -uz "$mountpoint" 2>/dev/null || true
+      kill "${HARNESS_SLOWFS_PIDS[i]}" 2>/dev/null || true
+    fi
+    harness_poll 10 eval "! harness_process_running ${HARNESS_SLOWFS_PIDS[i]}" ||
+      kill -KILL "${HARNESS_SLOWFS_PIDS[i]}" 2>/dev/null || true
+    wait "${HARNESS_SLOWFS_PIDS[i]}" 2>/dev/null || true
+    unset 'HARNESS_SLOWFS_MOUNTS[i]' 'HARNESS_SLOWFS_PIDS[i]' 'HARNESS_SLOWFS_CONTROLS[i]'
+  done
+}
+
+slowfs_unmount_all() {
+  local mountpoint
+  for mountpoint in "${HARNESS_SLOWFS_MOUNTS[@]}"; do slowfs_unmount "$mountpoint"; done
 }
 
 # The helpers that know the program: its settings, its wallpaper file, its

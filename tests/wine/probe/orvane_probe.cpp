@@ -52,6 +52,11 @@
 //   orvane-probe - keylog FILE SECONDS      a window titled "Orvane probe key log" that takes the focus and
 //                                           appends the virtual key of each key press it receives to FILE
 //                                           ("0x77"), for SECONDS; run it inside the program's desktop
+//   orvane-probe DESKTOP responsive PREFIX SECONDS
+//                                           sends the first such window WM_NULL every 50 ms for SECONDS,
+//                                           waiting at most 100 ms for each answer, and prints
+//                                           "answers=<n> timeouts=<n> longest_ms=<longest answer>";
+//                                           exit status 1 when there is no such window or it goes
 // DESKTOP names the desktop the program runs on (a Wine virtual desktop's
 // name); windows are only seen from a thread on the same desktop. Exit
 // status 1 when nothing matches.
@@ -61,6 +66,8 @@
 #include <shellapi.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -414,6 +421,70 @@ int ListHotKeyCodes(const std::wstring& prefix) {
     return found ? 0 : 1;
 }
 
+// The window found by its caption, which GetWindowTextW reads for another
+// process's window without sending it a message: a window that does not
+// answer is found at once all the same.
+HWND WindowCaptioned(const std::wstring& prefix) {
+    struct Search {
+        std::wstring prefix;
+        HWND found;
+    } search{prefix, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            wchar_t caption[256] = {};
+            GetWindowTextW(window, caption, 256);
+            if (std::wstring(caption).rfind(s.prefix, 0) != 0) return TRUE;
+            s.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+long long WholeMilliseconds(std::chrono::steady_clock::duration span) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
+}
+
+// WM_NULL does nothing but shows that the window's thread takes its
+// messages. SMTO_ABORTIFHUNG: once Windows counts the thread as hung (no
+// message taken for 5 s), each ping fails at once and the pings keep their
+// pace. SMTO_BLOCK would only stop this thread answering messages sent to
+// its own windows while it waits; it has none. SMTO_ERRORONEXIT: a window
+// that goes away while a ping waits ends the wait.
+int MeasureResponsiveness(const std::wstring& prefix, const std::wstring& seconds) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto interval = std::chrono::milliseconds(50);
+    constexpr UINT answerTimeoutMs = 100;
+    const HWND window = WindowCaptioned(prefix);
+    if (!window) return 1;
+    const auto ends = Clock::now() + std::chrono::seconds(std::wcstoul(seconds.c_str(), nullptr, 10));
+    long answers = 0, timeouts = 0;
+    Clock::duration longest{};
+    for (auto next = Clock::now(); next < ends; next += interval) {
+        const auto sent = Clock::now();
+        DWORD_PTR ignored = 0;
+        SetLastError(ERROR_SUCCESS);
+        if (SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_ERRORONEXIT, answerTimeoutMs,
+                                &ignored)) {
+            ++answers;
+            longest = std::max(longest, Clock::now() - sent);
+        } else if (!IsWindow(window)) {
+            std::fprintf(stderr, "orvane-probe: the window went away\n");
+            return 1;
+        } else {
+            ++timeouts;  // ERROR_TIMEOUT, or 0 on older systems
+        }
+        const auto now = Clock::now();
+        if (next + interval > now)
+            Sleep(DWORD(WholeMilliseconds(next + interval - now)));
+        else
+            next = now - interval;  // late: the next ping goes now, and the pace starts again from it
+    }
+    std::printf("answers=%ld timeouts=%ld longest_ms=%lld\n", answers, timeouts, WholeMilliseconds(longest));
+    return 0;
+}
+
 FILE* keyLog = nullptr;
 
 LRESULT CALLBACK KeyLogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -490,11 +561,13 @@ int main() {
     if (args.size() == 4 && args[0] == L"settext") return SetText(args[1], args[2], args[3]);
     if (args.size() == 2 && args[0] == L"hotkeys") return ListHotKeyCodes(args[1]);
     if (args.size() == 3 && args[0] == L"keylog") return LogKeys(args[1], args[2]);
+    if (args.size() == 3 && args[0] == L"responsive") return MeasureResponsiveness(args[1], args[2]);
     std::fprintf(stderr,
                  "usage: orvane-probe DESKTOP windows|texts PREFIX | DESKTOP click|help PREFIX TEXT | DESKTOP labels\n"
                  "       orvane-probe DESKTOP screen [WxH] | DESKTOP resume PREFIX | DESKTOP taskbar-created\n"
                  "       orvane-probe DESKTOP desktop-colour [BBGGRR] | DESKTOP monitors\n"
                  "       orvane-probe DESKTOP monitor-wallpapers | DESKTOP display-changed\n"
-                 "       orvane-probe DESKTOP hotkeys PREFIX | - keylog FILE SECONDS\n");
+                 "       orvane-probe DESKTOP hotkeys PREFIX | - keylog FILE SECONDS\n"
+                 "       orvane-probe DESKTOP responsive PREFIX SECONDS\n");
     return 2;
 }
