@@ -5,8 +5,8 @@
 
 namespace orvane {
 
-// The shell's desktop. OpenActiveDesktop needs COM initialised on the
-// calling thread; OpenMonitorWallpapers brings its own thread.
+// The shell's desktop. The Active Desktop and the per-monitor object each
+// bring a thread of their own, with its COM.
 class DesktopServicesWin32 : public DesktopServices {
 public:
     explicit DesktopServicesWin32(ProgramLog& log) : log_(log) {}
