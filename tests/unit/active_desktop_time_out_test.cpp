@@ -11,13 +11,10 @@
 namespace orvane {
 namespace {
 
-using namespace std::chrono_literals;
-
 const char kNotTaken[] = "The active desktop did not take the wallpaper: ";
 
 // An Explorer that stops answering the Active Desktop's ApplyChanges, then
-// answers again. Answers in time are given whatever the machine's load; a
-// stalled call is held until the test ends.
+// answers again.
 class ActiveDesktopTimeOut : public MainWindowTest {
 protected:
     ~ActiveDesktopTimeOut() override { gate->Open(); }
@@ -25,14 +22,14 @@ protected:
     void ExplorerStalls() {
         desktop.openActiveDesktop = [this] {
             return OpenBoundedActiveDesktop(
-                [this] { return std::make_unique<StallingActiveDesktop>("apply", gate, record); }, 100ms);
+                [this] { return std::make_unique<StallingActiveDesktop>("apply", gate, record); }, kShortLimit);
         };
     }
 
     void ExplorerAnswers() {
         desktop.openActiveDesktop = [this] {
             return OpenBoundedActiveDesktop(
-                [this] { return std::make_unique<StallingActiveDesktop>("", gate, record); }, 60s);
+                [this] { return std::make_unique<StallingActiveDesktop>("", gate, record); }, kGenerousLimit);
         };
     }
 

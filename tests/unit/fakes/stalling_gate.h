@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -7,6 +8,12 @@
 #include <vector>
 
 namespace orvane {
+
+// The limits of a stalling object's tests: answers in time are given
+// within the generous one whatever the machine's load; only a call held at
+// the gate runs out, and it is held until the test ends.
+constexpr std::chrono::milliseconds kGenerousLimit{60000};
+constexpr std::chrono::milliseconds kShortLimit{100};
 
 // Closed, it holds every thread that waits at it; opened, it lets them all
 // go for good.
