@@ -48,12 +48,8 @@ void SendToExplorer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-// The path is always given: a null one makes Windows 8 and later go back to
-// the default wallpaper instead of reading "WallPaper".
 bool DesktopServicesWin32::SetDeskWallpaper(const std::string& path) {
-    std::wstring widePath = WideFromUtf8(path);
-    const bool set =
-        SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, widePath.data(), SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) != FALSE;
+    const bool set = deskWallpaper_.Show(path);
     RepaintOwnWindowsAfterTheDesktop();
     return set;
 }
