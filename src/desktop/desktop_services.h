@@ -5,13 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "base/error.h"
 #include "image/bitmap.h"
 
 namespace orvane {
 
+// A call into the shell that gave no answer within its time limit.
+class ShellRanOut : public Error {
+public:
+    using Error::Error;
+};
+
 // The shell's Active Desktop object: the wallpaper it keeps, its layout,
 // and the step that saves them and redraws the desktop. Each call answers
-// whether the shell accepted it.
+// whether the shell accepted it, or raises Error when it failed and
+// ShellRanOut when it gave no answer in time (as does every later call).
 class ActiveDesktop {
 public:
     virtual ~ActiveDesktop() = default;
@@ -52,7 +60,7 @@ public:
     // whether the system accepted it.
     virtual bool SetDeskWallpaper(const std::string& path) = 0;
     // The shell's Active Desktop object. Raises Error when the object or its
-    // interface cannot be had.
+    // interface cannot be had, ShellRanOut when it gives no answer in time.
     virtual std::unique_ptr<ActiveDesktop> OpenActiveDesktop() = 0;
     // The per-monitor wallpaper object; null when it cannot be created
     // (before Windows 8, some elevated processes, Wine) or does not answer

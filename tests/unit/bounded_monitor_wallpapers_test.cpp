@@ -16,13 +16,6 @@
 namespace orvane {
 namespace {
 
-using namespace std::chrono_literals;
-
-// Answers in time are given whatever the machine's load: only a call held
-// at the gate runs out, and it is held until the test ends.
-constexpr std::chrono::milliseconds kGenerousLimit = 60s;
-constexpr std::chrono::milliseconds kShortLimit = 100ms;
-
 class BoundedMonitorWallpapers : public ::testing::Test {
 protected:
     ~BoundedMonitorWallpapers() override { gate->Open(); }

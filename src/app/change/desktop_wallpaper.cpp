@@ -64,10 +64,20 @@ void DesktopWallpaper::ShowFile(const std::string& path) { platform_.desktop.Set
 // later show their default wallpaper instead of the one in "WallPaper".
 void DesktopWallpaper::ShowValue() { platform_.desktop.SetDeskWallpaper(Value()); }
 
+// A stalled shell is said once, not at every change while it stays so: the
+// system call shows the wallpaper all the same.
 bool DesktopWallpaper::ApplyThroughActiveDesktop(bool tiled) {
     try {
         const std::unique_ptr<ActiveDesktop> shell = platform_.desktop.OpenActiveDesktop();
-        return shell->SetWallpaper(wallpaperBmpPath_) && shell->SetWallpaperOptions(tiled) && shell->ApplyChanges();
+        const bool applied =
+            shell->SetWallpaper(wallpaperBmpPath_) && shell->SetWallpaperOptions(tiled) && shell->ApplyChanges();
+        activeDesktopRanOut_ = false;
+        return applied;
+    } catch (const ShellRanOut& error) {
+        if (!activeDesktopRanOut_)
+            platform_.log.Write("The active desktop did not take the wallpaper: " + std::string(error.what()));
+        activeDesktopRanOut_ = true;
+        return false;
     } catch (const Error& error) {
         platform_.log.Write("The active desktop did not take the wallpaper: " + std::string(error.what()));
         return false;

@@ -78,6 +78,9 @@ private:
     // The monitors' own files were shown through the per-monitor object;
     // false for the span file.
     bool monitorFilesShown_ = false;
+    // The Active Desktop's last call ran out, and that was written to the
+    // log; cleared once it answers in time again.
+    bool activeDesktopRanOut_ = false;
     // "WallPaper" ("" for none) as it was while the per-monitor object said
     // the monitors show our files: it stands for that answer while it
     // stays, the object being a call into Explorer.

@@ -1,10 +1,6 @@
 #include "win32/desktop/desktop_services.h"
 
 #include <windows.h>
-// IActiveDesktop is declared only after the Internet types.
-#include <wininet.h>
-#include <shlobj.h>
-#include <shlguid.h>
 #include <commctrl.h>
 
 #include <cstdio>
@@ -12,68 +8,16 @@
 #include <optional>
 #include <utility>
 
-#include "base/error.h"
-#include "win32/desktop/monitor_wallpapers.h"
-#include "win32/base/system_error.h"
 #include "win32/base/utf.h"
+#include "win32/desktop/active_desktop.h"
+#include "win32/desktop/explorer_calls.h"
+#include "win32/desktop/monitor_wallpapers.h"
 
 namespace orvane {
 namespace {
 
-BOOL CALLBACK RepaintShownWindow(HWND window, LPARAM) {
-    if (IsWindowVisible(window))
-        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    return TRUE;
-}
-
-void CALLBACK RepaintThreadWindows(HWND, UINT, UINT_PTR timer, DWORD) {
-    KillTimer(nullptr, timer);
-    EnumThreadWindows(GetCurrentThreadId(), RepaintShownWindow, 0);
-}
-
-// Wine's desktop paints a new wallpaper over every window on it, some time
-// after the call has returned and from its own process, and nothing
-// repaints them: this thread's windows (the options window, an open box)
-// repaint themselves a few times in the seconds that follow. On Windows
-// it only costs those repaints.
-void RepaintOwnWindowsAfterTheDesktop() {
-    for (const UINT delay : {250u, 1000u, 3000u}) SetTimer(nullptr, 0, delay, RepaintThreadWindows);
-}
-
-
-constexpr DWORD kApplyAllForced = AD_APPLY_ALL | AD_APPLY_FORCE;
 constexpr COLORREF kNoColor = CLR_NONE;
 constexpr ColorRef kSystemColorFlag = 0x80000000u;
-
-struct ReleaseDeleter {
-    void operator()(IUnknown* object) const { object->Release(); }
-};
-using ActiveDesktopPointer = std::unique_ptr<IActiveDesktop, ReleaseDeleter>;
-
-class ActiveDesktopWin32 : public ActiveDesktop {
-public:
-    explicit ActiveDesktopWin32(ActiveDesktopPointer shell) : shell_(std::move(shell)) {}
-
-    bool SetWallpaper(const std::string& path) override {
-        return SUCCEEDED(shell_->SetWallpaper(WideFromUtf8(path).c_str(), 0));
-    }
-
-    bool SetWallpaperOptions(bool tiled) override {
-        WALLPAPEROPT options{};
-        options.dwSize = sizeof options;
-        options.dwStyle = tiled ? WPSTYLE_TILE : WPSTYLE_CENTER;
-        return SUCCEEDED(shell_->SetWallpaperOptions(&options, 0));
-    }
-
-    bool ApplyChanges() override {
-        const bool applied = SUCCEEDED(shell_->ApplyChanges(kApplyAllForced));
-        RepaintOwnWindowsAfterTheDesktop();
-        return applied;
-    }
-
-private:
-    ActiveDesktopPointer shell_;
-};
 
 // Explorer may be busy or hung; the label timer sends every second, so no
 // message to its windows may wait longer than this.
@@ -104,24 +48,13 @@ void SendToExplorer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-// The path is always given: a null one makes Windows 8 and later go back to
-// the default wallpaper instead of reading "WallPaper".
 bool DesktopServicesWin32::SetDeskWallpaper(const std::string& path) {
-    std::wstring widePath = WideFromUtf8(path);
-    const bool set =
-        SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, widePath.data(), SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) != FALSE;
+    const bool set = deskWallpaper_.Show(path);
     RepaintOwnWindowsAfterTheDesktop();
     return set;
 }
 
-std::unique_ptr<ActiveDesktop> DesktopServicesWin32::OpenActiveDesktop() {
-    void* object = nullptr;
-    const HRESULT result = CoCreateInstance(CLSID_ActiveDesktop, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                                            IID_IActiveDesktop, &object);
-    if (FAILED(result) || object == nullptr)
-        throw Error("Can't reach the Active Desktop: " + FailedComCallText("CoCreateInstance", result));
-    return std::make_unique<ActiveDesktopWin32>(ActiveDesktopPointer(static_cast<IActiveDesktop*>(object)));
-}
+std::unique_ptr<ActiveDesktop> DesktopServicesWin32::OpenActiveDesktop() { return OpenActiveDesktopWin32(); }
 
 std::unique_ptr<MonitorWallpapers> DesktopServicesWin32::OpenMonitorWallpapers() {
     return OpenMonitorWallpapersWin32(log_);

@@ -2,14 +2,15 @@
 
 #include "base/program_log.h"
 #include "desktop/desktop_services.h"
+#include "win32/desktop/desk_wallpaper.h"
 
 namespace orvane {
 
-// The shell's desktop. OpenActiveDesktop needs COM initialised on the
-// calling thread; OpenMonitorWallpapers brings its own thread.
+// The shell's desktop. The system's wallpaper call, the Active Desktop and
+// the per-monitor object each run on a thread of their own.
 class DesktopServicesWin32 : public DesktopServices {
 public:
-    explicit DesktopServicesWin32(ProgramLog& log) : log_(log) {}
+    explicit DesktopServicesWin32(ProgramLog& log) : log_(log), deskWallpaper_(log) {}
     bool SetDeskWallpaper(const std::string& path) override;
     std::unique_ptr<ActiveDesktop> OpenActiveDesktop() override;
     std::unique_ptr<MonitorWallpapers> OpenMonitorWallpapers() override;
@@ -20,6 +21,7 @@ public:
 
 private:
     ProgramLog& log_;
+    DeskWallpaperCall deskWallpaper_;
 };
 
 }  // namespace orvane

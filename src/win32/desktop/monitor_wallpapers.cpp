@@ -13,12 +13,10 @@
 #include "desktop/bounded_monitor_wallpapers.h"
 #include "win32/base/handles.h"
 #include "win32/base/utf.h"
+#include "win32/desktop/explorer_calls.h"
 
 namespace orvane {
 namespace {
-
-// Explorer can leave a call unanswered for as long as it is busy or hung.
-constexpr std::chrono::milliseconds kAnswerLimit{3000};
 
 struct ReleaseDeleter {
     void operator()(IUnknown* object) const { object->Release(); }
@@ -100,18 +98,10 @@ std::unique_ptr<MonitorWallpapers> OpenOnThisThread() {
     return std::make_unique<MonitorWallpapersWin32>(std::move(com), std::move(shell));
 }
 
-// PeekMessage delivers the messages other threads sent to this thread's
-// windows (Explorer broadcasts WM_SETTINGCHANGE) and leaves the posted ones
-// queued.
-void TakeSentMessages() {
-    MSG message;
-    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-}
-
 }  // namespace
 
 std::unique_ptr<MonitorWallpapers> OpenMonitorWallpapersWin32(ProgramLog& log) {
-    return OpenBoundedMonitorWallpapers(OpenOnThisThread, kAnswerLimit, log, TakeSentMessages);
+    return OpenBoundedMonitorWallpapers(OpenOnThisThread, kExplorerCallLimit, log, TakeSentMessages);
 }
 
 }  // namespace orvane

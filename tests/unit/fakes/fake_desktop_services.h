@@ -34,6 +34,9 @@ public:
     // The file each monitor shows, by id, as accepted (not recorded in
     // `calls` when asked).
     std::map<std::string, std::string> monitorWallpaperFiles;
+    // When set, gives the Active Desktop in place of the recording one (the
+    // opening is still recorded).
+    std::function<std::unique_ptr<ActiveDesktop>()> openActiveDesktop;
     // When set, gives the per-monitor object in place of the recording one
     // (the opening is still recorded).
     std::function<std::unique_ptr<MonitorWallpapers>()> openMonitorWallpapers;
@@ -54,6 +57,7 @@ public:
         if (whileApplying) whileApplying();
         if (activeDesktopFailsAt == "open")
             throw Error("Can't reach the Active Desktop: CoCreateInstance failed: Class not registered (0x80040154)");
+        if (openActiveDesktop) return openActiveDesktop();
         return std::make_unique<Recorder>(*this);
     }
 

@@ -1,56 +1,13 @@
 #pragma once
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "desktop/desktop_services.h"
+#include "fakes/stalling_gate.h"
 
 namespace orvane {
-
-// Closed, it holds every thread that waits at it; opened, it lets them all
-// go for good.
-class Gate {
-public:
-    void Wait() {
-        std::unique_lock lock(mutex_);
-        opened_.wait(lock, [this] { return open_; });
-    }
-    void Open() {
-        {
-            std::lock_guard lock(mutex_);
-            open_ = true;
-        }
-        opened_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable opened_;
-    bool open_ = false;
-};
-
-// What a per-monitor object saw, shared with the test: it may outlive the
-// object and be written from the object's thread.
-struct ObjectRecord {
-    std::mutex mutex;
-    std::vector<std::string> calls;
-    std::thread::id madeOn, destroyedOn;
-    std::vector<std::thread::id> calledOn;
-
-    void Note(const std::string& call) {
-        std::lock_guard lock(mutex);
-        calls.push_back(call);
-        calledOn.push_back(std::this_thread::get_id());
-    }
-    std::vector<std::string> Calls() {
-        std::lock_guard lock(mutex);
-        return calls;
-    }
-};
 
 // A per-monitor object that knows `ids`, accepts everything and holds the
 // call named `stallsAt` ("ids", "wallpaper", "get", "position") at `gate`,
