@@ -105,6 +105,7 @@ void TFormMain::BindEvents() {
     NotifyIcon.OnTaskbarCreated = [this] { ShowWallpaperAgain(); };
     TimerScreenSettled.OnTimer = [this] { TimerScreenSettledTimer(); };
     TimerFullScreenEnded.OnTimer = [this] { TimerFullScreenEndedTimer(); };
+    TimerScanAnswer.OnTimer = [this] { TimerScanAnswerTimer(); };
     DiscMonitor.OnChange = [this] { DiscMonitorChange(); };
     TimerFolderRetry.OnTimer = [this] { DiscMonitor.Retry(); };
 }

@@ -29,6 +29,8 @@
 
 namespace orvane {
 
+struct ScannedCollection;
+
 // Resource numbers of the program's pictures.
 enum ResourceId : int {
     kIconMain = 1,
@@ -109,6 +111,10 @@ public:
     // Looks again whether the user's full-screen work has ended, while
     // automatic work waits for it.
     Timer TimerFullScreenEnded{5000};
+    // A scan of the picture folder that has not answered by then counts
+    // as a folder that is not there (a share off the network), watched
+    // and retried as one; its result is still taken when it comes.
+    Timer TimerScanAnswer{5000};
 
     std::string helpFile = "OrvaneBg.chm";
 
@@ -142,8 +148,14 @@ public:
     void ContextHelp(const Control& control);
 
     // The picture collection.
+    // Scans the folder aside; the collection in force stays until the
+    // result comes back to the window's thread and takes its place.
     void LoadImageFolder(const std::string& folder, bool includeSubfolders);
     void DiscMonitorChange();
+    // The scan of the folder has not answered in time.
+    void TimerScanAnswerTimer();
+    // A scan asked for has not brought its result yet.
+    bool ScanUnderWay() const { return scanUnderWay_; }
     void CheckBoxIncSubFoldersClick();
     void ComboBoxImageFolderClick();
     void ComboBoxImageFolderExit();
@@ -246,6 +258,8 @@ public:
     void RadioButtonAdaptativeColorClick();
 
     std::string FolderCaption(size_t count) const;
+    // The caption while the count is not known yet.
+    std::string FolderCaptionUncounted() const;
 
     // The table of the stored options, in the order start-up reads them.
     const std::vector<StoredOption>& StoredOptions() const { return storedOptions_; }
@@ -259,6 +273,15 @@ public:
 
 private:
     void BindEvents();
+    void ShowScanProgress(uint64_t scan, size_t found);
+    void TakeScannedCollection(uint64_t scan, ScannedCollection& collection);
+    void ShowFolderUnavailable();
+    void WatchFolder(const std::string& folder, bool includeSubfolders);
+    void ShowTrayIcon();
+    // What start-up does once the collection is there (or its folder
+    // counted as unavailable): the cycle, then the rest.
+    void LoadCycleAtStartup();
+    void FinishStartup();
     void ReadStoredSettings();
     std::vector<StoredOption> StoredOptionTable();
     const StoredOption& StoredOptionNamed(const std::string& name) const;
@@ -359,6 +382,19 @@ private:
     void FollowMonitors(const std::vector<Monitor>& monitors);
     void ReapplyMonitorWallpapers();
 
+    // The scans: the number of the newest asked for (an older one's result
+    // is dropped), whether its result is still awaited, whether it has
+    // been counted as unavailable meanwhile, and what it scans.
+    uint64_t scanNumber_ = 0;
+    bool scanUnderWay_ = false;
+    bool scanOverdue_ = false;
+    std::string scanFolder_;
+    bool scanSubfolders_ = false;
+    // Start-up waits for the first collection to load the cycle and to go
+    // on; `firstStart_` is start-up's own.
+    bool cycleAwaitsCollection_ = false;
+    bool startupAwaitsCollection_ = false;
+    bool firstStart_ = false;
     // The watched folder changed while a wallpaper change ran.
     bool folderChangedDuringChange_ = false;
     // The program leaves at an installer's request: nothing more is said.

@@ -4,6 +4,7 @@
 // subfolder option and history.
 
 #include <algorithm>
+#include <memory>
 
 #include "app/form_main.h"
 #include "app/stored/stored_names.h"
@@ -17,40 +18,113 @@ std::string TFormMain::FolderCaption(size_t count) const {
     return texts.Text(TextId::ImageFolderGroup) + " (" + std::to_string(count) + ")";
 }
 
+std::string TFormMain::FolderCaptionUncounted() const {
+    return texts.Text(TextId::ImageFolderGroup) + " (\u2026)";
+}
+
+// What a scan found, sorted as the tray menu lists it.
+struct ScannedCollection {
+    std::vector<ScanEntry> entries;
+    std::vector<std::string> paths;
+    std::vector<bool> onlineOnly;
+    std::vector<std::string> captions;
+};
+
+namespace {
+
+ScannedCollection SortedCollection(std::vector<ScanEntry> entries, UserLocale& locale) {
+    std::sort(entries.begin(), entries.end(), [&locale](const ScanEntry& a, const ScanEntry& b) {
+        return locale.CompareTextIgnoringCase(a.text, b.text) < 0;
+    });
+    ScannedCollection collection;
+    for (const ScanEntry& entry : entries) {
+        collection.paths.push_back(entry.path);
+        collection.onlineOnly.push_back(entry.onlineOnly);
+        collection.captions.push_back(PictureCaption(entry.name));
+    }
+    collection.entries = std::move(entries);
+    return collection;
+}
+
+}  // namespace
+
+// The scan and the sort run aside on copies, with the file system and the
+// locale services, which any thread may use; `this` is only reached from
+// the tasks posted back, which run on the window's thread while it lives.
 void TFormMain::LoadImageFolder(const std::string& folder, bool includeSubfolders) {
     DiscMonitor.SetActive(false);
-    state.imageCaptions.clear();
-    state.imagePaths.clear();
-    state.imageOnlineOnly.clear();
-    state.scanEntries.clear();
-
-    // The caption counts the pictures as each folder is done.
-    state.scanEntries = ScanPictureFolder(platform.files, folder, includeSubfolders, [this](size_t found) {
-        GroupBoxImageFolder.SetCaption(FolderCaption(found));
-        GroupBoxImageFolder.Repaint();
+    const uint64_t scan = ++scanNumber_;
+    scanUnderWay_ = true;
+    scanOverdue_ = false;
+    scanFolder_ = folder;
+    scanSubfolders_ = includeSubfolders;
+    TimerScanAnswer.SetEnabled(false);
+    TimerScanAnswer.SetEnabled(true);
+    WorkThreads& threads = platform.threads;
+    FileSystem& files = platform.files;
+    UserLocale& locale = platform.locale;
+    threads.RunAside([this, &threads, &files, &locale, folder, includeSubfolders, scan] {
+        // The caption counts the pictures as each folder is done.
+        std::vector<ScanEntry> entries = ScanPictureFolder(files, folder, includeSubfolders, [&](size_t found) {
+            threads.PostToWindow([this, scan, found] { ShowScanProgress(scan, found); });
+        });
+        auto collection = std::make_shared<ScannedCollection>(SortedCollection(std::move(entries), locale));
+        threads.PostToWindow([this, scan, collection] { TakeScannedCollection(scan, *collection); });
     });
+}
 
-    std::sort(state.scanEntries.begin(), state.scanEntries.end(), [this](const ScanEntry& a, const ScanEntry& b) {
-        return platform.locale.CompareTextIgnoringCase(a.text, b.text) < 0;
-    });
-    for (const ScanEntry& entry : state.scanEntries) {
-        state.imagePaths.push_back(entry.path);
-        state.imageOnlineOnly.push_back(entry.onlineOnly);
-        state.imageCaptions.push_back(PictureCaption(entry.name));
-    }
+void TFormMain::ShowScanProgress(uint64_t scan, size_t found) {
+    if (scan != scanNumber_ || scanOverdue_) return;
+    GroupBoxImageFolder.SetCaption(FolderCaption(found));
+    GroupBoxImageFolder.Repaint();
+}
+
+// The collection, the cycle, the caption, the menu and the watch change
+// together; a result overtaken by a newer scan is dropped.
+void TFormMain::TakeScannedCollection(uint64_t scan, ScannedCollection& collection) {
+    if (scan != scanNumber_) return;
+    scanUnderWay_ = false;
+    TimerScanAnswer.SetEnabled(false);
+    state.scanEntries = std::move(collection.entries);
+    state.imagePaths = std::move(collection.paths);
+    state.imageOnlineOnly = std::move(collection.onlineOnly);
+    state.imageCaptions = std::move(collection.captions);
     cycleAndHistory.Cycle().Follow(state.imagePaths);
 
     GroupBoxImageFolder.SetCaption(FolderCaption(state.imagePaths.size()));
     GroupBoxImageFolder.Repaint();
     LabelNoPictures.SetVisible(state.imagePaths.empty());
     RebuildTrayMenu();
+    WatchFolder(scanFolder_, scanSubfolders_);
+    LoadCycleAtStartup();
+    FinishStartup();
+}
 
+void TFormMain::WatchFolder(const std::string& folder, bool includeSubfolders) {
     DiscMonitor.SetDirectory(folder);
     DiscMonitor.SetSubTree(includeSubfolders);
     DiscMonitor.SetActive(true);
     // Cheap while the watch works; runs all along so that a watch lost
     // later is found again.
     if (!TimerFolderRetry.Enabled()) TimerFolderRetry.SetEnabled(true);
+}
+
+void TFormMain::TimerScanAnswerTimer() {
+    TimerScanAnswer.SetEnabled(false);
+    if (scanUnderWay_ && !scanOverdue_) ShowFolderUnavailable();
+}
+
+// As a missing folder shows: no picture counted, the hint to choose
+// another, and a watch tried again every minute, whose first success
+// scans the folder anew. The collection in force stays for the menu
+// until a result replaces it.
+void TFormMain::ShowFolderUnavailable() {
+    scanOverdue_ = true;
+    GroupBoxImageFolder.SetCaption(FolderCaption(0));
+    GroupBoxImageFolder.Repaint();
+    LabelNoPictures.SetVisible(true);
+    WatchFolder(scanFolder_, scanSubfolders_);
+    FinishStartup();
 }
 
 // A change waits on messages it sends (the desktop refresh, the label

@@ -40,13 +40,36 @@ void TFormMain::FormCreate() {
 
     if (desktopWallpaper.Tiled()) RadioButtonTiled.SetChecked(true);
 
+    // The folder is scanned aside: the program is in the tray meanwhile,
+    // with the fixed commands of its menu, and the rest of the start-up
+    // follows the scan's result (or the folder found unavailable).
+    firstStart_ = firstStart;
+    cycleAwaitsCollection_ = true;
+    startupAwaitsCollection_ = true;
+    GroupBoxImageFolder.SetCaption(FolderCaptionUncounted());
     LoadImageFolder(state.imagesDir, CheckBoxIncSubFolders.Checked());
-    cycleAndHistory.LoadCycle(state.imagePaths);
-    optionsInForce_ = true;
-    RestoreWindowPlace();
+    if (startupAwaitsCollection_) {
+        RebuildTrayMenu();
+        ShowTrayIcon();
+    }
+}
 
-    NotifyIcon.SetActive(true);
-    NotifyIcon.SetHint(texts.Text(TextId::TrayIconHint));
+// The cycle read with the pictures it orders, once they are known.
+void TFormMain::LoadCycleAtStartup() {
+    if (!cycleAwaitsCollection_) return;
+    cycleAwaitsCollection_ = false;
+    cycleAndHistory.LoadCycle(state.imagePaths);
+}
+
+// A window the user opened from the tray while the folder was scanned
+// stays where it is and as it is.
+void TFormMain::FinishStartup() {
+    if (!startupAwaitsCollection_) return;
+    startupAwaitsCollection_ = false;
+    optionsInForce_ = true;
+    if (!windowShown_) RestoreWindowPlace();
+
+    ShowTrayIcon();
 
     RegisterHotKeys();
     ShowWallpaperPreparedForSession();
@@ -55,10 +78,17 @@ void TFormMain::FormCreate() {
     if (state.wallpaperScreenWidth != 0) DisplayChange();
     // A first start shows the options, so that the user sees the program
     // (Windows 11 puts a new tray icon out of sight) and can pick a folder.
-    if (firstStart)
+    if (windowShown_) return;
+    if (firstStart_)
         FormRestore();
     else
         FormMinimize();
+}
+
+void TFormMain::ShowTrayIcon() {
+    if (NotifyIcon.Active()) return;
+    NotifyIcon.SetActive(true);
+    NotifyIcon.SetHint(texts.Text(TextId::TrayIconHint));
 }
 
 // No settings key yet: this user starts the program for the first time. A

@@ -1,12 +1,14 @@
 #include "collection/folder_scan.h"
 
-#include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 #include "collection/picture_names.h"
 
 namespace orvane {
 namespace {
+
+bool IsSelfOrParent(const std::string& name) { return name == "." || name == ".."; }
 
 class FolderScan {
 public:
@@ -15,12 +17,8 @@ public:
 
     void Scan(const std::string& folder) {
         const std::optional<std::string> identity = files_.FolderIdentity(folder);
-        if (identity) {
-            if (std::find(ancestors_.begin(), ancestors_.end(), *identity) != ancestors_.end()) return;
-            ancestors_.push_back(*identity);
-        }
+        if (identity && !entered_.insert(*identity).second) return;
         files_.ListFolder(folder, [&](const FolderEntry& entry) { Visit(folder, entry); });
-        if (identity) ancestors_.pop_back();
         if (folderDone_) folderDone_(entries_.size());
     }
 
@@ -28,7 +26,7 @@ public:
 
 private:
     void Visit(const std::string& folder, const FolderEntry& entry) {
-        if (entry.name.empty() || entry.name[0] == '.') return;
+        if (entry.name.empty() || IsSelfOrParent(entry.name)) return;
         const std::string path = folder + "\\" + entry.name;
         if (entry.directory) {
             if (includeSubfolders_) Scan(path);
@@ -41,7 +39,10 @@ private:
     FileSystem& files_;
     const bool includeSubfolders_;
     const std::function<void(size_t)>& folderDone_;
-    std::vector<std::string> ancestors_;  // the identities of the folders being listed
+    // The identities of the folders entered so far: a folder that links or
+    // junctions lead to from several places is listed once, so a lattice
+    // of links costs no more than its folders.
+    std::unordered_set<std::string> entered_;
     std::vector<ScanEntry> entries_;
 };
 

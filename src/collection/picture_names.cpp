@@ -37,7 +37,8 @@ bool IsPictureFileName(const std::string& name) { return HasPictureExtension(nam
 
 std::string PictureCaption(const std::string& fileName) {
     const size_t dot = fileName.rfind('.');
-    const std::string stem = dot == std::string::npos ? fileName : fileName.substr(0, dot);
+    // A name that is only an extension (".jpg") is its own caption.
+    const std::string stem = dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
     if (OffsetAfterCharacters(stem, kLongestCaption) == std::string::npos) return stem;
     const size_t characters = CharacterCount(stem);
     return stem.substr(0, OffsetAfterCharacters(stem, kKeptStart)) + kEllipsis +

@@ -16,6 +16,8 @@ struct FolderEntry {
     bool onlineOnly = false;
 };
 
+// The folder scan runs on a thread of its own: ListFolder and
+// FolderIdentity may be called from any thread, several at once.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;

@@ -107,7 +107,7 @@ int RunProgram(HINSTANCE instance) {
     const HWND window = application.CreateMainWindow(
         form.form,
         {&form.TimerChangeWallPaper, &form.TimerSetTransparency, &form.TimerScreenSettled, &form.TimerFolderRetry,
-         &form.TimerFullScreenEnded},
+         &form.TimerFullScreenEnded, &form.TimerScanAnswer},
         MainWindowEvents(form));
     hotKeys.SetWindow(window);
     AcceptShowMainWindowMessage(window);

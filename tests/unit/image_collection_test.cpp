@@ -20,18 +20,19 @@ TEST_F(ImageCollection, ListsPicturesSortedIgnoringCaseWithTheirCaptions) {
     files.AddFile("D:\\P\\secret.jpg", true);
     TFormMain& form = Load("D:\\P", false);
     EXPECT_EQ(CollectionPictures(form),
-              (std::vector<std::string>{"D:\\P\\a.jpg", "D:\\P\\B.jpg", "D:\\P\\holiday.summer.jpg",
+              (std::vector<std::string>{"D:\\P\\.thumb.jpg", "D:\\P\\a.jpg", "D:\\P\\B.jpg", "D:\\P\\holiday.summer.jpg",
                                         "D:\\P\\photo.jpeg", "D:\\P\\Photo.JPG", "D:\\P\\photo.png",
                                         "D:\\P\\sea.WebP", "D:\\P\\x;y.bmp"}));
     EXPECT_EQ(form.state.imageCaptions,
-              (std::vector<std::string>{"a", "B", "holiday.summer", "photo", "Photo", "photo", "sea", "x;y"}));
-    EXPECT_EQ(form.GroupBoxImageFolder.Caption(), "Folder containing the wallpapers (8)");
+              (std::vector<std::string>{".thumb", "a", "B", "holiday.summer", "photo", "Photo", "photo", "sea", "x;y"}));
+    EXPECT_EQ(form.GroupBoxImageFolder.Caption(), "Folder containing the wallpapers (9)");
     EXPECT_TRUE(form.DiscMonitor.Active());
     EXPECT_EQ(form.DiscMonitor.Directory(), "D:\\P");
     EXPECT_FALSE(form.DiscMonitor.SubTree());
 }
 
-TEST_F(ImageCollection, EntersSubfoldersOnRequestIncludingHiddenOnesButNotDotFolders) {
+// A name that begins with a dot is an ordinary name on Windows.
+TEST_F(ImageCollection, EntersSubfoldersOnRequestIncludingHiddenOnesAndDotFolders) {
     files.AddFile("D:\\P\\top.jpg");
     files.AddFile("D:\\P\\Trips\\sunset.jpg");
     files.AddFolder("D:\\P\\Hidden", true);
@@ -43,7 +44,7 @@ TEST_F(ImageCollection, EntersSubfoldersOnRequestIncludingHiddenOnesButNotDotFol
     TFormMain& form = Load("D:\\P", true);
     // Same names are ordered by their full paths.
     EXPECT_EQ(CollectionPictures(form),
-              (std::vector<std::string>{"D:\\P\\Hidden\\h.jpg", "D:\\P\\Trips\\sunset.jpg", "D:\\P\\Other\\top.jpg",
+              (std::vector<std::string>{"D:\\P\\.cache\\c.jpg", "D:\\P\\Hidden\\h.jpg", "D:\\P\\Trips\\sunset.jpg", "D:\\P\\Other\\top.jpg",
                                         "D:\\P\\top.jpg"}));
     EXPECT_TRUE(form.DiscMonitor.SubTree());
 }
@@ -70,6 +71,37 @@ TEST_F(ImageCollection, EndsOnLinksToTheFolderItselfAndToAnyAncestorDeepDown) {
                                                                "D:\\P\\S\\Sideways\\c.jpg"}));
 }
 
+// Each level's folder is reached through two links from the level above:
+// 2^12 paths lead to the deepest, which is listed once all the same.
+TEST_F(ImageCollection, ListsEachFolderOnceHoweverManyLinksLeadToIt) {
+    constexpr int kLevels = 12;
+    std::vector<std::string> expected;
+    for (int level = kLevels; level >= 0; --level) {
+        const std::string folder = "D:\\Lattice\\L" + std::to_string(level);
+        const std::string picture = folder + "\\p" + std::to_string(level) + ".jpg";
+        files.AddFile(picture);
+        if (level < kLevels) {
+            const std::string below = "D:\\Lattice\\L" + std::to_string(level + 1);
+            files.AddLink(folder + "\\left", below);
+            files.AddLink(folder + "\\right", below);
+        }
+    }
+    TFormMain& form = Load("D:\\Lattice\\L0", true);
+    EXPECT_EQ(CollectionPictures(form).size(), size_t(kLevels + 1));
+    EXPECT_EQ(form.GroupBoxImageFolder.Caption(), "Folder containing the wallpapers (13)");
+}
+
+// Two folders the system tells to be one (a share under two names) are
+// listed once, under the name reached first.
+TEST_F(ImageCollection, ListsTwoPathsOfOneFolderOnce) {
+    files.AddFile("D:\\P\\a.jpg");
+    files.AddFile("D:\\P\\Share\\s.jpg");
+    files.AddFile("D:\\P\\Mapped\\s.jpg");
+    files.MakeSameFolder("D:\\P\\Mapped", "D:\\P\\Share");
+    EXPECT_EQ(CollectionPictures(Load("D:\\P", true)),
+              (std::vector<std::string>{"D:\\P\\a.jpg", "D:\\P\\Share\\s.jpg"}));
+}
+
 TEST_F(ImageCollection, ListsNonAsciiNamesAndSkipsFoldersNamedLikePictures) {
     for (const char* name : {"\xC3\x89t\xC3\xA9.JPG", "\xE5\x86\x99\xE7\x9C\x9F.jpeg", "caf\xC3\xA9;1.Bmp",
                              "noextension", "trailingdot.", ".jpg"})
@@ -78,11 +110,11 @@ TEST_F(ImageCollection, ListsNonAsciiNamesAndSkipsFoldersNamedLikePictures) {
     files.AddFile("D:\\P\\folder.jpg\\inner.jpg");
     TFormMain& form = Load("D:\\P", false);
     EXPECT_EQ(CollectionPictures(form),
-              (std::vector<std::string>{"D:\\P\\caf\xC3\xA9;1.Bmp", "D:\\P\\\xC3\x89t\xC3\xA9.JPG",
+              (std::vector<std::string>{"D:\\P\\.jpg", "D:\\P\\caf\xC3\xA9;1.Bmp", "D:\\P\\\xC3\x89t\xC3\xA9.JPG",
                                         "D:\\P\\\xE5\x86\x99\xE7\x9C\x9F.jpeg"}));
     EXPECT_EQ(form.state.imageCaptions,
-              (std::vector<std::string>{"caf\xC3\xA9;1", "\xC3\x89t\xC3\xA9", "\xE5\x86\x99\xE7\x9C\x9F"}));
-    EXPECT_EQ(CollectionPictures(Load("D:\\P", true)).size(), 4u);  // inner.jpg as well
+              (std::vector<std::string>{".jpg", "caf\xC3\xA9;1", "\xC3\x89t\xC3\xA9", "\xE5\x86\x99\xE7\x9C\x9F"}));
+    EXPECT_EQ(CollectionPictures(Load("D:\\P", true)).size(), 5u);  // inner.jpg as well
 }
 
 TEST_F(ImageCollection, GivesAnEmptyCollectionForAMissingFolderAndWatchesItSilently) {

@@ -57,6 +57,7 @@ TEST_P(PictureCaptions, AreTheStemShortenedInTheMiddlePast30Characters) {
 INSTANTIATE_TEST_SUITE_P(
     Table, PictureCaptions,
     ::testing::Values(CaptionCase{"ShortStem", "Sunset.jpg", "Sunset"},
+                      CaptionCase{"OnlyAnExtension", ".jpg", ".jpg"},
                       CaptionCase{"DotInTheStem", "holiday.summer.jpg", "holiday.summer"},
                       CaptionCase{"SemicolonInTheStem", "a;b.jpg", "a;b"},
                       CaptionCase{"StemOf30Kept", std::string(30, 'x') + ".jpg", std::string(30, 'x')},

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "system/file_attributes.h"
 #include "win32/base/handles.h"
@@ -73,6 +74,11 @@ void FileSystemWin32::CreateFolder(const std::string& path) {
         throw Win32Error("CreateDirectoryW " + path, GetLastError());
 }
 
+// The volume's serial number and the folder's file ID: the 128-bit one
+// first (ReFS gives it; its 64-bit index is not promised to be unique
+// there), the 64-bit index where the file system has no 128-bit ID. A
+// file system that gives no ID at all (an ID of 0, as some network shares
+// do) cannot tell one folder from another: nothing then.
 std::optional<std::string> FileSystemWin32::FolderIdentity(const std::string& folder) {
     // Opening without FILE_FLAG_OPEN_REPARSE_POINT follows junctions and
     // links, so that every path to a folder yields the folder itself.
@@ -81,9 +87,23 @@ std::optional<std::string> FileSystemWin32::FolderIdentity(const std::string& fo
                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (opened == INVALID_HANDLE_VALUE) return std::nullopt;
     const CloseHandlePtr handle(opened);
+    char identity[64];
+    FILE_ID_INFO idInfo{};
+    if (GetFileInformationByHandleEx(handle.get(), FileIdInfo, &idInfo, sizeof idInfo)) {
+        uint64_t high = 0;
+        uint64_t low = 0;
+        std::memcpy(&low, idInfo.FileId.Identifier, sizeof low);
+        std::memcpy(&high, idInfo.FileId.Identifier + sizeof low, sizeof high);
+        if (high != 0 || low != 0) {
+            std::snprintf(identity, sizeof identity, "%016llX:%016llX%016llX",
+                          static_cast<unsigned long long>(idInfo.VolumeSerialNumber),
+                          static_cast<unsigned long long>(high), static_cast<unsigned long long>(low));
+            return std::string(identity);
+        }
+    }
     BY_HANDLE_FILE_INFORMATION information{};
     if (!GetFileInformationByHandle(handle.get(), &information)) return std::nullopt;
-    char identity[32];
+    if (information.nFileIndexHigh == 0 && information.nFileIndexLow == 0) return std::nullopt;
     std::snprintf(identity, sizeof identity, "%08lX:%08lX%08lX", information.dwVolumeSerialNumber,
                   information.nFileIndexHigh, information.nFileIndexLow);
     return std::string(identity);

@@ -5,7 +5,9 @@
 namespace orvane {
 
 // Folders and files of the local and network drives. Paths too long for the
-// classic calls are given the extended-length prefix.
+// classic calls are given the extended-length prefix. Every call stands
+// alone, with handles of its own and no state kept between calls: the
+// service may be used from any thread, several at once.
 class FileSystemWin32 : public FileSystem {
 public:
     bool ListFolder(const std::string& folder, const std::function<void(const FolderEntry&)>& visit) override;

@@ -80,6 +80,15 @@ void FakeFileSystem::AddLink(const std::string& path, const std::string& targetF
     Ensure(path, Kind::Link, false).target = targetKey;
 }
 
+void FakeFileSystem::MakeSameFolder(const std::string& path, const std::string& sameAs) {
+    std::string key;
+    std::string sameKey;
+    if (!ResolvedFolder(path) || !ResolvedFolder(sameAs)) throw std::invalid_argument("no folder " + path);
+    Resolve(path, &key);
+    Resolve(sameAs, &sameKey);
+    sameFolders_[key] = sameKey;
+}
+
 void FakeFileSystem::MakeUnlistable(const std::string& path) {
     Node* folder = ResolvedFolder(path);
     if (!folder) throw std::invalid_argument("no folder " + path);
@@ -154,7 +163,8 @@ std::optional<std::string> FakeFileSystem::FolderIdentity(const std::string& fol
     std::string key;
     const Node* node = Resolve(folder, &key);
     if (!node || node->kind != Kind::Folder) return std::nullopt;
-    return key;
+    const auto same = sameFolders_.find(key);
+    return same != sameFolders_.end() ? same->second : key;
 }
 
 std::optional<uint64_t> FakeFileSystem::FileSize(const std::string& path) {

@@ -23,6 +23,9 @@ public:
     // The placeholder was downloaded (true: freed again).
     void SetOnlineOnly(const std::string& path, bool onlineOnly);
     void AddLink(const std::string& path, const std::string& targetFolder);
+    // Two folders of their own that the system tells to be one (a share
+    // reached under two names): `path` takes the identity of `sameAs`.
+    void MakeSameFolder(const std::string& path, const std::string& sameAs);
     // Listing the folder fails, though it exists.
     void MakeUnlistable(const std::string& path);
 
@@ -62,7 +65,8 @@ private:
     Node& Ensure(const std::string& path, Kind kind, bool hidden);
     Node* ResolvedFolder(const std::string& path);
 
-    std::map<std::string, Node> nodes_;  // by folded path of the real location
+    std::map<std::string, Node> nodes_;
+    std::map<std::string, std::string> sameFolders_;  // key -> the key whose identity it has  // by folded path of the real location
     std::vector<std::string> listed_;
     bool refuseCreation_ = false;
     std::map<std::string, uint64_t> fileSizes_;
