@@ -106,6 +106,7 @@ void TFormMain::BindEvents() {
     TimerScreenSettled.OnTimer = [this] { TimerScreenSettledTimer(); };
     TimerFullScreenEnded.OnTimer = [this] { TimerFullScreenEndedTimer(); };
     TimerScanAnswer.OnTimer = [this] { TimerScanAnswerTimer(); };
+    TimerDownloadLimit.OnTimer = [this] { TimerDownloadLimitTimer(); };
     DiscMonitor.OnChange = [this] { DiscMonitorChange(); };
     TimerFolderRetry.OnTimer = [this] { DiscMonitor.Retry(); };
 }

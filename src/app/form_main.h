@@ -115,6 +115,9 @@ public:
     // as a folder that is not there (a share off the network), watched
     // and retried as one; its result is still taken when it comes.
     Timer TimerScanAnswer{5000};
+    // A change that has waited this long on a cloud placeholder's download
+    // is stopped, the wallpaper left as it was.
+    Timer TimerDownloadLimit{60000};
 
     std::string helpFile = "OrvaneBg.chm";
 
@@ -154,6 +157,8 @@ public:
     void DiscMonitorChange();
     // The scan of the folder has not answered in time.
     void TimerScanAnswerTimer();
+    // The change under way has waited its longest on a download.
+    void TimerDownloadLimitTimer();
     // A scan asked for has not brought its result yet.
     bool ScanUnderWay() const { return scanUnderWay_; }
     void CheckBoxIncSubFoldersClick();
@@ -316,6 +321,10 @@ private:
     void ComposeAside(std::function<void()> work, std::function<bool()> next);
     void RunChangeStep(uint64_t generation, std::exception_ptr error);
     void FinishChange(bool shown);
+    // Starts the download's bound when the change reads a cloud placeholder.
+    void BoundDownloads(const std::vector<std::string>& pictures);
+    // At the tray icon: the picture could not be had, the wallpaper stays.
+    void TellPictureUnreadable(const std::string& picture);
     void CreateWallpaperFolder();
     // Ends the change under way where it is: its file as it was, its result
     // never shown, the change kept for after it forgotten.
@@ -414,6 +423,11 @@ private:
     ChangeDone changeDone_;
     std::function<bool()> changeNextStep_;
     bool changeIsAutomatic_ = false;
+    // The cloud placeholder the change under way downloads, if any; an
+    // automatic change stopped on one since the last picture shown, told
+    // once.
+    std::string changeDownload_;
+    bool downloadStopTold_ = false;
     // Inside RunAutomaticChange, whose errors are told once.
     bool insideAutomaticChange_ = false;
     // The change asked for during another, and whether it is a picture

@@ -93,6 +93,7 @@ void TFormMain::SetMonitorWallpapers(const std::vector<Monitor>& monitors,
         }))
         return;
     CreateWallpaperFolder();
+    BoundDownloads(pictures);
     const auto compositions = std::make_shared<std::vector<Composition>>();
     ComposeMonitorWallpapers(
         monitors, pictures, options, StoppableRequest(options, screen), applyNow, compositions,
@@ -183,11 +184,7 @@ void TFormMain::ChoosePicture(const std::string& path) {
     ShowChosenPicture(path, [this](bool shown) {
         if (shown) return;
         RebuildTrayMenu();
-        if (unreadablePicture_.empty()) return;
-        std::string notice = texts.Text(TextId::PictureUnreadable);
-        if (const size_t at = notice.find("%1"); at != std::string::npos)
-            notice.replace(at, 2, FileNamePart(unreadablePicture_));
-        NotifyIcon.ShowBalloon(texts.Text(TextId::PictureUnreadableTitle), notice);
+        if (!unreadablePicture_.empty()) TellPictureUnreadable(unreadablePicture_);
     });
 }
 

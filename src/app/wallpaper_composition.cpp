@@ -3,6 +3,7 @@
 // label colours, settings and tray menu follow it), the centred or tiled
 // display and the preview in the monitor picture.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +41,8 @@ void TFormMain::ChangeNow() {
 }
 
 void TFormMain::EndChange(const ImageList* keptImages) {
+    TimerDownloadLimit.SetEnabled(false);
+    changeDownload_.clear();
     NotifyIcon.SetAnimated(false);
     NotifyIcon.SetImages(keptImages);
     state.changeInProgress = false;
@@ -157,13 +160,51 @@ void TFormMain::RunChangeStep(uint64_t generation, std::exception_ptr error) {
 // The last step shown, or a picture that could not be read: the change
 // ends, what follows it runs, then the trigger kept meanwhile.
 void TFormMain::FinishChange(bool shown) {
-    if (shown) state.lastAutomaticError.clear();
+    if (shown) {
+        state.lastAutomaticError.clear();
+        downloadStopTold_ = false;
+    }
     const ChangeDone done = std::exchange(changeDone_, {});
     EndChange(changeKeptImages_);
     if (done) done(shown);
     if (state.changeInProgress || !keptTrigger_) return;
     const std::function<void()> trigger = std::exchange(keptTrigger_, {});
     trigger();
+}
+
+// Reading a cloud placeholder downloads it, on the worker, which nothing
+// can interrupt: a change that has waited a minute on one is stopped and
+// its late result dropped, the wallpaper left as it was. The stop is told
+// at the tray icon, by automatic changes once until one shows a picture
+// again (a cloud that does not answer stops each of them); a change asked
+// for meanwhile then runs.
+void TFormMain::BoundDownloads(const std::vector<std::string>& pictures) {
+    for (size_t i = 0; i < state.imageOnlineOnly.size() && i < state.imagePaths.size(); ++i) {
+        if (!state.imageOnlineOnly[i]) continue;
+        if (std::find(pictures.begin(), pictures.end(), state.imagePaths[i]) == pictures.end()) continue;
+        changeDownload_ = state.imagePaths[i];
+        TimerDownloadLimit.SetEnabled(true);
+        return;
+    }
+}
+
+void TFormMain::TimerDownloadLimitTimer() {
+    TimerDownloadLimit.SetEnabled(false);
+    if (!state.changeInProgress || changeDownload_.empty()) return;
+    const std::string picture = changeDownload_;
+    const bool told = changeIsAutomatic_ && downloadStopTold_;
+    if (changeIsAutomatic_) downloadStopTold_ = true;
+    std::function<void()> trigger = std::exchange(keptTrigger_, {});
+    StopChange();
+    RebuildTrayMenu();
+    if (!told) TellPictureUnreadable(picture);
+    if (trigger) trigger();
+}
+
+void TFormMain::TellPictureUnreadable(const std::string& picture) {
+    std::string notice = texts.Text(TextId::PictureUnreadable);
+    if (const size_t at = notice.find("%1"); at != std::string::npos) notice.replace(at, 2, FileNamePart(picture));
+    NotifyIcon.ShowBalloon(texts.Text(TextId::PictureUnreadableTitle), notice);
 }
 
 void TFormMain::StopChange() {
@@ -188,6 +229,7 @@ void TFormMain::SetWallpaper(const std::string& path, bool applyNow, ChangeDone 
     const bool steppedBack = steppingBack_;
     if (!StartChange(done, [this, path, applyNow, done] { SetWallpaper(path, applyNow, done); })) return;
     CreateWallpaperFolder();
+    BoundDownloads({path});
     auto composition = std::make_shared<Composition>();
     ComposeAside(
         [composition, path, request = StoppableRequest(options, screen), bmpPath = state.wallpaperBmpPath] {

@@ -74,7 +74,7 @@ void RunWindow(HINSTANCE instance, orvane::Win32Application& application, orvane
     const HWND window = application.CreateMainWindow(
         form.form,
         {&form.TimerChangeWallPaper, &form.TimerSetTransparency, &form.TimerScreenSettled, &form.TimerFolderRetry,
-         &form.TimerFullScreenEnded, &form.TimerScanAnswer},
+         &form.TimerFullScreenEnded, &form.TimerScanAnswer, &form.TimerDownloadLimit},
         MainWindowEvents(form));
     hotKeys.SetWindow(window);
     AcceptShowMainWindowMessage(window);

@@ -1,8 +1,10 @@
 // Cloud placeholders (OneDrive "online only" files) in the collection:
 // listed and counted like any picture, left out of random picks while a
-// picture stored on this computer is there.
+// picture stored on this computer is there; a change that downloads one
+// shows it is under way, and one that has waited a minute is stopped.
 
 #include <set>
+#include <vector>
 
 #include "support/main_window_fixture.h"
 
@@ -82,6 +84,139 @@ TEST_F(CloudPictures, EveryMonitorGetsAStoredPictureOfItsOwnAndAfterTheSameOneTo
     ASSERT_EQ(MonitorPictures().size(), 2u);
     EXPECT_EQ(MonitorPictures()[0].picture, same);
     EXPECT_EQ(MonitorPictures()[1].picture, same == Picture('b') ? Picture('e') : Picture('b'));
+}
+
+// The balloons shown at the tray icon, each one counted.
+class CountedBalloons : public NotifyIconPeer {
+public:
+    void Update(const NotifyIcon&) override {}
+    void Animate(const NotifyIcon&, bool) override {}
+    void ShowBalloon(const std::string&, const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+// The form showing a.bmp, then its changes held aside as a download
+// holds them.
+class CloudDownloads : public CloudPictures {
+protected:
+    TFormMain& StartShowingA(const std::string& online) {
+        TFormMain& form = StartWith(online);
+        files.SetOnlineOnly(Picture('a'), false);
+        EXPECT_TRUE(form.SetWallpaper(Picture('a'), true));
+        form.NotifyIcon.AttachPeer(&balloons);
+        before = ReadWholeFile(WallpaperFile());
+        threads.held = true;
+        return form;
+    }
+
+    void ExpectWallpaperA(const TFormMain& form) {
+        EXPECT_FALSE(ChangeRunning(form));
+        EXPECT_FALSE(form.TimerDownloadLimit.Enabled());
+        EXPECT_EQ(ShownPicture(form), Picture('a'));
+        EXPECT_EQ(registry.GetString(kUser, kKey, "ImagePath"), Picture('a'));
+        EXPECT_EQ(ReadWholeFile(WallpaperFile()), before);
+    }
+
+    static std::string Unreadable(char name) {
+        return std::string("Orvane cannot read \"") + name + ".bmp\": the wallpaper stays as it was.";
+    }
+
+    CountedBalloons balloons;
+    std::vector<uint8_t> before;
+};
+
+TEST_F(CloudDownloads, TheIconTurnsWhileAPictureChosenInTheMenuDownloads) {
+    TFormMain& form = StartShowingA("b");
+    form.ChoosePicture(Picture('b'));
+    EXPECT_TRUE(ChangeRunning(form));
+    EXPECT_TRUE(form.TimerDownloadLimit.Enabled());
+    EXPECT_EQ(form.TimerDownloadLimit.Interval(), 60000u);
+    threads.RunAll();
+    EXPECT_FALSE(ChangeRunning(form));
+    EXPECT_FALSE(form.TimerDownloadLimit.Enabled());
+    EXPECT_EQ(ShownPicture(form), Picture('b'));
+    EXPECT_TRUE(balloons.shown.empty());
+}
+
+TEST_F(CloudDownloads, AStoredPictureIsNotBounded) {
+    TFormMain& form = StartShowingA("b");
+    form.ChoosePicture(Picture('c'));
+    EXPECT_TRUE(ChangeRunning(form));
+    EXPECT_FALSE(form.TimerDownloadLimit.Enabled());
+    threads.RunAll();
+    EXPECT_EQ(ShownPicture(form), Picture('c'));
+}
+
+// A minute on the download: the change stops, told once, the wallpaper
+// as it was; the download that ends later changes nothing.
+TEST_F(CloudDownloads, AMinuteOnADownloadStopsTheChangeToldOnce) {
+    TFormMain& form = StartShowingA("b");
+    form.ChoosePicture(Picture('b'));
+    form.TimerDownloadLimit.Tick();
+    ExpectWallpaperA(form);
+    form.TimerDownloadLimit.Tick();  // a tick already on its way
+    threads.RunAll();
+    ExpectWallpaperA(form);
+    EXPECT_EQ(balloons.shown, std::vector<std::string>{Unreadable('b')});
+    form.RebuildTrayMenu();
+    EXPECT_FALSE(form.state.changeInProgress);
+
+    // The next change runs as ever.
+    form.ChoosePicture(Picture('c'));
+    threads.RunAll();
+    EXPECT_EQ(ShownPicture(form), Picture('c'));
+}
+
+// A change asked for during the download runs once it has been stopped.
+TEST_F(CloudDownloads, AChangeAskedForDuringTheDownloadRunsAfterTheStop) {
+    TFormMain& form = StartShowingA("b");
+    form.ChoosePicture(Picture('b'));
+    form.ChoosePicture(Picture('c'));
+    form.TimerDownloadLimit.Tick();
+    EXPECT_TRUE(ChangeRunning(form));
+    threads.RunAll();
+    EXPECT_EQ(ShownPicture(form), Picture('c'));
+    EXPECT_EQ(balloons.shown, std::vector<std::string>{Unreadable('b')});
+}
+
+// Automatic changes on a collection that is all in the cloud, while the
+// cloud does not answer: each one stops, the first one alone is told,
+// until a change shows a picture again.
+TEST_F(CloudDownloads, AutomaticChangesStoppedOneAfterAnotherAreToldOnce) {
+    TFormMain& form = StartShowingA("bcdef");
+    files.SetOnlineOnly(Picture('a'), true);
+    form.LoadImageFolder(windowsDir, false);
+    threads.RunAll();
+    for (int change = 0; change < 3; ++change) {
+        form.TimerChangeWallPaper.Tick();
+        ASSERT_TRUE(form.TimerDownloadLimit.Enabled()) << change;
+        form.TimerDownloadLimit.Tick();
+        ExpectWallpaperA(form);
+    }
+    threads.RunAll();
+    ExpectWallpaperA(form);
+    ASSERT_EQ(balloons.shown.size(), 1u);
+
+    form.TimerChangeWallPaper.Tick();
+    threads.RunAll();  // the cloud answers again
+    EXPECT_NE(ShownPicture(form), Picture('a'));
+    form.TimerChangeWallPaper.Tick();
+    form.TimerDownloadLimit.Tick();
+    EXPECT_EQ(balloons.shown.size(), 2u);
+}
+
+// A download that fails is a picture that cannot be read: told once, the
+// wallpaper as it was, nothing tried again.
+TEST_F(CloudDownloads, AFailedDownloadIsToldOnce) {
+    TFormMain& form = StartShowingA("b");
+    ReplaceFileContent(Picture('b'), std::vector<uint8_t>{'n', 'o', 'n', 'e'});
+    form.ChoosePicture(Picture('b'));
+    EXPECT_TRUE(ChangeRunning(form));
+    EXPECT_EQ(threads.asideWork.size(), 1u);
+    threads.RunAll();
+    ExpectWallpaperA(form);
+    form.TimerDownloadLimit.Tick();
+    EXPECT_EQ(balloons.shown, std::vector<std::string>{Unreadable('b')});
 }
 
 }  // namespace
