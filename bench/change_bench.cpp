@@ -15,10 +15,15 @@
 // object, takes one file for each monitor, and OUT.bmp is the first
 // monitor's.
 //
-// Prints {"change_ms": N, "cpu_ms": C}: the change's wall time and the
-// processor time the process spent on it, every thread's, user and system
-// (getrusage). Exit status 2 on any failure, the change's error box
-// included.
+// The change runs as in the program: its work aside (the composition) on
+// the bench's thread between the window's own steps (taking the request,
+// showing the result), each step timed alone.
+//
+// Prints {"change_ms": N, "cpu_ms": C, "window_longest_ms": L,
+// "window_ms": W}: the change's wall time, the processor time the process
+// spent on it, every thread's, user and system (getrusage), the longest
+// of the window's steps and the window's steps summed. Exit status 2 on
+// any failure, the change's error box included.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -28,6 +33,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,6 +107,38 @@ double ProcessCpuMs() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+// The steps the window's thread runs in a change, each timed alone.
+struct WindowSteps {
+    double longestMs = 0;
+    double totalMs = 0;
+
+    void Run(const std::function<void()>& step) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        longestMs = std::max(longestMs, took.count());
+        totalMs += took.count();
+    }
+};
+
+// Starts the change in a step of the window's, then runs each work aside
+// as a thread of its own would, and each task it posts back as one step
+// of the window's; true when the change showed its picture.
+bool RunChange(const std::function<void(TFormMain::ChangeDone)>& start, FakeWorkThreads& threads,
+               WindowSteps& steps) {
+    threads.held = true;
+    bool shown = false;
+    steps.Run([&] { start([&shown](bool changed) { shown = changed; }); });
+    do {
+        while (!threads.posted.empty()) {
+            const std::function<void()> task = std::move(threads.posted.front());
+            threads.posted.pop_front();
+            steps.Run(task);
+        }
+    } while (threads.RunOneAside() || !threads.posted.empty());
+    return shown;
+}
+
 // One picture for every monitor, or the command's one each.
 std::vector<std::string> PicturesFor(const ComposeCommand& command, size_t monitorCount) {
     if (command.picturePaths.size() == 1) return std::vector<std::string>(monitorCount, command.picturePath);
@@ -143,8 +181,15 @@ int Run(std::vector<std::string> arguments) {
     const std::vector<std::string> pictures = PicturesFor(command, monitors.size());
     const double cpuAtStart = ProcessCpuMs();
     const auto start = std::chrono::steady_clock::now();
-    const bool changed = command.monitors.empty() ? form.SetWallpaper(command.picturePath, true)
-                                                  : form.SetMonitorWallpapers(monitors, pictures, true);
+    WindowSteps steps;
+    const bool changed = RunChange(
+        [&](TFormMain::ChangeDone done) {
+            if (command.monitors.empty())
+                form.SetWallpaper(command.picturePath, true, std::move(done));
+            else
+                form.SetMonitorWallpapers(monitors, pictures, true, std::move(done));
+        },
+        fakes.threads, steps);
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     const double cpu = ProcessCpuMs() - cpuAtStart;
 
@@ -155,7 +200,8 @@ int Run(std::vector<std::string> arguments) {
     if (!std::filesystem::exists(written)) throw Error(noWallpaper);
     std::filesystem::rename(written, command.outputPath);
     std::filesystem::remove_all(work);
-    std::printf("{\"change_ms\": %.1f, \"cpu_ms\": %.1f}\n", elapsed.count(), cpu);
+    std::printf("{\"change_ms\": %.1f, \"cpu_ms\": %.1f, \"window_longest_ms\": %.3f, \"window_ms\": %.3f}\n",
+                elapsed.count(), cpu, steps.longestMs, steps.totalMs);
     return 0;
 }
 
