@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <thread>
 
 #include "base/error.h"
 #include "base/file_stream.h"
@@ -13,9 +15,15 @@ namespace {
 
 constexpr char kTemporaryMark[] = ".tmp";
 
+// Two writers of one file at once (a change stopped while its thread still
+// waits on a download, and the next change) each have a name of their own:
+// the thread tells them apart, the time the writes of one thread.
 std::string TemporaryName(const std::string& path) {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    return path + kTemporaryMark + std::to_string(static_cast<unsigned long long>(ticks) & 0xFFFFFF);
+    const size_t thread = std::hash<std::thread::id>()(std::this_thread::get_id()) % 1000000;
+    std::string threadDigits = std::to_string(thread);
+    threadDigits.insert(0, 6 - threadDigits.size(), '0');
+    return path + kTemporaryMark + threadDigits + std::to_string(static_cast<unsigned long long>(ticks) & 0xFFFFFF);
 }
 
 // The name a temporary file `name` stands for: `name` without the mark
