@@ -397,6 +397,8 @@ private:
     uint64_t scanNumber_ = 0;
     bool scanUnderWay_ = false;
     bool scanOverdue_ = false;
+    // "Change now" was asked for before the first collection came back.
+    bool changeAfterScan_ = false;
     std::string scanFolder_;
     bool scanSubfolders_ = false;
     // Start-up waits for the first collection to load the cycle and to go

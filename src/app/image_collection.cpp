@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <utility>
+
 #include "app/form_main.h"
 #include "app/stored/stored_names.h"
 #include "collection/folder_scan.h"
@@ -98,6 +100,7 @@ void TFormMain::TakeScannedCollection(uint64_t scan, ScannedCollection& collecti
     WatchFolder(scanFolder_, scanSubfolders_);
     LoadCycleAtStartup();
     FinishStartup();
+    if (std::exchange(changeAfterScan_, false)) ChangeNow();
 }
 
 void TFormMain::WatchFolder(const std::string& folder, bool includeSubfolders) {
@@ -120,6 +123,8 @@ void TFormMain::TimerScanAnswerTimer() {
 // until a result replaces it.
 void TFormMain::ShowFolderUnavailable() {
     scanOverdue_ = true;
+    // A change asked for while the scan ran is not made minutes later.
+    changeAfterScan_ = false;
     GroupBoxImageFolder.SetCaption(FolderCaption(0));
     GroupBoxImageFolder.Repaint();
     LabelNoPictures.SetVisible(true);

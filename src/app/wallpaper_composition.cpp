@@ -35,7 +35,14 @@ void TFormMain::ChangeToRandomWallpaper(int applyNow) {
 }
 
 void TFormMain::ChangeNow() {
-    if (ChangesHeldByBox() || SaidFolderHasNoPictures()) return;
+    if (ChangesHeldByBox()) return;
+    // Before the first collection has come back, the folder is not known to
+    // be empty: the change waits for the scan.
+    if (state.imagePaths.empty() && scanUnderWay_ && !scanOverdue_) {
+        changeAfterScan_ = true;
+        return;
+    }
+    if (SaidFolderHasNoPictures()) return;
     if (KeptForAfterChange([this] { ChangeNow(); }, false)) return;
     ChangeToRandomWallpaper(1);
 }

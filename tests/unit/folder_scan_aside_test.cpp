@@ -139,6 +139,24 @@ TEST_F(FolderScanAside, AScanThatDoesNotAnswerShowsTheFolderAsMissingAndIsTakenW
     EXPECT_EQ(MenuPictures(form), (std::vector<std::string>{"a", "b"}));
 }
 
+// The folder is not known to be empty before its first scan comes back:
+// "Change now" then waits for the collection instead of saying there is
+// none.
+TEST_F(FolderScanAside, ChangeNowDuringTheFirstScanChangesOnceThePicturesAreKnown) {
+    const std::string picture = WritePicture("a.bmp", 40, 30, 0x3060C0);
+    registry.PutString(kUser, kKey, "ImagesDir", windowsDir);
+    TFormMain& form = Start();
+    ASSERT_TRUE(form.ScanUnderWay());
+    WatchForAChange();
+
+    // The tray menu's "Change now" (the hot keys wait for the collection).
+    form.ChangeNow();
+    EXPECT_EQ(form.NotifyIcon.BalloonTitle(), "");
+    threads.RunAll();
+    EXPECT_TRUE(AChangeWasMade());
+    EXPECT_EQ(ShownPicture(form), picture);
+}
+
 TEST_F(FolderScanAside, AScanThatAnswersInTimeLeavesTheTimerOff) {
     AddPictures(windowsDir, {"a.jpg"});
     TFormMain& form = Started();
