@@ -60,16 +60,16 @@ void TFormMain::LoadImageFolder(const std::string& folder, bool includeSubfolder
     scanSubfolders_ = includeSubfolders;
     TimerScanAnswer.SetEnabled(false);
     TimerScanAnswer.SetEnabled(true);
-    WorkThreads& threads = platform.threads;
     FileSystem& files = platform.files;
     UserLocale& locale = platform.locale;
-    threads.RunAside([this, &threads, &files, &locale, folder, includeSubfolders, scan] {
+    platform.threads.RunAside([this, &files, &locale, folder, includeSubfolders, scan](
+                                  const WorkThreads::PostToWindowFn& post) {
         // The caption counts the pictures as each folder is done.
         std::vector<ScanEntry> entries = ScanPictureFolder(files, folder, includeSubfolders, [&](size_t found) {
-            threads.PostToWindow([this, scan, found] { ShowScanProgress(scan, found); });
+            post([this, scan, found] { ShowScanProgress(scan, found); });
         });
         auto collection = std::make_shared<ScannedCollection>(SortedCollection(std::move(entries), locale));
-        threads.PostToWindow([this, scan, collection] { TakeScannedCollection(scan, *collection); });
+        post([this, scan, collection] { TakeScannedCollection(scan, *collection); });
     });
 }
 

@@ -64,6 +64,35 @@ orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form) {
     return events;
 }
 
+// The main window, its tray icon and folder watch, until the program quits.
+void RunWindow(HINSTANCE instance, orvane::Win32Application& application, orvane::HotKeysWin32& hotKeys,
+               orvane::PlatformServices& services) {
+    using namespace orvane;
+    TFormMain form(services);
+    // The texts of the string table compiled into the program.
+    form.texts.SetSource([instance](int number) { return LoadStringResource(instance, number); });
+    const HWND window = application.CreateMainWindow(
+        form.form,
+        {&form.TimerChangeWallPaper, &form.TimerSetTransparency, &form.TimerScreenSettled, &form.TimerFolderRetry,
+         &form.TimerFullScreenEnded, &form.TimerScanAnswer},
+        MainWindowEvents(form));
+    hotKeys.SetWindow(window);
+    AcceptShowMainWindowMessage(window);
+    const auto report = [&application](const std::exception& error) { application.ReportError(error); };
+    NotifyIconWin32 trayIcon(form.NotifyIcon, report);
+    FolderMonitorWin32 folderMonitor(form.DiscMonitor, report);
+
+    // An error during start-up ends it there; the window is then shown so
+    // that the program is not left running unseen.
+    try {
+        form.FormCreate();
+    } catch (const std::exception& error) {
+        application.ReportError(error);
+        application.ShowWindowNormal();
+    }
+    application.Run();
+}
+
 int RunProgram(HINSTANCE instance) {
     using namespace orvane;
     const SingleInstance instanceGuard;
@@ -101,30 +130,11 @@ int RunProgram(HINSTANCE instance) {
                               .log = log,
                               .threads = threads};
 
-    TFormMain form(services);
-    // The texts of the string table compiled into the program.
-    form.texts.SetSource([instance](int number) { return LoadStringResource(instance, number); });
-    const HWND window = application.CreateMainWindow(
-        form.form,
-        {&form.TimerChangeWallPaper, &form.TimerSetTransparency, &form.TimerScreenSettled, &form.TimerFolderRetry,
-         &form.TimerFullScreenEnded, &form.TimerScanAnswer},
-        MainWindowEvents(form));
-    hotKeys.SetWindow(window);
-    AcceptShowMainWindowMessage(window);
-    const auto report = [&application](const std::exception& error) { application.ReportError(error); };
-    NotifyIconWin32 trayIcon(form.NotifyIcon, report);
-    FolderMonitorWin32 folderMonitor(form.DiscMonitor, report);
-
-    // An error during start-up ends it there; the window is then shown so
-    // that the program is not left running unseen.
-    try {
-        form.FormCreate();
-    } catch (const std::exception& error) {
-        application.ReportError(error);
-        application.ShowWindowNormal();
-    }
-    application.Run();
-    return 0;
+    RunWindow(instance, application, hotKeys, services);
+    // The window and the tray icon are gone. A thread still waiting aside
+    // (on a share that does not answer, or a stalled Explorer) ends with the
+    // process here, while the services it may still call are alive.
+    ExitProcess(0);
 }
 
 }  // namespace
