@@ -119,7 +119,7 @@ start_pinging "$HARNESS_DIR/large-pings"
 sleep 2 # the probe starts
 started=$(now_ms)
 press_f8
-check "F8 composes the large picture" harness_poll 120 wallpaper_replaced "$before"
+check "F8 composes the large picture" harness_poll 120 eval 'wallpaper_replaced "$before" && [[ $(setting ImagePath) == *largest.png ]]'
 echo "the large picture is the wallpaper $(($(now_ms) - started)) ms after F8"
 stop_pinging "$HARNESS_DIR/large-pings"
 check "the window answers every ping while it composes" pings_answered "$HARNESS_DIR/large-pings" $ping_gap_ms

@@ -160,19 +160,14 @@ slowfs_delay "$HARNESS_DIR/slow-large.delays" readdir 20
 wine reg add "$settings" /v ImagesDir /t REG_SZ /d 'M:\' /f >/dev/null 2>&1
 wine reg add "$settings" /v CheckBoxIncSubFolders /t REG_DWORD /d 1 /f >/dev/null 2>&1
 
-# Pings of ten seconds each, one after another, until the scan is done.
-: >"$HARNESS_DIR/large-pings"
-touch "$HARNESS_DIR/large-scanning"
-(while [[ -e $HARNESS_DIR/large-scanning ]]; do
-  probe responsive "Orvane " 10 >>"$HARNESS_DIR/large-pings" 2>&1 || break
-done) &
-pinger=$!
 started=$(now_ms)
 LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
+# The probe needs the program's desktop; it then waits for the window.
+harness_poll 60 eval 'probe windows "" >/dev/null 2>&1' || true
+start_pinging "$HARNESS_DIR/large-pings"
 check "50,000 pictures: the scan counts them all" harness_poll 600 caption_counts 50000
 echo "50,000 pictures: counted $(($(now_ms) - started)) ms after the start"
-rm -f "$HARNESS_DIR/large-scanning"
-wait "$pinger" || true
+stop_pinging "$HARNESS_DIR/large-pings"
 check "50,000 pictures: the window answers every ping during the scan" pings_answered "$HARNESS_DIR/large-pings" $ping_gap_ms
 check "50,000 pictures: Quit ends the program" quit_program
 
