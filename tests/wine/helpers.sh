@@ -155,3 +155,63 @@ click_menu_item() {
   local y=$((menu_y + (item_top[$1] + item_bottom[$1]) / 2))
   xdotool mousemove $((menu_x + 40)) "$y" sleep 0.2 click 1
 }
+
+# --- Answers to the probe's pings ----------------------------------------------------
+
+now_ms() { local microseconds=${EPOCHREALTIME/./}; echo $((microseconds / 1000)); }
+
+# ping_fields LINE: the figures of one line of `probe responsive` in
+# answers, timeouts, longest_ms, longest_gap_ms, found_at_ms; fails on any
+# other line.
+ping_fields() {
+  [[ $1 =~ ^answers=([0-9]+)\ timeouts=([0-9]+)\ longest_ms=([0-9]+)\ longest_gap_ms=([0-9]+)\ waited_ms=[0-9]+\ found_at_ms=([0-9]+)$ ]] &&
+    answers=${BASH_REMATCH[1]} timeouts=${BASH_REMATCH[2]} longest_ms=${BASH_REMATCH[3]} \
+      longest_gap_ms=${BASH_REMATCH[4]} found_at_ms=${BASH_REMATCH[5]}
+}
+
+# pings_answered FILE GAP_MS: each line of FILE, as `probe responsive`
+# wrote them, has answers, no time-out and no span without an answer of
+# GAP_MS or more; prints the lines.
+pings_answered() {
+  local line seen=0 good=1
+  while read -r line; do
+    echo "  pings: $line"
+    seen=1
+    ping_fields "$line" && ((answers > 0 && timeouts == 0 && longest_gap_ms < $2)) || good=0
+  done <"$1"
+  ((seen && good))
+}
+
+# The wallpaper file's version: its inode and its change time, as an
+# inode number freed by one change may come back with the next.
+wallpaper_version() { stat -c '%i %z' "$HARNESS_WALLPAPER" 2>/dev/null || echo none; }
+
+# watch_wallpaper FILE: in the background, appends each new version of the
+# wallpaper file to FILE, until the caller kills `wallpaper_watcher`.
+watch_wallpaper() {
+  (
+    local last now
+    last=$(wallpaper_version)
+    while sleep 0.05; do
+      now=$(wallpaper_version)
+      [[ $now != "$last" && $now != none ]] && echo "$(now_ms) $now" >>"$1" && last=$now
+    done
+  ) &
+  wallpaper_watcher=$!
+}
+# replacements FILE: how many versions watch_wallpaper has seen so far.
+replacements() { if [[ -e $1 ]]; then wc -l <"$1"; else echo 0; fi; }
+
+# start_pinging FILE: in the background, the main window pinged for ten
+# seconds at a time, each line of figures appended to FILE, until
+# stop_pinging (or the window goes).
+start_pinging() {
+  : >"$1"
+  touch "$1.on"
+  (while [[ -e $1.on ]]; do probe responsive "Orvane " 10 >>"$1" 2>/dev/null || break; done) &
+  pinger=$!
+}
+stop_pinging() {
+  rm -f "$1.on"
+  wait "$pinger" || true
+}

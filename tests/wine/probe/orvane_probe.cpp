@@ -52,11 +52,15 @@
 //   orvane-probe - keylog FILE SECONDS      a window titled "Orvane probe key log" that takes the focus and
 //                                           appends the virtual key of each key press it receives to FILE
 //                                           ("0x77"), for SECONDS; run it inside the program's desktop
-//   orvane-probe DESKTOP responsive PREFIX SECONDS
-//                                           sends the first such window WM_NULL every 50 ms for SECONDS,
-//                                           waiting at most 100 ms for each answer, and prints
-//                                           "answers=<n> timeouts=<n> longest_ms=<longest answer>";
-//                                           exit status 1 when there is no such window or it goes
+//   orvane-probe DESKTOP responsive PREFIX SECONDS [WAIT]
+//                                           waits up to WAIT seconds (60) for such a window, then sends it WM_NULL every
+//                                           50 ms for SECONDS, waiting at most 100 ms for each answer, and
+//                                           prints "answers=<n> timeouts=<n> longest_ms=<longest answer>
+//                                           longest_gap_ms=<longest span without an answer> waited_ms=<wait
+//                                           for the window> found_at_ms=<when it was found, ms since 1970>";
+//                                           exit status 1 when no such window comes or it goes
+// Windows are found by their captions, read without a message to them: a
+// program busy on its window's thread is found at once all the same.
 // DESKTOP names the desktop the program runs on (a Wine virtual desktop's
 // name); windows are only seen from a thread on the same desktop. Exit
 // status 1 when nothing matches.
@@ -96,6 +100,14 @@ std::wstring ClassOf(HWND window) {
     return name;
 }
 
+// A top-level window's caption: for another process's window
+// GetWindowTextW reads what the system holds and sends no message.
+std::wstring CaptionOf(HWND window) {
+    wchar_t caption[1024] = {};
+    GetWindowTextW(window, caption, 1024);
+    return caption;
+}
+
 std::vector<HWND> TopLevelWindows(const std::wstring& prefix) {
     struct Search {
         std::wstring prefix;
@@ -104,7 +116,7 @@ std::vector<HWND> TopLevelWindows(const std::wstring& prefix) {
     EnumWindows(
         [](HWND window, LPARAM data) -> BOOL {
             auto& s = *reinterpret_cast<Search*>(data);
-            if (TextOf(window).rfind(s.prefix, 0) == 0) s.found.push_back(window);
+            if (CaptionOf(window).rfind(s.prefix, 0) == 0) s.found.push_back(window);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
@@ -129,7 +141,7 @@ void Print(const std::wstring& first, const std::wstring& second) {
 
 int ListWindows(const std::wstring& prefix) {
     const std::vector<HWND> windows = TopLevelWindows(prefix);
-    for (HWND window : windows) Print(IsWindowVisible(window) ? L"visible" : L"hidden", TextOf(window));
+    for (HWND window : windows) Print(IsWindowVisible(window) ? L"visible" : L"hidden", CaptionOf(window));
     return windows.empty() ? 1 : 0;
 }
 
@@ -421,29 +433,30 @@ int ListHotKeyCodes(const std::wstring& prefix) {
     return found ? 0 : 1;
 }
 
-// The window found by its caption, which GetWindowTextW reads for another
-// process's window without sending it a message: a window that does not
-// answer is found at once all the same.
-HWND WindowCaptioned(const std::wstring& prefix) {
-    struct Search {
-        std::wstring prefix;
-        HWND found;
-    } search{prefix, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(data);
-            wchar_t caption[256] = {};
-            GetWindowTextW(window, caption, 256);
-            if (std::wstring(caption).rfind(s.prefix, 0) != 0) return TRUE;
-            s.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 long long WholeMilliseconds(std::chrono::steady_clock::duration span) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
+}
+
+// The system's time in milliseconds since 1970, as a Unix clock reads it:
+// a test compares it with its own times.
+long long UnixMilliseconds() {
+    FILETIME now{};
+    GetSystemTimePreciseAsFileTime(&now);
+    const long long ticks = (static_cast<long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    constexpr long long ticksFrom1601To1970 = 116444736000000000LL;
+    return (ticks - ticksFrom1601To1970) / 10000;
+}
+
+// The first window captioned PREFIX, looked for every 10 ms until it comes
+// or `bound` has passed: pings may then start at the window's first moment.
+HWND AwaitWindow(const std::wstring& prefix, std::chrono::steady_clock::duration bound) {
+    const auto ends = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+        const std::vector<HWND> windows = TopLevelWindows(prefix);
+        if (!windows.empty()) return windows.front();
+        if (std::chrono::steady_clock::now() >= ends) return nullptr;
+        Sleep(10);
+    }
 }
 
 // WM_NULL does nothing but shows that the window's thread takes its
@@ -452,23 +465,33 @@ long long WholeMilliseconds(std::chrono::steady_clock::duration span) {
 // pace. SMTO_BLOCK would only stop this thread answering messages sent to
 // its own windows while it waits; it has none. SMTO_ERRORONEXIT: a window
 // that goes away while a ping waits ends the wait.
-int MeasureResponsiveness(const std::wstring& prefix, const std::wstring& seconds) {
+// The longest gap is what a user sees of a freeze: the span between two
+// answers (the start and the end of the pings counting as answers), which
+// a slow answer and the time-outs around it add up to.
+int MeasureResponsiveness(const std::wstring& prefix, const std::wstring& seconds, const std::wstring& wait) {
     using Clock = std::chrono::steady_clock;
     constexpr auto interval = std::chrono::milliseconds(50);
     constexpr UINT answerTimeoutMs = 100;
-    const HWND window = WindowCaptioned(prefix);
+    const auto waitStarted = Clock::now();
+    const HWND window = AwaitWindow(prefix, std::chrono::seconds(std::wcstoul(wait.c_str(), nullptr, 10)));
     if (!window) return 1;
-    const auto ends = Clock::now() + std::chrono::seconds(std::wcstoul(seconds.c_str(), nullptr, 10));
+    const long long foundAt = UnixMilliseconds();
+    const auto started = Clock::now();
+    const auto ends = started + std::chrono::seconds(std::wcstoul(seconds.c_str(), nullptr, 10));
     long answers = 0, timeouts = 0;
-    Clock::duration longest{};
-    for (auto next = Clock::now(); next < ends; next += interval) {
+    Clock::duration longest{}, longestGap{};
+    auto lastAnswer = started;
+    for (auto next = started; next < ends; next += interval) {
         const auto sent = Clock::now();
         DWORD_PTR ignored = 0;
         SetLastError(ERROR_SUCCESS);
         if (SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_ERRORONEXIT, answerTimeoutMs,
                                 &ignored)) {
+            const auto answered = Clock::now();
             ++answers;
-            longest = std::max(longest, Clock::now() - sent);
+            longest = std::max(longest, answered - sent);
+            longestGap = std::max(longestGap, answered - lastAnswer);
+            lastAnswer = answered;
         } else if (!IsWindow(window)) {
             std::fprintf(stderr, "orvane-probe: the window went away\n");
             return 1;
@@ -481,7 +504,10 @@ int MeasureResponsiveness(const std::wstring& prefix, const std::wstring& second
         else
             next = now - interval;  // late: the next ping goes now, and the pace starts again from it
     }
-    std::printf("answers=%ld timeouts=%ld longest_ms=%lld\n", answers, timeouts, WholeMilliseconds(longest));
+    longestGap = std::max(longestGap, Clock::now() - lastAnswer);
+    std::printf("answers=%ld timeouts=%ld longest_ms=%lld longest_gap_ms=%lld waited_ms=%lld found_at_ms=%lld\n",
+                answers, timeouts, WholeMilliseconds(longest), WholeMilliseconds(longestGap),
+                WholeMilliseconds(started - waitStarted), foundAt);
     return 0;
 }
 
@@ -561,13 +587,14 @@ int main() {
     if (args.size() == 4 && args[0] == L"settext") return SetText(args[1], args[2], args[3]);
     if (args.size() == 2 && args[0] == L"hotkeys") return ListHotKeyCodes(args[1]);
     if (args.size() == 3 && args[0] == L"keylog") return LogKeys(args[1], args[2]);
-    if (args.size() == 3 && args[0] == L"responsive") return MeasureResponsiveness(args[1], args[2]);
+    if ((args.size() == 3 || args.size() == 4) && args[0] == L"responsive")
+        return MeasureResponsiveness(args[1], args[2], args.size() == 4 ? args[3] : L"60");
     std::fprintf(stderr,
                  "usage: orvane-probe DESKTOP windows|texts PREFIX | DESKTOP click|help PREFIX TEXT | DESKTOP labels\n"
                  "       orvane-probe DESKTOP screen [WxH] | DESKTOP resume PREFIX | DESKTOP taskbar-created\n"
                  "       orvane-probe DESKTOP desktop-colour [BBGGRR] | DESKTOP monitors\n"
                  "       orvane-probe DESKTOP monitor-wallpapers | DESKTOP display-changed\n"
                  "       orvane-probe DESKTOP hotkeys PREFIX | - keylog FILE SECONDS\n"
-                 "       orvane-probe DESKTOP responsive PREFIX SECONDS\n");
+                 "       orvane-probe DESKTOP responsive PREFIX SECONDS [WAIT]\n");
     return 2;
 }
