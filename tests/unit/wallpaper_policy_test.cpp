@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,8 @@ const std::vector<PolicyCase> kCases = {
      },
      ""},
 };
+
+void PrintTo(const PolicyCase& c, std::ostream* os) { *os << c.name; }
 
 class WallpaperPolicy : public ::testing::TestWithParam<PolicyCase> {};
 
