@@ -24,8 +24,10 @@ struct PolicyCase {
     std::string inForce;  // "" for none
 };
 
-const std::string kUserForbids = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\ActiveDesktop\\NoChangingWallPaper";
-const std::string kMachineForbids = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\ActiveDesktop\\NoChangingWallPaper";
+const std::string kUserForbids =
+    "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\ActiveDesktop\\NoChangingWallPaper";
+const std::string kMachineForbids =
+    "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\ActiveDesktop\\NoChangingWallPaper";
 const std::string kUserFixes = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\System\\Wallpaper";
 const std::string kMachineFixes = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\System\\Wallpaper";
 
@@ -37,19 +39,23 @@ const std::vector<PolicyCase> kCases = {
          r.AddKey(kMachine, kSystemPolicyKeyPath);
      },
      ""},
-    {"UserForbidsChanges", [](InMemoryRegistry& r) { r.PutDword(kUser, kActiveDesktopPolicyKeyPath, "NoChangingWallPaper", 1); },
+    {"UserForbidsChanges",
+     [](InMemoryRegistry& r) { r.PutDword(kUser, kActiveDesktopPolicyKeyPath, "NoChangingWallPaper", 1); },
      kUserForbids},
     {"MachineForbidsChanges",
      [](InMemoryRegistry& r) { r.PutDword(kMachine, kActiveDesktopPolicyKeyPath, "NoChangingWallPaper", 1); },
      kMachineForbids},
-    {"NamesIgnoreCase", [](InMemoryRegistry& r) { r.PutDword(kUser, kActiveDesktopPolicyKeyPath, "nochangingwallpaper", 1); },
+    {"NamesIgnoreCase",
+     [](InMemoryRegistry& r) { r.PutDword(kUser, kActiveDesktopPolicyKeyPath, "nochangingwallpaper", 1); },
      kUserForbids},
     {"ChangesAllowedByZero",
      [](InMemoryRegistry& r) { r.PutDword(kUser, kActiveDesktopPolicyKeyPath, "NoChangingWallPaper", 0); }, ""},
     {"ForbiddingAsAStringIsNoPolicy",
      [](InMemoryRegistry& r) { r.PutString(kMachine, kActiveDesktopPolicyKeyPath, "NoChangingWallPaper", "1"); }, ""},
     {"ForbiddingAsBinaryIsNoPolicy",
-     [](InMemoryRegistry& r) { r.PutBinary(kUser, kActiveDesktopPolicyKeyPath, "NoChangingWallPaper", {1, 0, 0, 0}); },
+     [](InMemoryRegistry& r) {
+         r.PutBinary(kUser, kActiveDesktopPolicyKeyPath, "NoChangingWallPaper", {1, 0, 0, 0});
+     },
      ""},
     {"UserFixesWallpaper",
      [](InMemoryRegistry& r) { r.PutString(kUser, kSystemPolicyKeyPath, "Wallpaper", "C:\\Corp\\wallpaper.jpg"); },
@@ -59,7 +65,8 @@ const std::vector<PolicyCase> kCases = {
      kMachineFixes},
     {"FixedToNoWallpaper", [](InMemoryRegistry& r) { r.PutString(kUser, kSystemPolicyKeyPath, "Wallpaper", ""); },
      kUserFixes},
-    {"FixingAsADwordIsNoPolicy", [](InMemoryRegistry& r) { r.PutDword(kUser, kSystemPolicyKeyPath, "Wallpaper", 1); }, ""},
+    {"FixingAsADwordIsNoPolicy", [](InMemoryRegistry& r) { r.PutDword(kUser, kSystemPolicyKeyPath, "Wallpaper", 1); },
+     ""},
     {"StyleAloneFixesOnlyTheLayout",
      [](InMemoryRegistry& r) {
          r.PutString(kUser, kSystemPolicyKeyPath, "WallpaperStyle", "2");

@@ -9,21 +9,13 @@
 #include <vector>
 
 #include "desktop/wallpaper_policy.h"
+#include "fakes/counted_balloons.h"
 #include "support/main_window_fixture.h"
-#include "ui/notify_icon.h"
 
 namespace orvane {
 namespace {
 
 constexpr const char* kSetByOrganisation = "The wallpaper is set by your organisation";
-
-class Balloons : public NotifyIconPeer {
-public:
-    void Update(const NotifyIcon&) override {}
-    void Animate(const NotifyIcon&, bool) override {}
-    void ShowBalloon(const std::string&, const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
 
 struct Policy {
     const char* name;
@@ -34,8 +26,12 @@ struct Policy {
 
 const std::vector<Policy> kPolicies = {
     {"UserForbidsChanges", RegistryRoot::CurrentUser,
-     [](InMemoryRegistry& r, RegistryRoot root) { r.PutDword(root, kActiveDesktopPolicyKeyPath, "NoChangingWallPaper", 1); },
-     [](InMemoryRegistry& r, RegistryRoot root) { r.Remove(root, kActiveDesktopPolicyKeyPath, "NoChangingWallPaper"); }},
+     [](InMemoryRegistry& r, RegistryRoot root) {
+         r.PutDword(root, kActiveDesktopPolicyKeyPath, "NoChangingWallPaper", 1);
+     },
+     [](InMemoryRegistry& r, RegistryRoot root) {
+         r.Remove(root, kActiveDesktopPolicyKeyPath, "NoChangingWallPaper");
+     }},
     {"MachineFixesWallpaper", RegistryRoot::LocalMachine,
      [](InMemoryRegistry& r, RegistryRoot root) {
          r.PutString(root, kSystemPolicyKeyPath, "Wallpaper", "C:\\Corp\\wallpaper.bmp");
@@ -73,7 +69,7 @@ protected:
         form.ChoosePicture(b);
         form.ShowPreviousWallpaper();
     }
-    Balloons balloons;
+    CountedBalloons balloons;
     std::string a, b;
 };
 
