@@ -11,6 +11,7 @@
 #include "app/change/change_values.h"
 #include "app/change/cycle_and_history.h"
 #include "app/change/desktop_wallpaper.h"
+#include "app/change/wallpaper_refusal.h"
 #include "app/platform_services.h"
 #include "app/settings.h"
 #include "app/stored/stored_option.h"
@@ -249,6 +250,10 @@ public:
     // WM_SETTINGCHANGE for the wallpaper (SPI_SETDESKWALLPAPER): whoever
     // changed it, the per-monitor object is asked again.
     void WallpaperSettingChanged();
+    // WM_SETTINGCHANGE of any kind (a policy refresh sends "Policy") or
+    // WM_WTSSESSION_CHANGE: whether the wallpaper may be changed is looked
+    // at again; `wallpaperSetting` for SPI_SETDESKWALLPAPER.
+    void SettingOrSessionChanged(bool wallpaperSetting);
     // The wallpaper prepared at the end of the last session, shown once
     // when the desktop may still show an older copy.
     void ShowWallpaperPreparedForSession();
@@ -321,6 +326,8 @@ private:
     void ComposeAside(std::function<void()> work, std::function<bool()> next);
     void RunChangeStep(uint64_t generation, std::exception_ptr error);
     void FinishChange(bool shown);
+    // The system refused the change's file: an error of the change.
+    [[noreturn]] void ThrowWallpaperRefused() const;
     // Starts the download's bound when the change reads a cloud placeholder.
     void BoundDownloads(const std::vector<std::string>& pictures);
     // At the tray icon: the picture could not be had, the wallpaper stays.
@@ -338,6 +345,10 @@ private:
     // An automatic change: its error is reported once, not again at every
     // later change that fails the same way.
     void RunAutomaticChange(const std::function<void()>& change);
+    // True while a policy fixes or forbids the wallpaper: no change is
+    // composed. Said at the tray icon's tip and once in a balloon when it
+    // starts, the tip given back when it ends.
+    bool WallpaperRefused();
     // True when automatic work must wait for the user's full-screen work;
     // the wait is then started.
     bool WaitsForFullScreenWork();
@@ -430,6 +441,8 @@ private:
     // once.
     std::string changeDownload_;
     bool downloadStopTold_ = false;
+    // What the last look at the policies and the session found.
+    WallpaperRefusal wallpaperRefusal_;
     // Inside RunAutomaticChange, whose errors are told once.
     bool insideAutomaticChange_ = false;
     // The change asked for during another, and whether it is a picture

@@ -157,7 +157,7 @@ void TFormMain::ComposeSpan(const std::vector<Monitor>& monitors, const std::vec
         [this, applyNow, composed] {
             desktopWallpaper.MonitorFilesNoLongerShown();
             desktopWallpaper.RegisterSpan();
-            if (applyNow) desktopWallpaper.ShowFile(state.wallpaperBmpPath);
+            if (applyNow && !desktopWallpaper.ShowFile(state.wallpaperBmpPath)) ThrowWallpaperRefused();
             composed();
             return true;
         });
@@ -177,7 +177,7 @@ void TFormMain::RecordMonitorPictures(const std::vector<Monitor>& monitors,
 // A picture chosen during a change is shown once it has ended, the menu
 // marking the picture shown meanwhile.
 void TFormMain::ChoosePicture(const std::string& path) {
-    if (ChangesHeldByBox() || KeptForAfterChange([this, path] { ChoosePicture(path); }, true)) {
+    if (ChangesHeldByBox() || WallpaperRefused() || KeptForAfterChange([this, path] { ChoosePicture(path); }, true)) {
         RebuildTrayMenu();
         return;
     }

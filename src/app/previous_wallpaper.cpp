@@ -29,7 +29,8 @@ void TFormMain::RememberReplacedWallpaper(const std::vector<std::string>& replac
 // Wallpapers whose pictures are all gone are passed over, as are those
 // that can no longer be read.
 void TFormMain::ShowPreviousWallpaper() {
-    if (ChangesHeldByBox() || KeptForAfterChange([this] { ShowPreviousWallpaper(); }, false)) return;
+    if (ChangesHeldByBox() || WallpaperRefused() || KeptForAfterChange([this] { ShowPreviousWallpaper(); }, false))
+        return;
     StepBackThroughHistory();
 }
 

@@ -104,6 +104,13 @@ bool TFormMain::DesktopShowsOurWallpaper() { return desktopWallpaper.ShowsOurWal
 
 void TFormMain::WallpaperSettingChanged() { desktopWallpaper.ForgetMonitorFilesAnswer(); }
 
+// Any setting: a policy written by hand sends none of its own, and the
+// look costs a few registry reads.
+void TFormMain::SettingOrSessionChanged(bool wallpaperSetting) {
+    if (wallpaperSetting) WallpaperSettingChanged();
+    WallpaperRefused();
+}
+
 // After a resume the desktop may come back without its wallpaper, and a
 // restarted Explorer makes a new icon list view in its default colours:
 // the file and the labels are applied again as they are, nothing composed.

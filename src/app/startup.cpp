@@ -89,6 +89,7 @@ void TFormMain::ShowTrayIcon() {
     if (NotifyIcon.Active()) return;
     NotifyIcon.SetActive(true);
     NotifyIcon.SetHint(texts.Text(TextId::TrayIconHint));
+    WallpaperRefused();
 }
 
 // No settings key yet: this user starts the program for the first time. A

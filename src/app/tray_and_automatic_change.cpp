@@ -14,6 +14,7 @@
 #include "ui/access_keys.h"
 #include "app/minutes.h"
 #include "app/tray_menu_layout.h"
+#include "base/paths.h"
 
 namespace orvane {
 
@@ -81,6 +82,20 @@ void TFormMain::RunAutomaticChange(const std::function<void()>& change) {
         state.lastAutomaticError = error.what();
         throw;
     }
+}
+
+bool TFormMain::WallpaperRefused() {
+    switch (wallpaperRefusal_.Look(platform.registry, platform.display, platform.log)) {
+    case WallpaperRefusal::Turn::Refused:
+        NotifyIcon.SetHint(texts.Text(TextId::WallpaperSetByOrganisation));
+        NotifyIcon.ShowBalloon(texts.Text(TextId::WallpaperFixedTitle), texts.Text(TextId::WallpaperSetByOrganisation));
+        break;
+    case WallpaperRefusal::Turn::Allowed:
+        NotifyIcon.SetHint(state.imagePath.empty() ? texts.Text(TextId::TrayIconHint) : FileNamePart(state.imagePath));
+        break;
+    case WallpaperRefusal::Turn::Same: break;
+    }
+    return wallpaperRefusal_.Refused();
 }
 
 void TFormMain::CheckBoxChangeOnTimerClick() {

@@ -22,8 +22,9 @@
 
 namespace orvane {
 
+// Refused before the cycle is asked, which would pass its picture by.
 void TFormMain::ChangeToRandomWallpaper(int applyNow) {
-    if (state.imagePaths.empty()) return;
+    if (state.imagePaths.empty() || WallpaperRefused()) return;
     const std::vector<Monitor> monitors = platform.monitors.Monitors();
     if (monitors.size() > 1) {
         ChangeEveryMonitorAtRandom(monitors, applyNow != 0);
@@ -75,6 +76,7 @@ bool TFormMain::KeptForAfterChange(std::function<void()> trigger, bool chosenPic
 // handler. One change runs at a time: one asked for meanwhile by no
 // trigger of the user's waits for it, unless a trigger waits already.
 bool TFormMain::StartChange(ChangeDone done, const std::function<void()>& again) {
+    if (WallpaperRefused()) return false;
     if (state.changeInProgress) {
         if (!keptTrigger_) KeptForAfterChange(again, false);
         return false;
@@ -245,14 +247,21 @@ void TFormMain::SetWallpaper(const std::string& path, bool applyNow, ChangeDone 
         [this, composition, path, applyNow, options, screen, replaced, steppedBack] {
             ChangeResult result = ResultOf(options, {path}, screen.width, screen.height, *composition);
             *composition = Composition();
+            desktopWallpaper.Register(result.tiled);
+            if (applyNow && !desktopWallpaper.Refresh(result.tiled)) ThrowWallpaperRefused();
             ShowChangeResult(options, screen, result);
             ForgetMonitorPictures();
-            desktopWallpaper.Register(result.tiled);
-            if (applyNow) desktopWallpaper.Refresh(result.tiled);
             RememberReplacedWallpaper(replaced, steppedBack);
             FollowNewWallpaper(options, 1);
             return true;
         });
+}
+
+// The file is written and named in the desktop's values, but the desktop
+// shows what it showed: the change ends as failed, the picture not taken
+// as shown.
+void TFormMain::ThrowWallpaperRefused() const {
+    throw Error(Substituted(texts.Text(TextId::WallpaperRefusedBySystem), state.wallpaperBmpPath));
 }
 
 bool TFormMain::SetWallpaper(const std::string& path, bool applyNow) {

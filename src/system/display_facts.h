@@ -20,6 +20,10 @@ public:
     // The user is busy with a full-screen program, a Direct3D game or
     // presentation mode: automatic work that shows on screen waits.
     virtual bool FullScreenWorkRunning() = 0;
+    // The session is shown through Remote Desktop. Whether the client
+    // draws the wallpaper (its "Desktop background" experience) is not told
+    // to the programs of the session.
+    virtual bool RemoteSession() = 0;
 };
 
 }  // namespace orvane

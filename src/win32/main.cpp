@@ -53,7 +53,8 @@ orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form) {
             result = 0;
             return true;
         }
-        if (message == WM_SETTINGCHANGE && wParam == SPI_SETDESKWALLPAPER) form.WallpaperSettingChanged();
+        if (message == WM_SETTINGCHANGE || message == WM_WTSSESSION_CHANGE)
+            form.SettingOrSessionChanged(message == WM_SETTINGCHANGE && wParam == SPI_SETDESKWALLPAPER);
         if (message == orvane::QuitRequestMessage()) {
             form.EndSession(true, true);
             result = 1;

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "fakes/counted_balloons.h"
 #include "support/main_window_fixture.h"
 
 namespace orvane {
@@ -85,15 +86,6 @@ TEST_F(CloudPictures, EveryMonitorGetsAStoredPictureOfItsOwnAndAfterTheSameOneTo
     EXPECT_EQ(MonitorPictures()[0].picture, same);
     EXPECT_EQ(MonitorPictures()[1].picture, same == Picture('b') ? Picture('e') : Picture('b'));
 }
-
-// The balloons shown at the tray icon, each one counted.
-class CountedBalloons : public NotifyIconPeer {
-public:
-    void Update(const NotifyIcon&) override {}
-    void Animate(const NotifyIcon&, bool) override {}
-    void ShowBalloon(const std::string&, const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
 
 // The form showing a.bmp, then its changes held aside as a download
 // holds them.

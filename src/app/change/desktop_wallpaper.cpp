@@ -53,16 +53,20 @@ void DesktopWallpaper::ShowNone() {
 // which would otherwise bring an older picture back. Some shells implement
 // it only in part (ApplyChanges fails and refreshes nothing), so any refused
 // step falls back to the system parameter call, which every shell honours.
-void DesktopWallpaper::Refresh(bool tiled) {
-    if (ApplyThroughActiveDesktop(tiled)) return;
-    platform_.desktop.SetDeskWallpaper(wallpaperBmpPath_);
+bool DesktopWallpaper::Refresh(bool tiled) {
+    return ApplyThroughActiveDesktop(tiled) || platform_.desktop.SetDeskWallpaper(wallpaperBmpPath_);
 }
 
-void DesktopWallpaper::ShowFile(const std::string& path) { platform_.desktop.SetDeskWallpaper(path); }
+bool DesktopWallpaper::ShowFile(const std::string& path) { return platform_.desktop.SetDeskWallpaper(path); }
 
 // The system call is given the file by name: without one, Windows 8 and
 // later show their default wallpaper instead of the one in "WallPaper".
-void DesktopWallpaper::ShowValue() { platform_.desktop.SetDeskWallpaper(Value()); }
+// A refusal here changes nothing the program made: it is only written down.
+void DesktopWallpaper::ShowValue() {
+    const std::string value = Value();
+    if (!platform_.desktop.SetDeskWallpaper(value))
+        platform_.log.Write("The system refused to show the wallpaper again: \"" + value + "\"");
+}
 
 // A stalled shell is said once, not at every change while it stays so: the
 // system call shows the wallpaper all the same.

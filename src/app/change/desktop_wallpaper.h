@@ -38,10 +38,11 @@ public:
     void ShowNone();
 
     // The program's file on the desktop now, through the Active Desktop
-    // where the shell has one that takes it, else the system call.
-    void Refresh(bool tiled);
-    // The system call with this file ("" for none).
-    void ShowFile(const std::string& path);
+    // where the shell has one that takes it, else the system call. False
+    // when the system call refused it too.
+    bool Refresh(bool tiled);
+    // The system call with this file ("" for none); false when refused.
+    bool ShowFile(const std::string& path);
     // The file "WallPaper" names, laid out anew.
     void ShowValue();
 

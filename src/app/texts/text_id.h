@@ -86,6 +86,9 @@ enum class TextId {
     WrongTypedSettings = 78,
     NoPicturesInFolder = 79,
     NotActiveYet = 80,
+    WallpaperFixedTitle = 81,
+    WallpaperSetByOrganisation = 82,
+    WallpaperRefusedBySystem = 83,
 };
 
 }  // namespace orvane

@@ -165,6 +165,12 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "No pictures in this folder:\nchoose one with Browse..."},  // 79
     {"Cette fonction n'est pas encore active",
      "This function is not active yet"},  // 80
+    {"Papier peint imposé",
+     "Wallpaper fixed"},  // 81
+    {"Le fond d'écran est défini par votre organisation",
+     "The wallpaper is set by your organisation"},  // 82
+    {"Windows a refusé le papier peint « %1 » : le bureau reste tel qu'il était.",
+     "Windows refused the wallpaper \"%1\": the desktop stays as it was."},  // 83
 }};
 
 }  // namespace orvane

@@ -91,4 +91,8 @@ bool DisplayFactsWin32::FullScreenWorkRunning() {
     }
 }
 
+// SM_REMOTESESSION alone: a session with a RemoteFX virtual GPU may answer
+// 0, which only the log's note of a remote session misses.
+bool DisplayFactsWin32::RemoteSession() { return GetSystemMetrics(SM_REMOTESESSION) != 0; }
+
 }  // namespace orvane

@@ -11,6 +11,7 @@ public:
     int DisplayBits() override;
     std::pair<int, int> TrayMenuCellSize() override;
     bool FullScreenWorkRunning() override;
+    bool RemoteSession() override;
 };
 
 }  // namespace orvane

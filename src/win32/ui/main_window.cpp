@@ -1,6 +1,7 @@
 #include "win32/ui/main_window.h"
 
 #include <powrprof.h>
+#include <wtsapi32.h>
 
 #include <cstddef>
 #include <cstring>
@@ -124,6 +125,7 @@ void MainWindow::CreateFrame() {
     tooltips_ = std::make_unique<Tooltips>(window_, instance_);
     tooltips_->SetMaxWidth(scale_(kTooltipWidth));
     WatchSessionDisplay();
+    WatchSessionChanges();
 }
 
 // Machines with Modern Standby wake without a resume: the display of this
@@ -135,6 +137,16 @@ void MainWindow::WatchSessionDisplay() {
     displayNotification_.reset(
         RegisterPowerSettingNotification(window_, &kSessionDisplayStatus, DEVICE_NOTIFY_WINDOW_HANDLE));
 }
+
+// A connection or disconnection of Remote Desktop, a lock or unlock. The
+// registration fails while the Terminal Services are not started yet (a
+// program started with the session): the policies are read again before
+// every change all the same.
+void MainWindow::WatchSessionChanges() {
+    if (WTSRegisterSessionNotification(window_, NOTIFY_FOR_THIS_SESSION)) sessionNotifications_.reset(window_);
+}
+
+void MainWindow::EndSessionNotifications::operator()(HWND window) const { WTSUnRegisterSessionNotification(window); }
 
 void MainWindow::CreateControls() {
     const std::vector<Control*> order = CreationOrder(form_.Controls());
@@ -412,6 +424,7 @@ LRESULT MainWindow::OnGetDefaultId() const {
 
 void MainWindow::OnDestroy() {
     displayNotification_.reset();
+    sessionNotifications_.reset();
     Dispatch(events_.onDestroy);
     DetachFromForm();
 }

@@ -86,6 +86,7 @@ private:
     void OnActivate(WPARAM state);
     LRESULT OnGetDefaultId() const;
     void OnDestroy();
+    void WatchSessionChanges();
     void OnNcDestroy();
     LRESULT OtherMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -107,6 +108,11 @@ private:
     DpiScale scale_;
     SessionDisplayWatch sessionDisplay_;
     UnregisterPowerSettingNotificationPtr displayNotification_;
+    // WM_WTSSESSION_CHANGE for this session, while registered.
+    struct EndSessionNotifications {
+        void operator()(HWND window) const;
+    };
+    std::unique_ptr<HWND__, EndSessionNotifications> sessionNotifications_;
     DialogFonts fonts_;
     std::unique_ptr<Tooltips> tooltips_;
     std::vector<std::unique_ptr<ControlWindow>> controls_;  // in creation order

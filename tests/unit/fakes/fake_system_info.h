@@ -41,6 +41,7 @@ public:
     uint64_t milliseconds = 1000;
     uint64_t millisecondsPerCall = 0;
     bool fullScreenWorkRunning = false;
+    bool remoteSession = false;
     std::vector<std::string> networkPrefixes{"\\\\"};
     bool desktopCopyPredates = true;
 
@@ -103,6 +104,7 @@ public:
     uint64_t ClockTicks() override { return clockTicks; }
     uint64_t Milliseconds() override { return milliseconds += millisecondsPerCall; }
     bool FullScreenWorkRunning() override { return fullScreenWorkRunning; }
+    bool RemoteSession() override { return remoteSession; }
     bool IsNetworkPath(const std::string& path) override {
         for (const std::string& prefix : networkPrefixes)
             if (path.rfind(prefix, 0) == 0) return true;
