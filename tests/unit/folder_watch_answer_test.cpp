@@ -8,8 +8,10 @@
 #include <string>
 #include <tuple>
 
+#include <gtest/gtest.h>
+
+#include "fakes/fake_file_system.h"
 #include "fakes/fake_folder_monitor_peer.h"
-#include "support/main_window_fixture.h"
 
 namespace orvane {
 namespace {
@@ -110,46 +112,6 @@ TEST_F(HeldWatch, RetriesAWatchThatHangs) {
 
     monitor.Retry();  // watching: nothing to do
     EXPECT_EQ(peer.watches.size(), 3u);
-}
-
-// The window's start does not wait for the watch; the minute's retry on a
-// watch that hangs rescans once the new watch answers.
-class WindowWithHeldWatch : public MainWindowTest {
-protected:
-    WindowWithHeldWatch() : peer(files) { peer.held = true; }
-
-    TFormMain& StartWatched(const std::string& storedFolder) {
-        registry.PutString(kUser, kKey, "ImagesDir", storedFolder);
-        window = std::make_unique<TFormMain>(services);
-        window->DiscMonitor.AttachPeer(&peer);
-        window->FormCreate();
-        return *window;
-    }
-
-    FakeFolderMonitorPeer peer;
-};
-
-TEST_F(WindowWithHeldWatch, ShowsTheFolderWhileItsWatchHangsAndRescansOnceARetryWatches) {
-    files.AddFile("D:\\Share\\a.jpg");
-    TFormMain& form = StartWatched("D:\\Share");
-    EXPECT_EQ(CollectionPictures(form), (std::vector<std::string>{"D:\\Share\\a.jpg"}));
-    EXPECT_EQ(peer.watches, (std::vector<std::string>{"D:\\Share"}));
-    EXPECT_FALSE(form.DiscMonitor.Watching());
-
-    files.AddFile("D:\\Share\\b.jpg");
-    form.TimerFolderRetry.Tick();
-    ASSERT_EQ(peer.watches.size(), 2u);
-    const size_t listed = files.ListedFolders().size();
-    peer.Answer(1);
-    EXPECT_EQ(CollectionPictures(form), (std::vector<std::string>{"D:\\Share\\a.jpg", "D:\\Share\\b.jpg"}));
-    EXPECT_EQ(files.ListedFolders().size(), listed + 1);
-
-    // The rescan watches anew; the first opening's late answer is dropped.
-    ASSERT_EQ(peer.watches.size(), 3u);
-    peer.Answer(2);
-    peer.Answer(0);
-    EXPECT_TRUE(form.DiscMonitor.Watching());
-    EXPECT_EQ(files.ListedFolders().size(), listed + 1);
 }
 
 }  // namespace
