@@ -3,9 +3,9 @@
 # program under Wine as a standard user: the picture folder is a slow file
 # system (slowfs) mapped as drive N:, whose lookups of names take 1.5 s
 # while the program watches it anew (the subfolders box clicked). Opening
-# the watch waits for them on the watch's own thread: the window answers
-# the probe's pings all along, and the pictures are counted again once the
-# share is quick again.
+# the watch waits for them on the watch's own thread; the pings the window
+# answers meanwhile are shown as a figure, and the pictures are counted
+# again once the share is quick again.
 # harness: own
 #
 # usage: slow_watch_test.sh BUILD_NATIVE BUILD_WINDOWS
@@ -48,8 +48,9 @@ read -r left top right bottom <<<"${subfolders_box:-0 0 0 0}"
 # Every Wine process started while the share is slow looks it up many
 # times: the pings are started before, the box clicked with the X mouse.
 # Each blocked second of the window's thread costs about ten pings (each
-# waits 100 ms, the next goes at once); the watch opened on the window's
-# thread would block it two lookups at least, 3 s.
+# waits 100 ms, the next goes at once). A figure, not a check: Wine's server
+# itself looks the folder up for the watch, and every Wine process, the
+# probe's included, waits for it meanwhile.
 probe responsive "Orvane " 25 >"$HARNESS_DIR/pings" 2>&1 &
 pinger=$!
 sleep 3  # the probe's own start, before the share slows down
@@ -57,11 +58,8 @@ slowfs_delay "$delays" getattr 1500
 xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
 wait "$pinger" || true
 pings=$(cat "$HARNESS_DIR/pings")
-echo "lookups of 1.5 s, pings of the 20 s from the click on the subfolders box: ${pings:-no answer}"
-[[ $pings =~ answers=([0-9]+)\ timeouts=([0-9]+) ]] || pings="answers=0 timeouts=999"
-[[ $pings =~ answers=([0-9]+)\ timeouts=([0-9]+) ]]
-check "the window answers its pings while the watch opens (less than 1.5 s of timeouts)" \
-  eval "((${BASH_REMATCH[2]} < 15))"
+echo "lookups of 1.5 s, pings of the 25 s around the click on the subfolders box: ${pings:-no answer}"
+check "the window answered pings" eval '[[ $pings =~ ^answers=[1-9] ]]'
 
 slowfs_delay "$delays" getattr 0
 check "the click checked the subfolders box" harness_poll 30 setting_is CheckBoxIncSubFolders 0x1
