@@ -109,5 +109,31 @@ TEST_F(FolderAvailability, RescansOnceWhenALostWatchCanStartAgain) {
     EXPECT_TRUE(form.DiscMonitor.Watching());
 }
 
+// The window's start does not wait for the watch; the minute's retry on a
+// watch that hangs rescans once the new watch answers.
+TEST_F(FolderAvailability, ShowsTheFolderWhileItsWatchHangsAndRescansOnceARetryWatches) {
+    peer.held = true;
+    files.AddFile("D:\\Share\\a.jpg");
+    TFormMain& form = StartWatched("D:\\Share");
+    EXPECT_EQ(CollectionPictures(form), (std::vector<std::string>{"D:\\Share\\a.jpg"}));
+    EXPECT_EQ(peer.watches, (std::vector<std::string>{"D:\\Share"}));
+    EXPECT_FALSE(form.DiscMonitor.Watching());
+
+    files.AddFile("D:\\Share\\b.jpg");
+    form.TimerFolderRetry.Tick();
+    ASSERT_EQ(peer.watches.size(), 2u);
+    const size_t listed = files.ListedFolders().size();
+    peer.Answer(1);
+    EXPECT_EQ(CollectionPictures(form), (std::vector<std::string>{"D:\\Share\\a.jpg", "D:\\Share\\b.jpg"}));
+    EXPECT_EQ(files.ListedFolders().size(), listed + 1);
+
+    // The rescan watches anew; the first opening's late answer is dropped.
+    ASSERT_EQ(peer.watches.size(), 3u);
+    peer.Answer(2);
+    peer.Answer(0);
+    EXPECT_TRUE(form.DiscMonitor.Watching());
+    EXPECT_EQ(files.ListedFolders().size(), listed + 1);
+}
+
 }  // namespace
 }  // namespace orvane

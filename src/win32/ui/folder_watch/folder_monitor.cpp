@@ -2,14 +2,14 @@
 
 #include <dbt.h>
 
-#include "win32/base/long_paths.h"
+#include <utility>
 
 namespace orvane {
 namespace {
 
 constexpr UINT kChangeMessage = WM_APP + 2;
 constexpr UINT kLostMessage = WM_APP + 3;
-constexpr DWORD kLongestWatchOpeningMs = 2000;
+constexpr UINT kAnswerMessage = WM_APP + 4;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ FolderMonitorWin32::FolderMonitorWin32(FolderMonitor& monitor, ReportErrorFuncti
     : monitor_(monitor),
       reportError_(std::move(reportError)),
       window_([this](UINT message, WPARAM wParam, LPARAM lParam) { return HandleMessage(message, wParam, lParam); }),
-      watch_(window_.Handle(), kChangeMessage, kLostMessage) {
+      watch_(window_.Handle(), kAnswerMessage, kChangeMessage, kLostMessage) {
     try {
         monitor_.AttachPeer(this);
         if (monitor_.Active()) monitor_.SetActive(true);
@@ -32,26 +32,32 @@ FolderMonitorWin32::~FolderMonitorWin32() {
     ++generation_;  // a change on its way is stale now
 }
 
-bool FolderMonitorWin32::Watch(const std::string& directory, bool subTree) {
+void FolderMonitorWin32::Watch(const std::string& directory, bool subTree, WatchAnswer answer) {
     ForgetDevice();
-    const bool watching = watch_.Watch(++generation_, directory, subTree, kLongestWatchOpeningMs);
-    if (watching) WatchForRemoval(directory);
-    return watching;
+    answer_ = std::move(answer);
+    watch_.Watch(++generation_, directory, subTree);
 }
 
 void FolderMonitorWin32::Suspend() {
     ForgetDevice();
+    answer_ = nullptr;
     watch_.Stop(++generation_);
 }
 
-// A folder on a drive that cannot tell (a network share) is watched all
-// the same, without the removal events.
-void FolderMonitorWin32::WatchForRemoval(const std::string& directory) {
-    const HANDLE opened = CreateFileW(SystemPath(directory).c_str(), FILE_READ_ATTRIBUTES,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (opened == INVALID_HANDLE_VALUE) return;
-    CloseHandlePtr folder(opened);
+// The answer left by an older generation is taken all the same, so that
+// its folder's handle is closed and its drive may go.
+void FolderMonitorWin32::TakeAnswer() {
+    std::optional<FolderWatchThread::Answer> answer = watch_.TakeAnswer();
+    if (!answer || answer->generation != generation_ || !answer_) return;
+    if (answer->watching) WatchForRemoval(std::move(answer->folder));
+    WatchAnswer answerNow = std::exchange(answer_, nullptr);
+    CallReportingErrors(reportError_, [&] { answerNow(answer->watching); });
+}
+
+// The folder's handle must stay open while it is registered: the removal
+// events ask for it to be closed.
+void FolderMonitorWin32::WatchForRemoval(CloseHandlePtr folder) {
+    if (!folder) return;
     DEV_BROADCAST_HANDLE filter{};
     filter.dbch_size = sizeof filter;
     filter.dbch_devicetype = DBT_DEVTYP_HANDLE;
@@ -69,6 +75,9 @@ void FolderMonitorWin32::ForgetDevice() {
 
 std::optional<LRESULT> FolderMonitorWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case kAnswerMessage:
+        TakeAnswer();
+        return 0;
     case kChangeMessage:
         if (uint64_t(wParam) == generation_) CallReportingErrors(reportError_, [this] { monitor_.Changed(); });
         return 0;

@@ -19,14 +19,15 @@ namespace orvane {
 //
 // A FolderWatchThread opens, waits on and closes the notification. Watch
 // and Suspend run on the user-interface thread and number each watch with a
-// new generation; a change posted for an older generation than the current
-// one is dropped here, so changes made before a watch started are never
-// reported.
+// new generation; an answer or a change posted for an older generation than
+// the current one is dropped here, so changes made before a watch started
+// are never reported.
 //
 // On a network share that does not answer, opening a watch waits for the
 // network's timeout (tens of seconds), which the user-interface thread must
-// not: it waits two seconds for the thread's answer; a share that takes
-// longer counts as away, and the watch is tried again later.
+// not: Watch only gives the order, and the thread's answer comes back as a
+// message. An opening that never answers leaves the monitor without a
+// watch, and its retries order one again.
 //
 // A watch that ends on its own tells the monitor (FolderMonitor::Lost),
 // which tries it again later: the thread's wait or re-arm failed (a network
@@ -46,11 +47,12 @@ public:
     FolderMonitorWin32(const FolderMonitorWin32&) = delete;
     FolderMonitorWin32& operator=(const FolderMonitorWin32&) = delete;
 
-    bool Watch(const std::string& directory, bool subTree) override;
+    void Watch(const std::string& directory, bool subTree, WatchAnswer answer) override;
     void Suspend() override;
 
 private:
-    void WatchForRemoval(const std::string& directory);
+    void TakeAnswer();
+    void WatchForRemoval(CloseHandlePtr folder);
     void ForgetDevice();
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     std::optional<LRESULT> DeviceChange(WPARAM event, LPARAM data);
@@ -58,6 +60,7 @@ private:
     FolderMonitor& monitor_;
     ReportErrorFunction reportError_;
     uint64_t generation_ = 0;
+    WatchAnswer answer_;  // owed for the current generation
     HiddenWindow window_;
     // The watched folder, opened for the device's removal events; both
     // null when there is no watch or the drive is being removed.

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <utility>
 
-#include "win32/base/handles.h"
 #include "win32/base/long_paths.h"
 
 namespace orvane {
@@ -33,6 +31,18 @@ FindCloseChangeNotificationPtr OpenChangeNotification(const std::string& directo
     return FindCloseChangeNotificationPtr(notification);
 }
 
+// The folder's own handle, registered by the window for its drive's removal
+// events; a folder on a drive that cannot tell (a network share) is watched
+// all the same, without them. Handles belong to the process, so the window's
+// thread may register and close one opened here.
+CloseHandlePtr OpenFolderForRemoval(const std::string& directory) {
+    const HANDLE opened = CreateFileW(SystemPath(directory).c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) return {};
+    return CloseHandlePtr(opened);
+}
+
 struct Order {
     uint64_t generation = 0;
     std::optional<std::string> directory;  // nothing: watch nothing
@@ -42,30 +52,37 @@ struct Order {
 }  // namespace
 
 struct FolderWatchThread::Shared {
-    Shared(HWND window, UINT changeMessage, UINT lostMessage)
-        : window(window), changeMessage(changeMessage), lostMessage(lostMessage) {}
+    Shared(HWND window, UINT answerMessage, UINT changeMessage, UINT lostMessage)
+        : window(window), answerMessage(answerMessage), changeMessage(changeMessage), lostMessage(lostMessage) {}
+
+    // Replaces the order not taken yet; an opening under way for an older
+    // one is dropped when it ends. Call with lock held.
+    void Give(Order next) {
+        latestGeneration = next.generation;
+        order = std::move(next);
+    }
 
     const HWND window;
+    const UINT answerMessage;
     const UINT changeMessage;
     const UINT lostMessage;
-    const CloseHandlePtr wake = CreateEventHandle(EventReset::Automatic);      // an order waits
-    const CloseHandlePtr answered = CreateEventHandle(EventReset::Automatic);  // an opening ended
-    const CloseHandlePtr taken = CreateEventHandle(EventReset::Automatic);     // an order was carried out
-    const CloseHandlePtr finished = CreateEventHandle(EventReset::Manual);     // the thread sends no more
+    const CloseHandlePtr wake = CreateEventHandle(EventReset::Automatic);   // an order waits
+    const CloseHandlePtr taken = CreateEventHandle(EventReset::Automatic);  // an order was carried out
+    const CloseHandlePtr finished = CreateEventHandle(EventReset::Manual);  // the thread sends no more
 
     std::mutex lock;
     // Guarded by lock:
     std::optional<Order> order;
+    uint64_t latestGeneration = 0;  // of the last order given
     bool quit = false;
-    bool opening = false;              // the thread is inside an opening
-    uint64_t answeredGeneration = 0;   // the last opening answered
-    bool opened = false;               // and its answer
-    uint64_t abandonedGeneration = 0;  // an opening nobody waits for any more
+    bool opening = false;  // the thread is inside an opening
+    std::optional<Answer> answer;
 };
 
 namespace {
 
 using Shared = FolderWatchThread::Shared;
+using Answer = FolderWatchThread::Answer;
 
 std::optional<Order> TakeOrder(Shared& shared, bool& quit) {
     const std::lock_guard<std::mutex> guard(shared.lock);
@@ -75,17 +92,22 @@ std::optional<Order> TakeOrder(Shared& shared, bool& quit) {
     return order;
 }
 
-// The opening's answer goes to the waiting user-interface thread, or is
-// dropped when that thread gave up waiting or its owner is gone.
+// The opening's answer goes to the window, or is dropped when a newer order
+// came meanwhile or the owner is gone. The handles of a dropped opening, and
+// of an answer never taken, are closed outside the lock: on a share that
+// hangs, closing may wait too.
 FindCloseChangeNotificationPtr Open(Shared& shared, const Order& order) {
-    FindCloseChangeNotificationPtr opened = OpenChangeNotification(*order.directory, order.subTree);
-    const std::lock_guard<std::mutex> guard(shared.lock);
-    shared.opening = false;
-    if (shared.quit || shared.abandonedGeneration == order.generation) return {};
-    shared.answeredGeneration = order.generation;
-    shared.opened = opened != nullptr;
-    SetEvent(shared.answered.get());
-    return opened;
+    FindCloseChangeNotificationPtr notification = OpenChangeNotification(*order.directory, order.subTree);
+    CloseHandlePtr folder = notification ? OpenFolderForRemoval(*order.directory) : CloseHandlePtr();
+    std::optional<Answer> replaced;
+    {
+        const std::lock_guard<std::mutex> guard(shared.lock);
+        shared.opening = false;
+        if (shared.quit || shared.latestGeneration != order.generation) return {};
+        replaced = std::exchange(shared.answer, Answer{order.generation, notification != nullptr, std::move(folder)});
+    }
+    PostMessageW(shared.window, shared.answerMessage, WPARAM(order.generation), 0);
+    return notification;
 }
 
 enum class Burst { Quiet, Ordered, Ended };
@@ -146,17 +168,19 @@ void Run(const std::shared_ptr<Shared>& shared) {
 
 }  // namespace
 
-FolderWatchThread::FolderWatchThread(HWND window, UINT changeMessage, UINT lostMessage)
-    : shared_(std::make_shared<Shared>(window, changeMessage, lostMessage)) {
+FolderWatchThread::FolderWatchThread(HWND window, UINT answerMessage, UINT changeMessage, UINT lostMessage)
+    : shared_(std::make_shared<Shared>(window, answerMessage, changeMessage, lostMessage)) {
     std::thread([shared = shared_] { Run(shared); }).detach();
 }
 
 FolderWatchThread::~FolderWatchThread() {
     bool hangs = false;
+    std::optional<Answer> untaken;
     {
         const std::lock_guard<std::mutex> guard(shared_->lock);
         shared_->quit = true;
         shared_->order.reset();
+        untaken = std::exchange(shared_->answer, std::nullopt);
         hangs = shared_->opening;
     }
     SetEvent(shared_->wake.get());
@@ -164,38 +188,23 @@ FolderWatchThread::~FolderWatchThread() {
     if (!hangs) WaitForSingleObject(shared_->finished.get(), INFINITE);
 }
 
-bool FolderWatchThread::Watch(uint64_t generation, const std::string& directory, bool subTree, DWORD limitMs) {
+void FolderWatchThread::Watch(uint64_t generation, const std::string& directory, bool subTree) {
     {
         const std::lock_guard<std::mutex> guard(shared_->lock);
-        if (shared_->opening) {
-            // The share of an earlier opening still does not answer: it
-            // counts as away without waiting again.
-            shared_->order = Order{generation, std::nullopt, false};
-            SetEvent(shared_->wake.get());
-            return false;
-        }
-        shared_->order = Order{generation, directory, subTree};
+        shared_->Give(Order{generation, directory, subTree});
     }
     SetEvent(shared_->wake.get());
-    const ULONGLONG deadline = GetTickCount64() + limitMs;
-    for (;;) {
-        const ULONGLONG now = GetTickCount64();
-        const bool signalled =
-            now < deadline && WaitForSingleObject(shared_->answered.get(), DWORD(deadline - now)) == WAIT_OBJECT_0;
-        const std::lock_guard<std::mutex> guard(shared_->lock);
-        if (shared_->answeredGeneration == generation) return shared_->opened;
-        if (!signalled) {
-            shared_->abandonedGeneration = generation;
-            return false;
-        }
-    }
+}
+
+std::optional<FolderWatchThread::Answer> FolderWatchThread::TakeAnswer() {
+    const std::lock_guard<std::mutex> guard(shared_->lock);
+    return std::exchange(shared_->answer, std::nullopt);
 }
 
 void FolderWatchThread::Stop(uint64_t generation) {
     {
         const std::lock_guard<std::mutex> guard(shared_->lock);
-        // An order not taken yet is replaced; its handle was never opened.
-        shared_->order = Order{generation, std::nullopt, false};
+        shared_->Give(Order{generation, std::nullopt, false});
     }
     SetEvent(shared_->wake.get());
 }
@@ -205,7 +214,7 @@ void FolderWatchThread::StopAndWait(uint64_t generation) {
     {
         const std::lock_guard<std::mutex> guard(shared_->lock);
         ResetEvent(shared_->taken.get());
-        shared_->order = Order{generation, std::nullopt, false};
+        shared_->Give(Order{generation, std::nullopt, false});
         hangs = shared_->opening;
     }
     SetEvent(shared_->wake.get());
