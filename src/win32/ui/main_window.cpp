@@ -10,6 +10,7 @@
 #include "win32/ui/control_window_factory.h"
 #include "win32/ui/overlap_regions.h"
 #include "win32/ui/controls/paint_areas.h"
+#include "win32/base/system_library.h"
 #include "win32/base/utf.h"
 #include "win32/base/system_error.h"
 
@@ -34,8 +35,10 @@ constexpr GUID kSessionDisplayStatus{0x2b84c20e, 0xad23, 0x4ddf, {0x93, 0xdb, 0x
 // Hiberboot, WakeAlarmPresent and AoAc "spare2": in Microsoft's layout AoAc
 // is the byte just before DiskSpinDown.
 bool HasModernStandby() {
+    const SystemLibrary power(L"powrprof.dll");
+    const auto getCapabilities = power.Find<decltype(&GetPwrCapabilities)>("GetPwrCapabilities");
     SYSTEM_POWER_CAPABILITIES capabilities{};
-    if (!GetPwrCapabilities(&capabilities)) return false;
+    if (!getCapabilities || !getCapabilities(&capabilities)) return false;
     const auto* bytes = reinterpret_cast<const BYTE*>(&capabilities);
     return bytes[offsetof(SYSTEM_POWER_CAPABILITIES, DiskSpinDown) - 1] != 0;
 }
