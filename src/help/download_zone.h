@@ -5,8 +5,9 @@
 
 namespace orvane {
 
-// URL security zones, as Windows numbers them.
-inline constexpr int kInternetZone = 3;
+// The URL security zone of the local machine, as Windows numbers them (the
+// intranet is 1, trusted sites 2, the internet 3, restricted sites 4).
+inline constexpr int kLocalMachineZone = 0;
 
 // The zone that Windows recorded for a file downloaded from the internet,
 // or extracted by Explorer from a zip that was (the "Mark of the Web": a

@@ -6,6 +6,7 @@
 #include "app/form_main.h"
 #include "base/log_file.h"
 #include "win32/base/handles.h"
+#include "win32/base/system_library.h"
 #include "win32/desktop/desktop_services.h"
 #include "win32/desktop/monitors.h"
 #include "win32/system/clock.h"
@@ -96,6 +97,7 @@ void RunWindow(HINSTANCE instance, orvane::Win32Application& application, orvane
 
 int RunProgram(HINSTANCE instance) {
     using namespace orvane;
+    LoadLibrariesOnlyFromTheSystemFolder();
     const SingleInstance instanceGuard;
     if (!instanceGuard.IsFirst()) {
         instanceGuard.ShowFirstInstance();

@@ -9,9 +9,11 @@
 #include "help/download_zone.h"
 #include "base/error.h"
 #include "base/file_io.h"
+#include "help/help_pages_place.h"
 #include "help/text_popups.h"
 #include "win32/help/compiled_help_file.h"
 #include "win32/base/utf.h"
+#include "win32/system/system_folders.h"
 
 namespace orvane {
 namespace {
@@ -46,8 +48,9 @@ std::string LocalAppDataFolder() {
 // The help viewer refuses to show the pages of a help file marked as
 // downloaded from the internet, "Navigation to the webpage was canceled"
 // in place of each: the portable zip, extracted without being unblocked
-// first, gives such a file. The same pages are copied out of it, without
-// the mark, and opened in the browser. False when they could not be.
+// first, gives such a file, and so does a copy run from a share. The same
+// pages are copied out of it to the user's own folder, without the mark,
+// and opened in the browser. False when they could not be.
 bool ShowPagesOutsideViewer(HWND owner, const std::string& helpFile) {
     const std::string appData = LocalAppDataFolder();
     if (appData.empty()) return false;
@@ -72,8 +75,10 @@ bool ShowPagesOutsideViewer(HWND owner, const std::string& helpFile) {
 
 void HelpWin32::ShowContents(HWND owner, const std::string& helpFile) {
     if (!IsFile(helpFile)) return;
-    const std::optional<int> zone = DownloadZone(helpFile);
-    if (zone && *zone >= kInternetZone && ShowPagesOutsideViewer(owner, helpFile)) return;
+    const bool onNetworkPath = SystemFoldersWin32().IsNetworkPath(helpFile);
+    if (WhereHelpPagesShow(DownloadZone(helpFile), onNetworkPath) == HelpPagesPlace::Browser &&
+        ShowPagesOutsideViewer(owner, helpFile))
+        return;
     if (viewer_.ShowDefaultTopic(owner, helpFile)) return;
     ShellExecuteW(owner, L"open", WideFromUtf8(helpFile).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }

@@ -15,8 +15,10 @@ class HelpWin32 {
 public:
     explicit HelpWin32(HINSTANCE instance) : popup_(instance) {}
 
-    // The help file's default topic with its contents; the shell opens the
-    // file when the viewer cannot. Nothing happens when the file is missing.
+    // The help file's default topic with its contents; the pages in the
+    // browser where the viewer would show none of them (a file marked as
+    // downloaded, one on a share); the shell opens the file when the viewer
+    // cannot. Nothing happens when the file is missing.
     void ShowContents(HWND owner, const std::string& helpFile);
     // The pop-up text of `context` with its top-left corner at the top-left
     // corner of `control` (the cursor when there is no control). Where the

@@ -13,10 +13,8 @@ HtmlHelpViewer::~HtmlHelpViewer() {
 HtmlHelpViewer::HtmlHelpFunction HtmlHelpViewer::Function() {
     if (!tried_) {
         tried_ = true;
-        library_.reset(LoadLibraryW(L"hhctrl.ocx"));
-        if (library_)
-            htmlHelp_ = reinterpret_cast<HtmlHelpFunction>(
-                reinterpret_cast<void*>(GetProcAddress(library_.get(), "HtmlHelpW")));
+        library_.emplace(L"hhctrl.ocx");
+        htmlHelp_ = library_->Find<HtmlHelpFunction>("HtmlHelpW");
     }
     return htmlHelp_;
 }

@@ -2,14 +2,16 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
-#include "win32/base/handles.h"
+#include "win32/base/system_library.h"
 
 namespace orvane {
 
-// The system's HTML Help viewer (HtmlHelpW of hhctrl.ocx), loaded the first
-// time it is needed so that a system without it still runs the program.
+// The system's HTML Help viewer (HtmlHelpW of hhctrl.ocx, from the system's
+// folder), loaded the first time it is needed so that a system without it
+// still runs the program.
 // Every help window it opened closes with this object.
 class HtmlHelpViewer {
 public:
@@ -31,7 +33,7 @@ private:
     HtmlHelpFunction Function();
 
     bool tried_ = false;
-    FreeLibraryPtr library_;
+    std::optional<SystemLibrary> library_;
     HtmlHelpFunction htmlHelp_ = nullptr;
     bool used_ = false;
 };

@@ -10,6 +10,7 @@
 #include "win32/ui/dpi_scaling.h"
 #include "win32/hot_keys/hot_key_dialog.h"
 #include "win32/ui/dialogs/question_box.h"
+#include "win32/base/system_library.h"
 #include "win32/base/utf.h"
 
 namespace orvane {
@@ -91,8 +92,12 @@ void Win32Application::Terminate() {
     if (const HWND window = MainWindowHandle()) PostMessageW(window, WM_NULL, 0, 0);
 }
 
+// The sound library is loaded once, for the program's life: an
+// asynchronous sound still plays after the call returns.
 void Win32Application::PlaySoundAlias(const std::string& alias) {
-    PlaySoundW(WideFromUtf8(alias).c_str(), nullptr, SND_ALIAS | SND_ASYNC | SND_NODEFAULT);
+    static const SystemLibrary sounds(L"winmm.dll");
+    static const auto playSound = sounds.Find<decltype(&PlaySoundW)>("PlaySoundW");
+    if (playSound) playSound(WideFromUtf8(alias).c_str(), nullptr, SND_ALIAS | SND_ASYNC | SND_NODEFAULT);
 }
 
 void Win32Application::OpenWithShell(const std::string& target) {

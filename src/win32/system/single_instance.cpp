@@ -76,9 +76,11 @@ UINT ShowMainWindowMessage() {
     return message;
 }
 
+// Only the show request: the quit request keeps the default filter, which
+// lets it in from a process of this one's integrity level or higher (the
+// installers) and keeps it from a low-integrity or AppContainer process.
 void AcceptShowMainWindowMessage(HWND mainWindow) {
     ChangeWindowMessageFilterEx(mainWindow, ShowMainWindowMessage(), MSGFLT_ALLOW, nullptr);
-    ChangeWindowMessageFilterEx(mainWindow, QuitRequestMessage(), MSGFLT_ALLOW, nullptr);
 }
 
 UINT QuitRequestMessage() {

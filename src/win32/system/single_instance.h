@@ -31,14 +31,17 @@ private:
 };
 
 // The message by which a later start asks the running program to show its
-// window. The main window accepts it from any integrity level, so that an
-// elevated copy can still be reached from an ordinary one.
+// window. The main window accepts it from any integrity level, so that a
+// copy run as administrator can still be reached from an ordinary start;
+// from anyone else it does no more than show the options window.
 UINT ShowMainWindowMessage();
 void AcceptShowMainWindowMessage(HWND mainWindow);
 
 // The message an installer or uninstaller sends to the main window of the
 // session it runs in to have the program leave as at the end of the
-// session: without a word, the start-up entry as the option says.
+// session: without a word, the start-up entry as the option says. Windows
+// delivers it only from a process of the program's integrity level or
+// higher, as installers run: a sandboxed process cannot close the program.
 UINT QuitRequestMessage();
 
 }  // namespace orvane

@@ -5,9 +5,9 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "base/error.h"
 #include "win32/base/long_paths.h"
@@ -68,20 +68,56 @@ std::string SystemFoldersWin32::LocalAppDataFolder() { return KnownFolder(FOLDER
 
 std::string SystemFoldersWin32::PicturesFolder() { return KnownFolder(FOLDERID_Pictures); }
 
+namespace {
+
+// A version resource opens with three WORDs (its length, its value's length,
+// its type), the key "VS_VERSION_INFO" and padding to 32 bits; its value,
+// the fixed file information, follows.
+constexpr wchar_t kVersionKey[] = L"VS_VERSION_INFO";
+constexpr size_t kVersionKeyAt = 3 * sizeof(WORD);
+constexpr size_t kFixedInfoAt = (kVersionKeyAt + sizeof kVersionKey + 3) / 4 * 4;
+constexpr DWORD kFixedInfoSignature = 0xFEEF04BD;
+
+// Read from the module's resources: VERSION.dll, whose calls would do it,
+// is none of the system's known libraries, and the program imports no other.
+std::optional<VS_FIXEDFILEINFO> FixedFileInfo(HMODULE module) {
+    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION);
+    if (!found) return std::nullopt;
+    const DWORD size = SizeofResource(module, found);
+    const HGLOBAL resource = LoadResource(module, found);
+    const auto* bytes = static_cast<const BYTE*>(resource ? LockResource(resource) : nullptr);
+    if (!bytes || size < kFixedInfoAt + sizeof(VS_FIXEDFILEINFO)) return std::nullopt;
+    WORD valueLength = 0;
+    std::memcpy(&valueLength, bytes + sizeof(WORD), sizeof valueLength);
+    if (valueLength < sizeof(VS_FIXEDFILEINFO) ||
+        std::memcmp(bytes + kVersionKeyAt, kVersionKey, sizeof kVersionKey) != 0)
+        return std::nullopt;
+    VS_FIXEDFILEINFO fixed{};
+    std::memcpy(&fixed, bytes + kFixedInfoAt, sizeof fixed);
+    if (fixed.dwSignature != kFixedInfoSignature) return std::nullopt;
+    return fixed;
+}
+
+bool SamePath(const std::wstring& a, const std::wstring& b) {
+    return CompareStringOrdinal(a.c_str(), int(a.size()), b.c_str(), int(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace
+
+// The program's own version from the module that runs; another file's from
+// its resources, mapped as data: none of its code runs, nothing it imports
+// is loaded.
 FileVersion SystemFoldersWin32::GetFileVersion(const std::string& path) {
-    const std::string failure = "Can't get file version information for " + path;
     const std::wstring widePath = WideFromUtf8(path);
-    DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeW(widePath.c_str(), &ignored);
-    if (size == 0) throw Error(failure);
-    std::vector<BYTE> block(size);
-    if (!GetFileVersionInfoW(widePath.c_str(), 0, size, block.data())) throw Error(failure);
-    void* root = nullptr;
-    UINT rootSize = 0;
-    if (!VerQueryValueW(block.data(), L"\\", &root, &rootSize) || root == nullptr ||
-        rootSize < sizeof(VS_FIXEDFILEINFO))
-        throw Error(failure);
-    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(root);
+    FreeLibraryPtr file;
+    HMODULE module = GetModuleHandleW(nullptr);
+    if (!SamePath(widePath, WideFromUtf8(ExecutablePath()))) {
+        file.reset(LoadLibraryExW(widePath.c_str(), nullptr,
+                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+        module = file.get();
+    }
+    const std::optional<VS_FIXEDFILEINFO> fixed = module ? FixedFileInfo(module) : std::nullopt;
+    if (!fixed) throw Error("Can't get file version information for " + path);
     return FileVersion{HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS),
                        HIWORD(fixed->dwFileVersionLS), LOWORD(fixed->dwFileVersionLS)};
 }

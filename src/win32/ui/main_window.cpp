@@ -11,6 +11,7 @@
 #include "win32/ui/control_window_factory.h"
 #include "win32/ui/overlap_regions.h"
 #include "win32/ui/controls/paint_areas.h"
+#include "win32/base/system_library.h"
 #include "win32/base/utf.h"
 #include "win32/base/system_error.h"
 
@@ -35,8 +36,10 @@ constexpr GUID kSessionDisplayStatus{0x2b84c20e, 0xad23, 0x4ddf, {0x93, 0xdb, 0x
 // Hiberboot, WakeAlarmPresent and AoAc "spare2": in Microsoft's layout AoAc
 // is the byte just before DiskSpinDown.
 bool HasModernStandby() {
+    const SystemLibrary power(L"powrprof.dll");
+    const auto getCapabilities = power.Find<decltype(&GetPwrCapabilities)>("GetPwrCapabilities");
     SYSTEM_POWER_CAPABILITIES capabilities{};
-    if (!GetPwrCapabilities(&capabilities)) return false;
+    if (!getCapabilities || !getCapabilities(&capabilities)) return false;
     const auto* bytes = reinterpret_cast<const BYTE*>(&capabilities);
     return bytes[offsetof(SYSTEM_POWER_CAPABILITIES, DiskSpinDown) - 1] != 0;
 }
@@ -142,11 +145,29 @@ void MainWindow::WatchSessionDisplay() {
 // registration fails while the Terminal Services are not started yet (a
 // program started with the session): the policies are read again before
 // every change all the same.
-void MainWindow::WatchSessionChanges() {
-    if (WTSRegisterSessionNotification(window_, NOTIFY_FOR_THIS_SESSION)) sessionNotifications_.reset(window_);
-}
+// wtsapi32 is none of the system's known libraries: it is loaded from the
+// system's folder, for as long as the registration lasts.
+class MainWindow::SessionNotifications {
+public:
+    explicit SessionNotifications(HWND window) {
+        const auto registerFor =
+            library_.Find<decltype(&WTSRegisterSessionNotification)>("WTSRegisterSessionNotification");
+        unregister_ = library_.Find<decltype(&WTSUnRegisterSessionNotification)>("WTSUnRegisterSessionNotification");
+        if (registerFor && unregister_ && registerFor(window, NOTIFY_FOR_THIS_SESSION)) window_ = window;
+    }
+    ~SessionNotifications() {
+        if (window_) unregister_(window_);
+    }
+    SessionNotifications(const SessionNotifications&) = delete;
+    SessionNotifications& operator=(const SessionNotifications&) = delete;
 
-void MainWindow::EndSessionNotifications::operator()(HWND window) const { WTSUnRegisterSessionNotification(window); }
+private:
+    SystemLibrary library_{L"wtsapi32.dll"};
+    decltype(&WTSUnRegisterSessionNotification) unregister_ = nullptr;
+    HWND window_ = nullptr;
+};
+
+void MainWindow::WatchSessionChanges() { sessionNotifications_ = std::make_unique<SessionNotifications>(window_); }
 
 void MainWindow::CreateControls() {
     const std::vector<Control*> order = CreationOrder(form_.Controls());

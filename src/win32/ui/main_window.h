@@ -109,10 +109,8 @@ private:
     SessionDisplayWatch sessionDisplay_;
     UnregisterPowerSettingNotificationPtr displayNotification_;
     // WM_WTSSESSION_CHANGE for this session, while registered.
-    struct EndSessionNotifications {
-        void operator()(HWND window) const;
-    };
-    std::unique_ptr<HWND__, EndSessionNotifications> sessionNotifications_;
+    class SessionNotifications;
+    std::unique_ptr<SessionNotifications> sessionNotifications_;
     DialogFonts fonts_;
     std::unique_ptr<Tooltips> tooltips_;
     std::vector<std::unique_ptr<ControlWindow>> controls_;  // in creation order
