@@ -22,15 +22,20 @@ namespace {
 
 }  // namespace
 
+// Opened without waiting, so that a pipe with no writer is refused at once
+// rather than blocking until one comes; a regular file reads the same
+// either way, and is read waiting as usual once known to be one.
 FileStream FileStream::OpenForReading(const std::string& path) {
     int descriptor;
-    do descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    do descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0) RaiseErrno("Cannot open", path);
     FileStream file(descriptor, path);
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) RaiseErrno("Cannot open", path);
     if (!S_ISREG(status.st_mode)) throw Error("Cannot open " + path + ": not a file");
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) RaiseErrno("Cannot open", path);
     return file;
 }
 
