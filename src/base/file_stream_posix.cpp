@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "base/error.h"
+#include "base/held_file_retry.h"
 
 namespace orvane {
 namespace {
@@ -117,8 +118,13 @@ void FileStream::Close() {
     if (descriptor >= 0 && ::close(descriptor) != 0 && errno != EINTR) RaiseErrno("Cannot write", path_);
 }
 
+// A file open elsewhere is replaced all the same here; EBUSY is what rename
+// gives for one the system itself holds.
 void MoveFileReplacing(const std::string& from, const std::string& to) {
-    if (std::rename(from.c_str(), to.c_str()) != 0) RaiseErrno("Cannot replace", to);
+    const uint32_t error = TryWhileHeld(
+        [&] { return std::rename(from.c_str(), to.c_str()) == 0 ? 0u : uint32_t(errno); },
+        [](uint32_t code) { return code == EBUSY; });
+    if (error != 0) throw Error("Cannot replace " + to + ": " + std::strerror(int(error)));
 }
 
 bool CreateFolder(const std::string& path) noexcept {
