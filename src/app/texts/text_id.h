@@ -86,6 +86,7 @@ enum class TextId {
     WrongTypedSettings = 78,
     NoPicturesInFolder = 79,
     NotActiveYet = 80,
+    KeyKeptForDebuggers = 81,
 };
 
 }  // namespace orvane

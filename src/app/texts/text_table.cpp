@@ -165,6 +165,8 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "No pictures in this folder:\nchoose one with Browse..."},  // 79
     {"Cette fonction n'est pas encore active",
      "This function is not active yet"},  // 80
+    {"%1 : Windows réserve F12 aux débogueurs. Choisissez une autre touche.",
+     "%1: Windows keeps F12 for debuggers. Choose another key."},  // 81
 }};
 
 }  // namespace orvane
