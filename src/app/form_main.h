@@ -380,7 +380,7 @@ private:
     void RememberReplacedWallpaper(const std::vector<std::string>& replaced, bool steppedBack);
     void ShowWallpaperOf(const std::vector<std::string>& pictures, ChangeDone done);
     void StepBackThroughHistory();
-    void DropRepeatedHotKeys();
+    void DropRefusedStoredHotKeys();
     uint16_t& HotKeyAtom(HotKeyAction action);
     bool InFrench() const;
     std::string HotKeysRefusal(const std::vector<HotKey>& keys) const;

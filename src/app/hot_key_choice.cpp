@@ -39,9 +39,13 @@ uint16_t& TFormMain::HotKeyAtom(HotKeyAction action) {
     }
 }
 
-// One key stored for two actions (the dialog refuses it; an older copy or a
-// hand did not) stays with the first: the later ones get none.
-void TFormMain::DropRepeatedHotKeys() {
+// Keys the dialog refuses, stored by an older copy or by hand. F12, which
+// Windows keeps for debuggers, gives the action its usual key back, as a
+// stored value that is no key does; one key stored for two actions stays
+// with the first: the later ones get none.
+void TFormMain::DropRefusedStoredHotKeys() {
+    for (size_t i = 0; i < kHotKeyActionCount; ++i)
+        if (IsKeptForDebuggers(state.hotKeys[i])) state.hotKeys[i] = kHotKeyActions[i].defaultKey;
     for (size_t i = 1; i < kHotKeyActionCount; ++i)
         for (size_t earlier = 0; earlier < i; ++earlier)
             if (!state.hotKeys[i].IsNone() && state.hotKeys[i] == state.hotKeys[earlier]) state.hotKeys[i] = HotKey{};
@@ -115,11 +119,13 @@ void TFormMain::ChooseHotKeys() {
     RebuildTrayMenu();
 }
 
-// One key for two actions, or a typing key taken from every program, is
-// refused with the reason.
+// One key for two actions, a typing key taken from every program, or F12
+// is refused with the reason.
 std::string TFormMain::HotKeysRefusal(const std::vector<HotKey>& keys) const {
     for (size_t i = 0; i < keys.size(); ++i) {
         if (keys[i].IsNone()) continue;
+        if (IsKeptForDebuggers(keys[i]))
+            return Substituted(texts.Text(TextId::KeyKeptForDebuggers), HotKeyName(keys[i], InFrench()));
         if (TakesTypingKey(keys[i])) return Substituted(texts.Text(TextId::KeyNeedsModifier), HotKeyName(keys[i], InFrench()));
         for (size_t j = i + 1; j < keys.size(); ++j)
             if (keys[j] == keys[i]) return Substituted(texts.Text(TextId::KeyChosenTwice), HotKeyName(keys[i], InFrench()));

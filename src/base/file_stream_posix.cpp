@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "base/error.h"
+#include "base/held_file_retry.h"
 
 namespace orvane {
 namespace {
@@ -22,15 +23,20 @@ namespace {
 
 }  // namespace
 
+// Opened without waiting, so that a pipe with no writer is refused at once
+// rather than blocking until one comes; a regular file reads the same
+// either way, and is read waiting as usual once known to be one.
 FileStream FileStream::OpenForReading(const std::string& path) {
     int descriptor;
-    do descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    do descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0) RaiseErrno("Cannot open", path);
     FileStream file(descriptor, path);
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) RaiseErrno("Cannot open", path);
     if (!S_ISREG(status.st_mode)) throw Error("Cannot open " + path + ": not a file");
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) RaiseErrno("Cannot open", path);
     return file;
 }
 
@@ -112,8 +118,13 @@ void FileStream::Close() {
     if (descriptor >= 0 && ::close(descriptor) != 0 && errno != EINTR) RaiseErrno("Cannot write", path_);
 }
 
+// A file open elsewhere is replaced all the same here; EBUSY is what rename
+// gives for one the system itself holds.
 void MoveFileReplacing(const std::string& from, const std::string& to) {
-    if (std::rename(from.c_str(), to.c_str()) != 0) RaiseErrno("Cannot replace", to);
+    const uint32_t error = TryWhileHeld(
+        [&] { return std::rename(from.c_str(), to.c_str()) == 0 ? 0u : uint32_t(errno); },
+        [](uint32_t code) { return code == EBUSY; });
+    if (error != 0) throw Error("Cannot replace " + to + ": " + std::strerror(int(error)));
 }
 
 bool CreateFolder(const std::string& path) noexcept {

@@ -77,6 +77,8 @@ std::optional<HotKey> HotKeyFromStored(int32_t value) {
     return HotKey{modifiers, virtualKey};
 }
 
+bool IsKeptForDebuggers(HotKey key) { return key.virtualKey == kVirtualKeyF12; }
+
 bool TakesTypingKey(HotKey key) {
     if (key.IsNone() || (key.modifiers & (kModifierControl | kModifierAlt | kModifierWin))) return false;
     const unsigned vk = key.virtualKey;

@@ -23,4 +23,8 @@ std::optional<HotKey> HotKeyFromStored(int32_t value);
 // Windows key.
 bool TakesTypingKey(HotKey key);
 
+// F12, alone or with modifier keys, which Windows keeps for debuggers at
+// all times: a hot key of it must not be registered.
+bool IsKeptForDebuggers(HotKey key);
+
 }  // namespace orvane

@@ -7,6 +7,7 @@ namespace orvane {
 
 inline constexpr unsigned kVirtualKeyF7 = 0x76;
 inline constexpr unsigned kVirtualKeyF8 = 0x77;
+inline constexpr unsigned kVirtualKeyF12 = 0x7B;
 
 // Modifier keys, with the values RegisterHotKey takes.
 inline constexpr unsigned kModifierAlt = 0x1;

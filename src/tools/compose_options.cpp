@@ -25,12 +25,18 @@ bool ParseSwitch(const std::string& option, const std::string& value) {
     throw Error(option + " takes on or off, not \"" + value + "\"");
 }
 
+// A screen is bounded as a monitor of --monitors is: wallpapers larger than
+// kMaxBitmapPixels are made a few rows at a time, but a side of millions
+// of pixels would still cost gigabytes of rows before anything refused it.
 void ParseScreen(const std::string& value, CompositionRequest& request) {
     const size_t x = value.find('x');
     if (x == std::string::npos || !ParseInt(value.substr(0, x), request.screenWidth) ||
         !ParseInt(value.substr(x + 1), request.screenHeight) || request.screenWidth < 1 ||
         request.screenHeight < 1)
         throw Error("--screen takes WIDTHxHEIGHT in pixels, not \"" + value + "\"");
+    if (request.screenWidth > kMaxSpanSide || request.screenHeight > kMaxSpanSide)
+        throw Error("--screen takes at most " + std::to_string(kMaxSpanSide) + " pixels a side, not \"" + value +
+                    "\"");
 }
 
 std::vector<Monitor> ParseMonitorLayout(const std::string& value) {
@@ -70,6 +76,34 @@ void TakePositional(const std::vector<std::string>& positional, bool span, Compo
     command.picturePath = positional.front();
     command.outputPath = positional.back();
     if (span) CheckPictureCount(command.picturePaths.size(), command.monitors.size());
+}
+
+const char* KindName(FileKind kind) {
+    switch (kind) {
+    case FileKind::Folder: return "a folder";
+    case FileKind::Link: return "a symbolic link";
+    case FileKind::Device: return "a device";
+    case FileKind::Pipe: return "a pipe";
+    default: return "not a regular file";
+    }
+}
+
+void CheckPicture(const std::string& path, const FileFacts& picture) {
+    if (picture.kind != FileKind::Missing && picture.kind != FileKind::Regular)
+        throw Error("the picture " + path + " is " + KindName(picture.kind) + ", not a picture file");
+}
+
+// The new file is put in place of the output's name: whatever is there,
+// a link or a device too, would be gone.
+void CheckOutput(const ComposeCommand& command, const FileLook& look) {
+    const std::string& path = command.outputPath;
+    const FileFacts output = look(path, false);
+    if (output.kind == FileKind::Missing) return;
+    if (output.kind != FileKind::Regular)
+        throw Error("the output " + path + " is " + KindName(output.kind) + ": only a regular file is replaced");
+    for (const std::string& picture : command.picturePaths)
+        if (output.IsSameFileAs(look(picture, true)))
+            throw Error("the output " + path + " is the picture " + picture + ": it would be overwritten");
 }
 
 std::string Field(const char* name, long long value) {
@@ -112,6 +146,11 @@ ComposeCommand ParseComposeArguments(const std::vector<std::string>& arguments) 
     if (!screenGiven && !monitorsGiven) throw Error("--screen WxH or --monitors WxH+X+Y[,...] is required");
     TakePositional(positional, monitorsGiven, command);
     return command;
+}
+
+void CheckComposeFiles(const ComposeCommand& command, const FileLook& look) {
+    for (const std::string& picture : command.picturePaths) CheckPicture(picture, look(picture, true));
+    CheckOutput(command, look);
 }
 
 std::string DescribeComposition(const Composition& composition) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "compose/composition.h"
 #include "compose/monitor_layout.h"
 #include "compose/span_composition.h"
+#include "tools/file_kinds.h"
 
 namespace orvane {
 
@@ -22,6 +24,15 @@ struct ComposeCommand {
 // monitor layout CheckMonitorLayout refuses and a count of pictures that
 // fits it as CheckPictureCount says.
 ComposeCommand ParseComposeArguments(const std::vector<std::string>& arguments);
+
+// Raises Error with a one-line message unless the command's files are
+// safe to use, as `look` (LookAtFile, or a stand-in) tells of them: every
+// picture a regular file or missing (opening it then says so), and the
+// output missing or a regular file that is none of the pictures under any
+// name, never a folder, a device, a pipe or a link, which the new file
+// would replace.
+using FileLook = std::function<FileFacts(const std::string& path, bool throughLinks)>;
+void CheckComposeFiles(const ComposeCommand& command, const FileLook& look);
 
 // The one JSON line that describes a composed wallpaper.
 std::string DescribeComposition(const Composition& composition);

@@ -12,6 +12,7 @@
 #include "compose/streaming_composition.h"
 #include "tools/command_line.h"
 #include "tools/compose_options.h"
+#include "tools/file_kinds.h"
 
 namespace {
 
@@ -20,6 +21,10 @@ constexpr int kFailure = 2;
 int Run(const std::vector<std::string>& arguments) {
     using namespace orvane;
     const ComposeCommand command = ParseComposeArguments(arguments);
+    // Looked at before anything is opened; a file changed in between is
+    // not noticed, but a picture that became a pipe is still refused when
+    // opened, without waiting for a writer.
+    CheckComposeFiles(command, LookAtFile);
     CompositionRequest request = command.request;
     request.drawPreview = false;  // only its size is reported
     if (!command.monitors.empty()) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/case_names.h"
@@ -105,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"in.jpg", "out.bmp", "--screen", "0x768"},
                       std::vector<std::string>{"in.jpg", "out.bmp", "--screen", "-5x768"},
                       std::vector<std::string>{"in.jpg", "out.bmp", "--screen", "1024x768x2"},
+                      std::vector<std::string>{"in.jpg", "out.bmp", "--screen", "32768x768"},
+                      std::vector<std::string>{"in.jpg", "out.bmp", "--screen", "1024x32768"},
+                      std::vector<std::string>{"in.jpg", "out.bmp", "--screen", "99999999x99999999"},
                       std::vector<std::string>{"in.jpg", "out.bmp", "--screen", "1024x768", "--hq", "yes"},
                       std::vector<std::string>{"in.jpg", "out.bmp", "--screen", "1024x768", "--mode", "stretch"},
                       std::vector<std::string>{"in.jpg", "out.bmp", "--screen", "1024x768", "--display-bpp", "8"},
@@ -128,6 +133,103 @@ INSTANTIATE_TEST_SUITE_P(
         std::string line;
         for (const std::string& argument : info.param) line += (line.empty() ? "" : " ") + argument;
         return line.empty() ? std::string("NoArguments") : test::CaseName(line);
+    });
+
+TEST(ComposeArguments, TakeAScreenAsLargeAsTheLargestSpan) {
+    const ComposeCommand command = ParseComposeArguments({"in.jpg", "out.bmp", "--screen", "32767x32767"});
+    EXPECT_EQ(command.request.screenWidth, 32767);
+    EXPECT_EQ(command.request.screenHeight, 32767);
+    try {
+        ParseComposeArguments({"in.jpg", "out.bmp", "--screen", "99999999x99999999"});
+        ADD_FAILURE() << "a screen of 99999999 pixels a side was taken";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "--screen takes at most 32767 pixels a side, not \"99999999x99999999\"");
+    }
+}
+
+// What the stand-in of the file system says of a path: the name itself,
+// then what it leads to (the same but for a link).
+struct PathFacts {
+    FileFacts itself;
+    FileFacts through;
+};
+
+constexpr FileFacts kPicture{.kind = FileKind::Regular, .volume = 1, .index = 10};
+constexpr FileFacts kOldWallpaper{.kind = FileKind::Regular, .volume = 1, .index = 20};
+constexpr FileFacts kSameIndexOtherVolume{.kind = FileKind::Regular, .volume = 2, .index = 10};
+constexpr FileFacts kMissing{};
+
+const std::map<std::string, PathFacts> kFiles = {
+    {"in.jpg", {kPicture, kPicture}},
+    {"second.jpg", {kOldWallpaper, kOldWallpaper}},
+    {"hard-link-to-in.jpg", {kPicture, kPicture}},
+    {"old.bmp", {kOldWallpaper, kOldWallpaper}},
+    {"other-volume.bmp", {kSameIndexOtherVolume, kSameIndexOtherVolume}},
+    {"/dev/full", {{.kind = FileKind::Device}, {.kind = FileKind::Device}}},
+    {"fifo", {{.kind = FileKind::Pipe}, {.kind = FileKind::Pipe}}},
+    {"folder", {{.kind = FileKind::Folder}, {.kind = FileKind::Folder}}},
+    {"link-to-old.bmp", {{.kind = FileKind::Link}, kOldWallpaper}},
+    {"socket", {{.kind = FileKind::Other}, {.kind = FileKind::Other}}},
+};
+
+FileFacts LookInTable(const std::string& path, bool throughLinks) {
+    const auto found = kFiles.find(path);
+    if (found == kFiles.end()) return kMissing;
+    return throughLinks ? found->second.through : found->second.itself;
+}
+
+struct FilesCase {
+    std::vector<std::string> arguments;
+    std::string refusal;  // empty: taken
+};
+
+void PrintTo(const FilesCase& files, std::ostream* out) {
+    for (const std::string& argument : files.arguments) *out << argument << ' ';
+}
+
+class ComposeFiles : public ::testing::TestWithParam<FilesCase> {};
+
+TEST_P(ComposeFiles, AreTakenOrRefusedWithTheReason) {
+    const ComposeCommand command = ParseComposeArguments(GetParam().arguments);
+    try {
+        CheckComposeFiles(command, LookInTable);
+        EXPECT_EQ(GetParam().refusal, "") << "taken";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.what(), GetParam().refusal);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ComposeFiles,
+    ::testing::Values(
+        FilesCase{{"in.jpg", "new.bmp", "--screen", "100x100"}, ""},
+        FilesCase{{"in.jpg", "old.bmp", "--screen", "100x100"}, ""},
+        FilesCase{{"in.jpg", "other-volume.bmp", "--screen", "100x100"}, ""},
+        FilesCase{{"absent.jpg", "new.bmp", "--screen", "100x100"}, ""},  // opening it says so
+        FilesCase{{"in.jpg", "/dev/full", "--screen", "100x100"},
+                  "the output /dev/full is a device: only a regular file is replaced"},
+        FilesCase{{"in.jpg", "fifo", "--screen", "100x100"}, "the output fifo is a pipe: only a regular file is replaced"},
+        FilesCase{{"in.jpg", "folder", "--screen", "100x100"},
+                  "the output folder is a folder: only a regular file is replaced"},
+        FilesCase{{"in.jpg", "link-to-old.bmp", "--screen", "100x100"},
+                  "the output link-to-old.bmp is a symbolic link: only a regular file is replaced"},
+        FilesCase{{"in.jpg", "socket", "--screen", "100x100"},
+                  "the output socket is not a regular file: only a regular file is replaced"},
+        FilesCase{{"in.jpg", "in.jpg", "--screen", "100x100"},
+                  "the output in.jpg is the picture in.jpg: it would be overwritten"},
+        FilesCase{{"in.jpg", "hard-link-to-in.jpg", "--screen", "100x100"},
+                  "the output hard-link-to-in.jpg is the picture in.jpg: it would be overwritten"},
+        FilesCase{{"in.jpg", "second.jpg", "old.bmp", "--monitors", "100x100+0+0,100x100+100+0"},
+                  "the output old.bmp is the picture second.jpg: it would be overwritten"},
+        FilesCase{{"fifo", "new.bmp", "--screen", "100x100"}, "the picture fifo is a pipe, not a picture file"},
+        FilesCase{{"folder", "new.bmp", "--screen", "100x100"}, "the picture folder is a folder, not a picture file"},
+        FilesCase{{"in.jpg", "folder", "new.bmp", "--monitors", "100x100+0+0,100x100+100+0"},
+                  "the picture folder is a folder, not a picture file"},
+        FilesCase{{"link-to-old.bmp", "new.bmp", "--screen", "100x100"}, ""}),
+    [](const ::testing::TestParamInfo<FilesCase>& info) {
+        std::string line;
+        for (const std::string& argument : info.param.arguments) line += (line.empty() ? "" : " ") + argument;
+        return test::CaseName(line);
     });
 
 TEST(ComposeDescription, OfASpanIsOneJsonLineWithTheBoxThenEachMonitorInOrder) {

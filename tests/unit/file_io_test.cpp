@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -191,6 +195,24 @@ TEST_F(OpenFile, RefusesWhatIsNoFileNamingThePath) {
             EXPECT_NE(message.find(refused.path), std::string::npos) << message;
             EXPECT_NE(message.find(refused.message), std::string::npos) << message;
         }
+    }
+}
+
+// A named pipe no program writes to would hold the reader until one came:
+// it is refused as soon as it is opened.
+TEST_F(OpenFile, RefusesAPipeWithoutWaitingForAWriter) {
+    const std::string pipe = path_ + ".pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::future<void> reading = std::async(std::launch::async, [&] { ReadWholeFile(pipe); });
+    if (reading.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        ADD_FAILURE() << "the read of a pipe waited for a writer";
+        ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));  // lets the reader go
+    }
+    try {
+        reading.get();
+        ADD_FAILURE() << "a pipe was read";
+    } catch (const Error& error) {
+        EXPECT_NE(std::string(error.what()).find("not a file"), std::string::npos) << error.what();
     }
 }
 

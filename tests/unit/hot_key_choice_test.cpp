@@ -12,6 +12,7 @@ constexpr HotKey kCtrlAltF8{kModifierControl | kModifierAlt, kVirtualKeyF8};
 constexpr HotKey kCtrlAltLeft{kModifierControl | kModifierAlt, 0x25};
 constexpr HotKey kF7{0, kVirtualKeyF7};
 constexpr HotKey kF8{0, kVirtualKeyF8};
+constexpr HotKey kF12{0, kVirtualKeyF12};
 
 // The hot key dialog, opened from the tray menu.
 class HotKeyChoice : public MainWindowTest {
@@ -169,6 +170,60 @@ TEST_F(HotKeyChoice, StoredKeysThatCollideLeaveTheLaterActionsWithoutAKey) {
     EXPECT_EQ(KeyOf(kActionChangeOnOff), kF7);
     EXPECT_EQ(KeyOf(kActionChangeNow), kF8);
     EXPECT_TRUE(KeyOf(kActionPrevious).IsNone());
+}
+
+// Windows keeps F12 for debuggers whatever the modifier keys: the dialog
+// refuses it in either language, and F11 beside it is taken.
+struct KeptKeyCase {
+    HotKey key;
+    uint16_t language;
+    std::string refusal;  // empty: taken
+};
+
+class KeptKeys : public HotKeyChoice, public ::testing::WithParamInterface<KeptKeyCase> {};
+
+TEST_P(KeptKeys, AreRefusedWithTheReasonInTheLanguage) {
+    system.userDefaultLanguage = GetParam().language;
+    TFormMain& form = Start();
+    hotKeyDialog.answers = {{kF7, GetParam().key, HotKey{}}};
+    ChooseHotKeys(form);
+    if (GetParam().refusal.empty()) {
+        EXPECT_TRUE(hotKeyDialog.refusals.empty());
+        EXPECT_TRUE(hotKeys.IsRegistered(GetParam().key));
+    } else {
+        EXPECT_EQ(hotKeyDialog.refusals, std::vector<std::string>{GetParam().refusal});
+        EXPECT_FALSE(hotKeys.IsRegistered(GetParam().key));
+        EXPECT_TRUE(hotKeys.IsRegistered(kF8));  // cancelled: the keys as they were
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeptKeys,
+    ::testing::Values(KeptKeyCase{kF12, 0x0409, "F12: Windows keeps F12 for debuggers. Choose another key."},
+                      KeptKeyCase{kF12, 0x040C, "F12 : Windows réserve F12 aux débogueurs. Choisissez une autre touche."},
+                      KeptKeyCase{{kModifierControl | kModifierAlt, kVirtualKeyF12}, 0x0409,
+                                  "Ctrl+Alt+F12: Windows keeps F12 for debuggers. Choose another key."},
+                      KeptKeyCase{{kModifierShift, kVirtualKeyF12}, 0x040C,
+                                  "Maj+F12 : Windows réserve F12 aux débogueurs. Choisissez une autre touche."},
+                      KeptKeyCase{{kModifierWin, kVirtualKeyF12}, 0x0409,
+                                  "Win+F12: Windows keeps F12 for debuggers. Choose another key."},
+                      KeptKeyCase{{0, 0x7A}, 0x0409, ""},
+                      KeptKeyCase{{kModifierControl, 0x7A}, 0x040C, ""}),
+    [](const ::testing::TestParamInfo<KeptKeyCase>& info) { return "Case" + std::to_string(info.index); });
+
+// F12 stored by an older copy is never registered: the action has its
+// usual key back, or none when it has none by default.
+TEST_F(HotKeyChoice, AStoredF12GivesTheUsualKey) {
+    registry.PutDword(kUser, kKey, "HotKeyChangeNow", uint32_t(StoredHotKey(kF12)));
+    registry.PutDword(kUser, kKey, "HotKeyPrevious", uint32_t(StoredHotKey({kModifierControl, kVirtualKeyF12})));
+    TFormMain& form = Start();
+    EXPECT_EQ(KeyOf(kActionChangeNow), kF8);
+    EXPECT_TRUE(KeyOf(kActionPrevious).IsNone());
+    EXPECT_TRUE(hotKeys.IsRegistered(kF8));
+    EXPECT_FALSE(hotKeys.IsRegistered(kF12));
+    EXPECT_FALSE(hotKeys.IsRegistered({kModifierControl, kVirtualKeyF12}));
+    EXPECT_EQ(hotKeys.registered.size(), 2u);
+    EXPECT_EQ(form.ActionCaption(kActionPrevious), "&Previous wallpaper");
 }
 
 }  // namespace

@@ -328,6 +328,49 @@ run_table() {
   done <<<"$table"
 }
 
+# The Windows tool writes only a regular file it may replace, as the native
+# one does (tests/fixtures/compose_files_test.sh holds the native cases):
+# each is refused with status 2, one line that says why, the file as it was.
+# name                 output                        message
+WINDOWS_OUTPUT_REFUSALS='
+output-folder          fixtures                      is a folder: only a regular file is replaced
+output-is-the-picture  fixtures\colour.jpg           is the picture
+output-nul             NUL
+'
+
+check_windows_refusals() {
+  local name output message dir sum status
+  sum=$(md5sum <"$fixtures/colour.jpg")
+  while read -r name output message; do
+    [[ -z $name ]] && continue
+    dir=$work/$name/windows status=0
+    mkdir -p "$dir"
+    [[ $output == NUL ]] || output="$win_work\\$output"
+    harness_run_console "$windows_tool" "$win_work\\fixtures\\colour.jpg" "$output" --screen 100x100 --hq off \
+      >"$dir/stdout" 2>"$dir/stderr.crlf" || status=$?
+    tr -d '\r' <"$dir/stderr.crlf" >"$dir/stderr"
+    local problems=""
+    [[ $status == 2 ]] || problems+="exit status $status, not 2"$'\n'
+    [[ $(line_count "$dir/stderr") == 1 ]] || problems+="$(line_count "$dir/stderr") lines on stderr"$'\n'
+    [[ -z $message || $(<"$dir/stderr") == *"$message"* ]] || problems+="said \"$(<"$dir/stderr")\""$'\n'
+    [[ $(md5sum <"$fixtures/colour.jpg") == "$sum" ]] || problems+="the picture changed"$'\n'
+    report "$name" colour.jpg "${problems%$'\n'}"
+  done <<<"$WINDOWS_OUTPUT_REFUSALS"
+  run_windows huge-screen colour.jpg --screen 99999999x99999999
+  local problems
+  problems=$(check_failure_windows huge-screen)
+  grep -q 'at most 32767 pixels a side' "$work/huge-screen/windows/stderr" || problems+=$'\n'"said \"$(head -n 1 "$work/huge-screen/windows/stderr")\""
+  report huge-screen colour.jpg "${problems#$'\n'}"
+}
+
+# What is wrong with a failure of the Windows tool alone; nothing when it passed.
+check_failure_windows() {
+  local dir=$work/$1/windows
+  [[ $(<"$dir/status") == 2 ]] || echo "exit status $(<"$dir/status"), not 2"
+  [[ ! -e $dir/out.bmp ]] || echo "left an output file"
+  [[ $(line_count "$dir/stderr") == 1 ]] || echo "$(line_count "$dir/stderr") lines on stderr, not one message"
+}
+
 harness_begin compose_identity "$@"
 work=$(mktemp -d "$HARNESS_DIR/compose-identity.XXXXXX")
 fixtures=$work/fixtures
@@ -341,6 +384,7 @@ probe_hq
 run_table check_success "$SUCCESS_CASES"
 run_table check_failure "$FAILURE_CASES"
 run_table check_success "$SPAN_CASES" --monitors
+check_windows_refusals
 
 if ((${#skipped[@]} > 0)); then
   echo "skipped ${#skipped[@]} high-quality cases, the native build refuses --hq on: $hq_refusal"

@@ -110,7 +110,7 @@ void TFormMain::RestoreStoredValues(SettingsReader& reader) {
             } catch (const Error& error) {
                 platform.dialogs.ShowError(error.what());
             }
-    DropRepeatedHotKeys();
+    DropRefusedStoredHotKeys();
     ShowFolderHistory();
 }
 

@@ -89,6 +89,7 @@ enum class TextId {
     WallpaperFixedTitle = 81,
     WallpaperSetByOrganisation = 82,
     WallpaperRefusedBySystem = 83,
+    KeyKeptForDebuggers = 84,
 };
 
 }  // namespace orvane

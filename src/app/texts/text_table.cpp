@@ -171,6 +171,8 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "The wallpaper is set by your organisation"},  // 82
     {"Windows a refusé le papier peint « %1 » : le bureau reste tel qu'il était.",
      "Windows refused the wallpaper \"%1\": the desktop stays as it was."},  // 83
+    {"%1 : Windows réserve F12 aux débogueurs. Choisissez une autre touche.",
+     "%1: Windows keeps F12 for debuggers. Choose another key."},  // 84
 }};
 
 }  // namespace orvane

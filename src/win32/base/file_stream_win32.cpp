@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/error.h"
+#include "base/held_file_retry.h"
 #include "win32/base/long_paths.h"
 #include "win32/base/utf.h"
 #include "win32/base/system_error.h"
@@ -36,6 +37,12 @@ struct FindCloseCall {
     void operator()(HANDLE search) const { FindClose(search); }
 };
 using FindHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, FindCloseCall>;
+
+// A target open in another program, even one that shares deleting, fails
+// with ERROR_ACCESS_DENIED; a source it opened without sharing deleting
+// (a scanner looking at the file just written) with ERROR_SHARING_VIOLATION.
+// Either is over in a moment, so they are tried again.
+bool IsHeldFileError(uint32_t code) { return code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION; }
 
 }  // namespace
 
@@ -139,9 +146,16 @@ void FileStream::Close() {
 }
 
 void MoveFileReplacing(const std::string& from, const std::string& to) {
-    if (!MoveFileExW(SystemPath(from).c_str(), SystemPath(to).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        RaiseLastError("Cannot replace", to);
+    const std::wstring source = SystemPath(from);
+    const std::wstring target = SystemPath(to);
+    const uint32_t error = TryWhileHeld(
+        [&]() -> uint32_t {
+            return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+                       ? 0
+                       : GetLastError();
+        },
+        IsHeldFileError);
+    if (error != 0) throw Error("Cannot replace " + to + ": " + SystemMessage(error));
 }
 
 bool CreateFolder(const std::string& path) noexcept {
