@@ -86,6 +86,7 @@ enum class TextId {
     WrongTypedSettings = 78,
     NoPicturesInFolder = 79,
     NotActiveYet = 80,
+    MachineStartupEntryLeftHint = 81,
 };
 
 }  // namespace orvane

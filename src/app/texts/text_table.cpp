@@ -165,6 +165,8 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "No pictures in this folder:\nchoose one with Browse..."},  // 79
     {"Cette fonction n'est pas encore active",
      "This function is not active yet"},  // 80
+    {"Orvane démarre aussi pour tous les utilisateurs depuis une entrée de démarrage de l'ordinateur, qu'un administrateur doit supprimer.",
+     "Orvane also starts for every user from a machine-wide start-up entry, which an administrator must remove."},  // 81
 }};
 
 }  // namespace orvane

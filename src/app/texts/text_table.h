@@ -4,7 +4,7 @@
 
 namespace orvane {
 
-inline constexpr int kTextCount = 80;
+inline constexpr int kTextCount = 81;
 inline constexpr int kEnglishBase = 1000;
 
 struct TextPair {
