@@ -2,7 +2,8 @@
 # Authenticode signatures: the build's files carry one exactly when it is
 # configured with a certificate; scripts/sign-release.sh, with a throwaway
 # certificate made here, signs copies of the released programs, and makensis
-# the installer and the uninstaller it writes, all of which verify; the
+# the installer, the uninstaller it writes and the plug-ins they carry, all
+# of which verify; the
 # signed installer installs a signed uninstaller under Wine, and the signed
 # program starts. A wrong password fails with a clear message and leaves
 # the file as it was.
@@ -156,6 +157,22 @@ harness_run_console "$work/orvane-setup.exe" /S >/dev/null 2>&1 || status=$?
 check "the signed installer installs silently, over the build's" test "$status" = 0
 check "the installed uninstaller verifies against the certificate" verifies "$install_dir/uninstall.exe"
 check "the installed program is the signed one" cmp -s "$install_dir/orvane.exe" "$work/release/orvane.exe"
+
+# The plug-ins the signed installer extracts and loads, while its first page
+# shows, are the signed copies.
+LANG=en_US.UTF-8 harness_start_desktop orvane "$(harness_win_path "$work/orvane-setup.exe")" >/dev/null
+check "the signed installer's window opens" harness_poll 30 eval 'probe windows "Orvane Setup" | grep -q "^visible"'
+plugin_extracted_signed() {
+  local file
+  file=$(find "$WINEPREFIX/drive_c/users/$HARNESS_WINE_USER/AppData/Local/Temp" -path '*/ns*.tmp/*' -name "$1" | head -n 1)
+  [[ -n $file ]] && verifies "$file"
+}
+for plugin in System.dll UserInfo.dll nsDialogs.dll; do
+  check "the installer loads $plugin signed" harness_poll 10 plugin_extracted_signed "$plugin"
+done
+probe click "Orvane Setup" "Cancel" >/dev/null || true
+harness_poll 10 eval 'probe windows "Orvane Setup" | grep -q "^visible" && probe click "Orvane Setup" "&Yes" >/dev/null' || true
+check "the signed installer closes" harness_poll 20 eval '! probe windows "Orvane Setup" >/dev/null 2>&1'
 
 window_state() { probe windows "Orvane " | awk -F'\t' -v title="Orvane $version" 'index($2, title) == 1 { print $1; exit }'; }
 convert -size 800x600 gradient:'#204080'-'#f0c060' "$HARNESS_PICTURES/sample.jpg"
