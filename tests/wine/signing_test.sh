@@ -159,12 +159,14 @@ check "the installed uninstaller verifies against the certificate" verifies "$in
 check "the installed program is the signed one" cmp -s "$install_dir/orvane.exe" "$work/release/orvane.exe"
 
 # The plug-ins the signed installer extracts and loads, while its first page
-# shows, are the signed copies.
+# shows, are the signed copies. (The plug-in folders the earlier installs
+# left in the temporary folder go first.)
+find "$WINEPREFIX/drive_c" -type d -name 'ns*.tmp' -prune -exec rm -rf {} + 2>/dev/null || true
 LANG=en_US.UTF-8 harness_start_desktop orvane "$(harness_win_path "$work/orvane-setup.exe")" >/dev/null
 check "the signed installer's window opens" harness_poll 30 eval 'probe windows "Orvane Setup" | grep -q "^visible"'
 plugin_extracted_signed() {
   local file
-  file=$(find "$WINEPREFIX/drive_c/users/$HARNESS_WINE_USER/AppData/Local/Temp" -path '*/ns*.tmp/*' -name "$1" | head -n 1)
+  file=$(find "$WINEPREFIX/drive_c" -path '*/ns*.tmp/*' -name "$1" 2>/dev/null | head -n 1)
   [[ -n $file ]] && verifies "$file"
 }
 for plugin in System.dll UserInfo.dll nsDialogs.dll; do
