@@ -27,6 +27,13 @@ Target amd64-unicode
 !ifdef SIGN
   !uninstfinalize '"${SIGN}" "%1"' = 0
   !finalize '"${SIGN}" "%1"' = 0
+  ; The plug-ins the installer and the uninstaller extract and load (System,
+  ; UserInfo, nsDialogs) are signed too: signed copies of NSIS's own, in a
+  ; folder beside the installer, take their place (the last plug-in folder
+  ; named wins).
+  !define SIGNED_PLUGINS "${OUTFILE}.plugins"
+  !system 'rm -rf "${SIGNED_PLUGINS}" && mkdir -p "${SIGNED_PLUGINS}" && cp "${NSISDIR}/Plugins/amd64-unicode/"*.dll "${SIGNED_PLUGINS}/" && "${SIGN}" "${SIGNED_PLUGINS}/"*.dll' = 0
+  !addplugindir /amd64-unicode "${SIGNED_PLUGINS}"
 !endif
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane"
@@ -132,9 +139,14 @@ Var ScopeAllButton
   ; its start-up entry and settings and removes its tray icon), then ends
   ; that one process if it is still there after five seconds. FindWindow
   ; sees only the windows of the caller's desktop: copies of other users'
-  ; sessions are left alone. A running orvane.exe holds its file open; its
-  ; removal is retried for five seconds, as Windows releases the image a
-  ; moment after the process ends.
+  ; sessions (or all of them, for an installer run as SYSTEM) are left
+  ; alone. A running orvane.exe holds its file open; its removal is retried
+  ; for five seconds, as Windows releases the image a moment after the
+  ; process ends. A file still held (a copy running elsewhere) cannot be
+  ; deleted but can be renamed: it is moved aside to orvane.exe.old, so that
+  ; the new file always lands, and removed at the next restart when this
+  ; installer may ask for it (elevated), else by the next install or
+  ; uninstall.
   Function ${un}CloseRunningOrvane
     StrCpy $WasRunning 0
     FindWindow $0 "OrvaneMainWindow"
@@ -167,6 +179,15 @@ Var ScopeAllButton
         Sleep 100
         IntOp $1 $1 + 1
       ${Loop}
+    ${EndIf}
+    ${If} ${FileExists} "$INSTDIR\orvane.exe"
+      Delete "$INSTDIR\orvane.exe.old"
+      ClearErrors
+      Rename "$INSTDIR\orvane.exe" "$INSTDIR\orvane.exe.old"
+      ${IfNot} ${Errors}
+        Delete /REBOOTOK "$INSTDIR\orvane.exe.old"
+        DetailPrint "$(OldCopyStillRuns)"
+      ${EndIf}
     ${EndIf}
   FunctionEnd
 !macroend
@@ -352,6 +373,8 @@ FunctionEnd
 Section "Orvane"
   SectionIn RO
   Call UseScopeContext
+  ; Moved aside by an earlier upgrade while a copy ran elsewhere.
+  Delete "$INSTDIR\orvane.exe.old"
   Call CloseRunningOrvane
   SetOutPath "$INSTDIR"
   File "/oname=orvane.exe" "${PROGRAM}"
@@ -402,17 +425,33 @@ Function un.onInit
 FunctionEnd
 
 ; The wallpaper Windows shows, when it is one of ours: none instead, so that
-; WallPaper does not name a removed file. Per-monitor pictures lie beside
-; OrvaneBg.bmp.
+; the desktop does not stay on a removed file (black once Windows draws it
+; again). It is ours when WallPaper names OrvaneBg.bmp, a per-monitor
+; picture beside it (OrvaneBg-1.bmp, ...) or the copy earlier versions kept
+; in Windows, or when the program shows a picture on each monitor: Windows
+; then names its own transcoded copy in WallPaper, and the settings'
+; MonitorPictures lists the monitors' pictures. Read before the settings
+; and the files go.
 Function un.ForgetOurWallpaper
+  StrCpy $4 0
   ReadRegStr $0 HKCU "Control Panel\Desktop" "WallPaper"
   StrCpy $1 "$LOCALAPPDATA\Orvane\"
   StrLen $2 $1
   StrCpy $3 $0 $2
   ${If} $3 == $1
-    ; SPI_SETDESKWALLPAPER, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE
+  ${OrIf} $0 == "$WINDIR\OrvaneBg.bmp"
+    StrCpy $4 1
+  ${EndIf}
+  ReadRegStr $3 HKCU "${SETTINGS_KEY}" "MonitorPictures"
+  ${If} $3 != ""
+    StrCpy $4 1
+  ${EndIf}
+  ${If} $4 == 1
+    ; SPI_SETDESKWALLPAPER, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE: every
+    ; monitor shows none.
     System::Call 'user32::SystemParametersInfoW(i 0x14, i 0, w "", i 3)'
     WriteRegStr HKCU "Control Panel\Desktop" "WallPaper" ""
+    DetailPrint "$(WallpaperRemoved)"
   ${EndIf}
 FunctionEnd
 
@@ -421,6 +460,7 @@ FunctionEnd
 Section "Uninstall"
   Call un.CloseRunningOrvane
   Delete "$INSTDIR\OrvaneBg.chm"
+  Delete /REBOOTOK "$INSTDIR\orvane.exe.old"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\Orvane.lnk"
@@ -438,9 +478,9 @@ Section "Uninstall"
   ${If} ${Errors}
     MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$(RemoveSettingsQuestion)" /SD IDNO IDNO keepSettings
   ${EndIf}
+    Call un.ForgetOurWallpaper
     DeleteRegKey HKCU "${SETTINGS_KEY}"
     DeleteRegKey /ifempty HKCU "${PUBLISHER_KEY}"
-    Call un.ForgetOurWallpaper
     RMDir /r "$LOCALAPPDATA\Orvane"
     Delete "$WINDIR\OrvaneBg.bmp"
   keepSettings:

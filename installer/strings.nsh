@@ -33,3 +33,7 @@ LangString StartWithoutShell ${LANG_ENGLISH} "Orvane cannot be started from here
 LangString StartWithoutShell ${LANG_FRENCH} "Orvane ne peut pas être démarré d'ici (l'Explorateur Windows ne fonctionne pas) : démarrez-le depuis le menu Démarrer."
 LangString RemoveSettingsQuestion ${LANG_ENGLISH} "Also remove your Orvane settings and the wallpaper pictures Orvane made ($LOCALAPPDATA\Orvane)?"
 LangString RemoveSettingsQuestion ${LANG_FRENCH} "Supprimer aussi vos réglages d'Orvane et les images de fond d'écran créées par Orvane ($LOCALAPPDATA\Orvane) ?"
+LangString OldCopyStillRuns ${LANG_ENGLISH} "orvane.exe is in use by a copy running in another session: the new version is installed beside it, and that copy runs the old version until it is started again."
+LangString OldCopyStillRuns ${LANG_FRENCH} "orvane.exe est utilisé par une copie qui fonctionne dans une autre session : la nouvelle version est installée à côté, et cette copie garde l'ancienne version jusqu'à ce qu'elle soit redémarrée."
+LangString WallpaperRemoved ${LANG_ENGLISH} "The desktop showed Orvane's wallpaper: it now shows none."
+LangString WallpaperRemoved ${LANG_FRENCH} "Le bureau montrait le fond d'écran d'Orvane : il n'en montre plus."

@@ -238,6 +238,8 @@ public:
     // The "Orvane" entries that start this program, from the user's Run key
     // and from the machine's when it may be written.
     void RemoveStartupEntries();
+    void RemoveMachineStartupEntry();
+    void TakeOverMachineStartupEntry();
     // At the end of the program: the start-up entry as the option says.
     void UpdateStartupEntry();
 
@@ -421,6 +423,8 @@ private:
     bool folderChangedDuringChange_ = false;
     // The program leaves at an installer's request: nothing more is said.
     bool endedQuietly_ = false;
+    // The machine's start-up entry that could not be removed has been told.
+    bool machineStartupEntryTold_ = false;
     // A change going back through the history, which it does not lengthen.
     bool steppingBack_ = false;
     // The hot key dialog is open.

@@ -136,42 +136,51 @@ void TFormMain::UpdateStartupEntry() {
 }
 
 // The executable's path in quotes, so that a path with a space cannot start
-// another program. Standard users cannot write the machine-wide key; the
-// current user's Run key then holds the entry instead, unless the machine's
-// entry already starts this program. One entry only: a machine-wide write
-// removes the user's entry for the same program, so it never starts twice.
+// another program. The entry is the user's own: the machine's Run key would
+// start the program for every account, and a standard user could not turn
+// it off. An entry of the machine's for this program goes when it may.
 void TFormMain::WriteStartupEntry() {
     const std::string command = "\"" + platform.folders.ExecutablePath() + "\"";
-    bool machineWritten = false;
-    try {
-        platform.registry.OpenKey(RegistryRoot::LocalMachine, kRunKeyPath, true)->WriteString("Orvane", command);
-        machineWritten = true;
-    } catch (const Error& error) {
-        platform.log.Write("Could not write the machine's start-up entry, the user's is written: " +
-                           std::string(error.what()));
-    }
-    if (machineWritten) {
-        const auto user = platform.registry.OpenKey(RegistryRoot::CurrentUser, kRunKeyPath, false);
-        if (user && StartupEntryStartsThisProgram(*user)) user->DeleteValue("Orvane");
-        return;
-    }
-    const auto machine = platform.registry.OpenKey(RegistryRoot::LocalMachine, kRunKeyPath, false);
-    if (machine && StartupEntryStartsThisProgram(*machine)) return;
     platform.registry.OpenKey(RegistryRoot::CurrentUser, kRunKeyPath, true)->WriteString("Orvane", command);
+    RemoveMachineStartupEntry();
 }
 
 // An entry naming another copy of the program, or another program, stays.
-// The machine's entry goes when this user may change it (an administrator's
-// elevated run); a standard user's refusal is no error.
 void TFormMain::RemoveStartupEntries() {
-    try {
-        const auto machine = platform.registry.OpenKey(RegistryRoot::LocalMachine, kRunKeyPath, false);
-        if (machine && StartupEntryStartsThisProgram(*machine)) machine->DeleteValue("Orvane");
-    } catch (const Error& error) {
-        platform.log.Write("Could not remove the machine's start-up entry: " + std::string(error.what()));
-    }
+    RemoveMachineStartupEntry();
     const auto user = platform.registry.OpenKey(RegistryRoot::CurrentUser, kRunKeyPath, false);
     if (user && StartupEntryStartsThisProgram(*user)) user->DeleteValue("Orvane");
+}
+
+// The machine's entry for this program (an earlier version wrote it when run
+// as an administrator) goes when this user may change the key. Otherwise it
+// is left, and said once: in the log and in the start-up option's tooltip.
+void TFormMain::RemoveMachineStartupEntry() {
+    try {
+        const auto machine = platform.registry.OpenKey(RegistryRoot::LocalMachine, kRunKeyPath, false);
+        if (!machine || !StartupEntryStartsThisProgram(*machine)) return;
+        machine->DeleteValue("Orvane");
+        platform.log.Write("The machine's start-up entry for Orvane was removed: the user's own starts it.");
+    } catch (const Error& error) {
+        if (machineStartupEntryTold_) return;
+        machineStartupEntryTold_ = true;
+        platform.log.Write("The machine's start-up entry starts Orvane for every user and is left: an "
+                           "administrator must remove it (" + std::string(error.what()) + ")");
+        CheckBoxChangeAtStartup.SetHint(texts.Text(TextId::ChangeAtStartupHint) + "\n" +
+                                        texts.Text(TextId::MachineStartupEntryLeftHint));
+    }
+}
+
+// At start: an entry of the machine's is taken over by the user's own (as
+// the option says), so that it is told while the options can be seen.
+void TFormMain::TakeOverMachineStartupEntry() {
+    try {
+        const auto machine = platform.registry.OpenKey(RegistryRoot::LocalMachine, kRunKeyPath, false);
+        if (!machine || !StartupEntryStartsThisProgram(*machine)) return;
+        UpdateStartupEntry();
+    } catch (const Error& error) {
+        platform.log.Write("Could not take over the machine's start-up entry: " + std::string(error.what()));
+    }
 }
 
 // An "Orvane" entry naming the running executable, quoted or not, in any

@@ -35,6 +35,7 @@ void TFormMain::FormCreate() {
     const bool firstStart = IsFirstStart();
     if (firstStart) UseDefaultPicturesFolder();
     ReadStoredSettings();
+    TakeOverMachineStartupEntry();
     RemoveLeftoverTemporaryOwnFiles(state.wallpaperBmpPath);
     cycleAndHistory.LoadHistory();
 

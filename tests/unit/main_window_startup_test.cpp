@@ -275,8 +275,7 @@ TEST_F(WindowAndTray, ShutdownReleasesTheHotKeysAndWritesTheQuotedStartupEntry) 
     form.FormDestroy();
     EXPECT_FALSE(hotKeys.IsRegistered(kVirtualKeyF7));
     EXPECT_FALSE(hotKeys.IsRegistered(kVirtualKeyF8));
-    EXPECT_EQ(registry.GetString(RegistryRoot::LocalMachine, "Software\\Microsoft\\Windows\\CurrentVersion\\Run",
-                                 "Orvane"),
+    EXPECT_EQ(registry.GetString(kUser, "Software\\Microsoft\\Windows\\CurrentVersion\\Run", "Orvane"),
               "\"C:\\Program Files\\Orvane\\Orvane.exe\"");
 }
 
@@ -288,9 +287,9 @@ TEST_F(WindowAndTray, ShutdownWritesTheStartupEntryForTheUserWhenTheMachineKeyIs
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
-// The program starts once per log-on: the user's entry is added only when
-// the machine's does not start this program already, and a machine-wide
-// write takes the place of the user's entry for the same program.
+// The entry is the user's own, whoever runs the program: a machine-wide
+// entry for this program is removed when the key may be changed and left
+// otherwise; other programs' entries in the machine's key stay.
 struct StartupEntryCase {
     const char* name;
     const char* machineEntry;  // nullptr: none
@@ -328,15 +327,17 @@ constexpr const char* kThisProgram = "\"C:\\Program Files\\Orvane\\Orvane.exe\""
 INSTANTIATE_TEST_SUITE_P(
     Table, StartupEntries,
     ::testing::Values(
-        StartupEntryCase{"MachineKeyWritable", nullptr, false, nullptr, kThisProgram, "(none)"},
-        StartupEntryCase{"MachineWriteRemovesTheUsersEntryForThisProgram", nullptr, false,
-                         "C:\\PROGRAM FILES\\Orvane\\orvane.exe", kThisProgram, "(none)"},
-        StartupEntryCase{"MachineWriteKeepsTheUsersEntryForAnotherProgram", nullptr, false, "\"D:\\Old\\Orvane.exe\"",
-                         kThisProgram, "\"D:\\Old\\Orvane.exe\""},
-        StartupEntryCase{"ReadOnlyMachineEntryForThisProgramAddsNoUserEntry", kThisProgram, true, nullptr,
-                         kThisProgram, "(none)"},
-        StartupEntryCase{"UnquotedMachineEntryCountsToo", "C:\\Program Files\\Orvane\\Orvane.exe", true, nullptr,
-                         "C:\\Program Files\\Orvane\\Orvane.exe", "(none)"},
+        StartupEntryCase{"MachineKeyWritableWritesNothingThere", nullptr, false, nullptr, "(none)", kThisProgram},
+        StartupEntryCase{"TheUsersUnquotedEntryForThisProgramIsQuoted", nullptr, false,
+                         "C:\\PROGRAM FILES\\Orvane\\orvane.exe", "(none)", kThisProgram},
+        StartupEntryCase{"TheUsersEntryForAnotherCopyNamesThisOne", nullptr, false, "\"D:\\Old\\Orvane.exe\"",
+                         "(none)", kThisProgram},
+        StartupEntryCase{"WritableMachineEntryForThisProgramIsRemoved", kThisProgram, false, nullptr, "(none)",
+                         kThisProgram},
+        StartupEntryCase{"ReadOnlyMachineEntryForThisProgramIsLeft", kThisProgram, true, nullptr, kThisProgram,
+                         kThisProgram},
+        StartupEntryCase{"UnquotedMachineEntryCountsToo", "C:\\Program Files\\Orvane\\Orvane.exe", false, nullptr,
+                         "(none)", kThisProgram},
         StartupEntryCase{"ReadOnlyMachineEntryForAnotherProgramAddsTheUsersEntry", "\"D:\\Old\\Orvane.exe\"", true,
                          nullptr, "\"D:\\Old\\Orvane.exe\"", kThisProgram},
         StartupEntryCase{"ReadOnlyMachineKeyWithoutEntryAddsTheUsersEntry", "", true, nullptr, "", kThisProgram}),

@@ -71,8 +71,66 @@ TEST_F(StartupEntry, IsStillWrittenWhenTheOptionIsOn) {
     TFormMain& form = Start();
     ASSERT_TRUE(form.CheckBoxChangeAtStartup.Checked());
     form.FormDestroy();
-    EXPECT_EQ(registry.GetString(kMachine, kRunKey, "Orvane"), Ours());
+    EXPECT_EQ(registry.GetString(kUser, kRunKey, "Orvane"), Ours());
 }
+
+struct WrittenCase {
+    const char* name;
+    bool machineWritable;
+    const char* machineEntry;  // "" : none
+    const char* machineAfter;  // "" : none
+    bool told;                 // the machine's entry left is told
+};
+
+void PrintTo(const WrittenCase& c, std::ostream* os) { *os << c.name; }
+
+class StartupEntryWritten : public StartupEntry, public ::testing::WithParamInterface<std::tuple<WrittenCase, bool>> {
+protected:
+    int LinesSayingLeft() const {
+        return static_cast<int>(std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+            return line.find("is left") != std::string::npos;
+        }));
+    }
+};
+
+// With the option on, the entry is the user's own, whoever runs the
+// program: the machine's would start it for every account. The machine's
+// entry for this program goes when the key may be changed; otherwise it is
+// told once, in the log and in the option's tooltip, while the options can
+// be seen.
+TEST_P(StartupEntryWritten, InTheUsersKeyOnly) {
+    const auto& [c, atQuit] = GetParam();
+    const auto entry = [&](const char* text) { return std::string(text) == "ours" ? Ours() : std::string(text); };
+    if (*c.machineEntry) registry.PutString(kMachine, kRunKey, "Orvane", entry(c.machineEntry));
+    registry.AddKey(kMachine, kRunKey);
+    if (!c.machineWritable) registry.MakeReadOnly(kMachine, kRunKey);
+    TFormMain& form = Start();
+    ASSERT_TRUE(form.CheckBoxChangeAtStartup.Checked());
+    EXPECT_EQ(form.CheckBoxChangeAtStartup.Hint().find("machine-wide") != std::string::npos, c.told);
+    if (atQuit)
+        form.FormDestroy();
+    else
+        form.EndSession(true);
+    EXPECT_EQ(registry.GetString(kUser, kRunKey, "Orvane"), Ours());
+    EXPECT_EQ(registry.Has(kMachine, kRunKey, "Orvane") ? registry.GetString(kMachine, kRunKey, "Orvane") : "",
+              entry(c.machineAfter));
+    EXPECT_EQ(LinesSayingLeft(), c.told ? 1 : 0);
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, StartupEntryWritten,
+    ::testing::Combine(
+        ::testing::Values(WrittenCase{"AsAStandardUser", false, "", "", false},
+                          WrittenCase{"AsAnAdministrator", true, "", "", false},
+                          WrittenCase{"MachineEntryRemovedWhenItMayBe", true, "ours", "", false},
+                          WrittenCase{"MachineEntryLeftAndToldOnce", false, "ours", "ours", true},
+                          WrittenCase{"AnotherCopysMachineEntryStays", true, "\"D:\\Orvane\\Orvane.exe\"",
+                                      "\"D:\\Orvane\\Orvane.exe\"", false}),
+        ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<WrittenCase, bool>>& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "AtQuit" : "AtSessionEnd");
+    });
 
 // A user's Run key that cannot be changed is reported at Quit, never at the
 // end of the session.

@@ -75,7 +75,7 @@ TEST_P(SessionEnds, PrepareTheNextWallpaperOnlyWhenTheSessionReallyEnds) {
     EXPECT_EQ(std::count_if(desktop.calls.begin(), desktop.calls.end(),
                             [](const std::string& call) { return call.rfind("spi:", 0) == 0 || call.rfind("ad:", 0) == 0; }),
               0);
-    EXPECT_EQ(registry.Has(RegistryRoot::LocalMachine, kRunKey, "Orvane"), c.writesEntry);
+    EXPECT_EQ(registry.Has(kUser, kRunKey, "Orvane"), c.writesEntry);
     EXPECT_EQ(application.terminated, c.leaves);
     EXPECT_TRUE(dialogs.errors.empty());
     if (!c.leaves) return;
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Triggers, AnEndingSessionWritesTheStartupEntryAsQuitDoes) {
     TFormMain& form = Start();
     form.EndSession(true);
-    EXPECT_EQ(registry.GetString(RegistryRoot::LocalMachine, kRunKey, "Orvane"), "\"" + system.executablePath + "\"");
+    EXPECT_EQ(registry.GetString(kUser, kRunKey, "Orvane"), "\"" + system.executablePath + "\"");
     EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallPaper"), WallpaperFile());
     EXPECT_EQ(ShownPicture(form), picture);
 }

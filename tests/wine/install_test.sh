@@ -3,7 +3,8 @@
 #
 # Just for me, as a standard user who cannot write C:\Program Files: a
 # silent install of an older version, then a silent upgrade over the running
-# program, which closes it, keeps its settings and starts it again; an
+# program, which closes it, keeps its settings and starts it again, its
+# orvane.exe held meanwhile as a copy in another session holds it; an
 # install from the installer's window over it; a silent uninstall that
 # removes the settings and the wallpaper it names.
 #
@@ -12,7 +13,8 @@
 # a change and quitting, then a silent uninstall that keeps the user's
 # settings; a second install from the installer's window, which starts the
 # program at its end, and an uninstall from its window that ends the running
-# program and removes the settings when asked to.
+# program and removes the settings when asked to, the desktop showing a
+# picture on each monitor.
 # harness: own
 #
 # usage: install_test.sh BUILD_NATIVE BUILD_WINDOWS
@@ -169,11 +171,21 @@ just_for_me_part() {
 
   # --- The upgrade, silent, over the running older version. It sees the
   # windows of its own desktop only, as on Windows those of its session: it
-  # runs on the program's desktop, as the user would.
+  # runs on the program's desktop, as the user would. Meanwhile another
+  # process maps orvane.exe as a copy running in another session does: it
+  # cannot be deleted, only renamed.
+  local holder holder_log=$HARNESS_DIR/hold-image.log
+  harness_run_console "$windows/orvane-probe.exe" - hold-image "$install_dir_win\\orvane.exe" 45 >"$holder_log" 2>&1 &
+  holder=$!
+  check "just for me: another process holds orvane.exe as a running copy's image" \
+    harness_poll 30 grep -F held "$holder_log"
   LANG=en_US.UTF-8 harness_start_desktop orvane "$(harness_win_path "$installer")" /S /CurrentUser >/dev/null
   check "just for me: the silent upgrade completes" harness_poll 60 eval \
     'value_is "$uninstall_key" DisplayVersion "$version" && ! probe process "$(basename "$installer")" >/dev/null 2>&1'
-  check "just for me: the upgrade puts the files built" installed_as_built
+  check "just for me: the upgrade puts the files built, orvane.exe held or not" installed_as_built
+  check "just for me: the held orvane.exe is moved aside to orvane.exe.old" \
+    eval 'cmp -s "$install_dir/orvane.exe.old" "$windows/release/orvane.exe"'
+  wait "$holder" || true
   check "just for me: the uninstaller is installed" test -f "$install_dir/uninstall.exe"
   check "just for me: the user's Start menu shortcut starts the installed program" shortcut_targets_program
   while read -r name expected; do
@@ -241,6 +253,7 @@ EXPECTED
   harness_screenshot "$artifacts/7-finish.png"
   xdotool key Return
   check "just for me: the installer closes" harness_poll 20 eval '! probe windows "Orvane Setup" >/dev/null 2>&1'
+  check "just for me: the next install removes orvane.exe.old, no longer held" test ! -e "$install_dir/orvane.exe.old"
   check "just for me: the last page starts the installed program" harness_poll 30 program_runs
   check "just for me: it runs as the standard user" program_runs_as_user
 
@@ -310,8 +323,10 @@ check "WallPaper names OrvaneBg.bmp" harness_poll 10 value_is "$desktop_key" Wal
 harness_screenshot "$artifacts/1-changed.png"
 probe click "Orvane $version" Quit >/dev/null || true
 check "Quit ends the installed program" harness_poll 20 eval '! program_runs'
+# The user's own entry, though the program may write the machine's key.
 check "the start-up entry starts the installed program" \
-  value_is "$machine_run" Orvane "\"$install_dir_win\\orvane.exe\""
+  value_is "$user_run" Orvane "\"$install_dir_win\\orvane.exe\""
+check "the machine's Run key holds no entry for it" value_absent "$machine_run" Orvane
 add_start_up_entries
 
 # --- The quiet uninstall command of Apps & features (checked above). NSIS's
@@ -347,6 +362,11 @@ echo "installer: $installer_process; program: $program_process"
 check "the program's parent is not the installer" eval \
   '[[ -n $installer_process && -n $program_process && ${program_process#* } != "${installer_process%% *} "* ]]'
 add_start_up_entries
+# A picture on each monitor: WallPaper names Windows' transcoded copy, and
+# MonitorPictures the monitors' pictures.
+transcoded_win='C:\users\root\AppData\Roaming\Microsoft\Windows\Themes\TranscodedWallpaper'
+wine reg add "$desktop_key" /v WallPaper /d "$transcoded_win" /f >/dev/null 2>&1
+wine reg add "$settings" /v MonitorPictures /d "\\\\?\\DISPLAY1	0	0	1024	768	C:\\sample.jpg" /f >/dev/null 2>&1
 LANG=en_US.UTF-8 harness_start_desktop orvane "$install_dir_win\\uninstall.exe" >/dev/null
 check "the uninstaller's window opens" harness_poll 30 shows_button "Orvane Uninstall" "&Uninstall"
 harness_screenshot "$artifacts/3-uninstaller.png"
@@ -359,6 +379,8 @@ uninstalled_everything "uninstall from its window"
 check "the uninstaller ends the running program" harness_poll 5 eval '! program_runs'
 check "answering Yes removes the settings" eval '! key_exists "$settings"'
 check "answering Yes removes OrvaneBg.bmp and its folder" test ! -e "$(dirname "$HARNESS_WALLPAPER")"
+check "answering Yes, with a picture on each monitor, leaves the desktop showing none" \
+  eval '[[ -z $(harness_reg_value "$desktop_key" WallPaper || true) ]]'
 harness_screenshot "$artifacts/5-uninstalled.png"
 # Close is enabled a moment after the last step.
 close_uninstaller() {

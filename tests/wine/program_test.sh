@@ -162,12 +162,12 @@ check "Esc then hides the window, still asking nothing" \
   eval 'harness_poll 10 eval "[[ \$(window_state) == hidden ]]" && ! message_box_shown'
 probe click "Orvane " Quit >/dev/null || true
 check "Quit ends the program" harness_poll 20 eval '! probe windows "Orvane " >/dev/null'
-run_entry() {
-  harness_reg_value 'HKLM\Software\Microsoft\Windows\CurrentVersion\Run' Orvane ||
-    harness_reg_value 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' Orvane
-}
-entry=$(run_entry || true)
-echo "start-up entry: $entry"
-check "Quit writes the quoted start-up entry" eval '[[ $entry == \"*\\orvane.exe\" ]]'
+# The entry is the user's own, even when the program may write the
+# machine's key: that one would start it for every account.
+entry=$(harness_reg_value 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' Orvane || true)
+machine_entry=$(harness_reg_value 'HKLM\Software\Microsoft\Windows\CurrentVersion\Run' Orvane || true)
+echo "start-up entry: $entry (machine's: ${machine_entry:-none})"
+check "Quit writes the quoted start-up entry in the user's Run key" eval '[[ $entry == \"*\\orvane.exe\" ]]'
+check "and none in the machine's" eval '[[ -z $machine_entry ]]'
 
 harness_end

@@ -2,7 +2,8 @@
 # Authenticode signatures: the build's files carry one exactly when it is
 # configured with a certificate; scripts/sign-release.sh, with a throwaway
 # certificate made here, signs copies of the released programs, and makensis
-# the installer and the uninstaller it writes, all of which verify; the
+# the installer, the uninstaller it writes and the plug-ins they carry, all
+# of which verify; the
 # signed installer installs a signed uninstaller under Wine, and the signed
 # program starts. A wrong password fails with a clear message and leaves
 # the file as it was.
@@ -126,7 +127,7 @@ check "a missing password file fails and says so" \
 makensis_signed() {
   local password=$1 out=$2 help_option=()
   [[ -f $windows/OrvaneBg.chm ]] && help_option=(-DHELP="$windows/OrvaneBg.chm")
-  signing_with "$password" makensis -V2 -WX -INPUTCHARSET UTF8 -DSIGN="$repo/scripts/sign-release.sh" \
+  signing_with "$password" makensis -V4 -WX -INPUTCHARSET UTF8 -DSIGN="$repo/scripts/sign-release.sh" \
     -DVERSION="$version" -DPROGRAM="$work/release/orvane.exe" "${help_option[@]}" \
     -DICON="$windows/resources/orvane.ico" -DOUTFILE="$out" "$repo/installer/orvane.nsi"
 }
@@ -134,6 +135,16 @@ status=0
 makensis_signed password "$work/orvane-setup.exe" >"$work/makensis.log" 2>&1 || status=$?
 check "makensis builds the signed installer" test "$status" = 0
 check "the installer verifies against the certificate" verifies "$work/orvane-setup.exe"
+# System.dll is extracted only when first called, after the first page:
+# makensis is seen to pack the signed copy (-V4 names each file packed and
+# its size).
+system_packed_signed() {
+  local signed=$work/orvane-setup.exe.plugins/System.dll
+  verifies "$signed" &&
+    grep -F '"System.dll"->"$PLUGINSDIR\System.dll"' "$work/makensis.log" >"$work/packed.log" &&
+    ! grep -v -E "[ /]$(stat -c %s "$signed") bytes\$" "$work/packed.log" >/dev/null
+}
+check "the installer carries System.dll signed" system_packed_signed
 status=0
 makensis_signed wrong-password "$work/wrong-setup.exe" >"$work/makensis-wrong.log" 2>&1 || status=$?
 cat "$work/makensis-wrong.log"
@@ -156,6 +167,24 @@ harness_run_console "$work/orvane-setup.exe" /S >/dev/null 2>&1 || status=$?
 check "the signed installer installs silently, over the build's" test "$status" = 0
 check "the installed uninstaller verifies against the certificate" verifies "$install_dir/uninstall.exe"
 check "the installed program is the signed one" cmp -s "$install_dir/orvane.exe" "$work/release/orvane.exe"
+
+# The plug-ins the signed installer extracts and loads for its first page
+# are the signed copies. (The plug-in folders the earlier installs
+# left in the temporary folder go first.)
+find "$WINEPREFIX/drive_c" -type d -name 'ns*.tmp' -prune -exec rm -rf {} + 2>/dev/null || true
+LANG=en_US.UTF-8 harness_start_desktop orvane "$(harness_win_path "$work/orvane-setup.exe")" >/dev/null
+check "the signed installer's window opens" harness_poll 30 eval 'probe windows "Orvane Setup" | grep -q "^visible"'
+plugin_extracted_signed() {
+  local file
+  file=$(find "$WINEPREFIX/drive_c" -path '*/ns*.tmp/*' -name "$1" 2>/dev/null | head -n 1)
+  [[ -n $file ]] && verifies "$file"
+}
+for plugin in UserInfo.dll nsDialogs.dll; do
+  check "the installer loads $plugin signed" harness_poll 10 plugin_extracted_signed "$plugin"
+done
+probe click "Orvane Setup" "Cancel" >/dev/null || true
+harness_poll 10 eval 'probe windows "Orvane Setup" | grep -q "^visible" && probe click "Orvane Setup" "&Yes" >/dev/null' || true
+check "the signed installer closes" harness_poll 20 eval '! probe windows "Orvane Setup" >/dev/null 2>&1'
 
 window_state() { probe windows "Orvane " | awk -F'\t' -v title="Orvane $version" 'index($2, title) == 1 { print $1; exit }'; }
 convert -size 800x600 gradient:'#204080'-'#f0c060' "$HARNESS_PICTURES/sample.jpg"

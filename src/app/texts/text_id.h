@@ -90,6 +90,7 @@ enum class TextId {
     WallpaperSetByOrganisation = 82,
     WallpaperRefusedBySystem = 83,
     KeyKeptForDebuggers = 84,
+    MachineStartupEntryLeftHint = 85,
 };
 
 }  // namespace orvane

@@ -167,12 +167,14 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "This function is not active yet"},  // 80
     {"Papier peint imposé",
      "Wallpaper fixed"},  // 81
-    {"Le fond d'écran est défini par votre organisation",
+    {"Le papier peint est défini par votre organisation",
      "The wallpaper is set by your organisation"},  // 82
     {"Windows a refusé le papier peint « %1 » : le bureau reste tel qu'il était.",
      "Windows refused the wallpaper \"%1\": the desktop stays as it was."},  // 83
     {"%1 : Windows réserve F12 aux débogueurs. Choisissez une autre touche.",
      "%1: Windows keeps F12 for debuggers. Choose another key."},  // 84
+    {"Orvane démarre aussi pour tous les utilisateurs depuis une entrée de démarrage de l'ordinateur, qu'un administrateur doit supprimer.",
+     "Orvane also starts for every user from a machine-wide start-up entry, which an administrator must remove."},  // 85
 }};
 
 }  // namespace orvane

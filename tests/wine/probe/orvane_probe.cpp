@@ -360,6 +360,29 @@ int HoldMutex(const std::wstring& name, const std::wstring& seconds) {
     return 0;
 }
 
+// Maps a program file as Windows maps the image of a running program, for a
+// while, as a copy running in another session holds it: the file cannot be
+// deleted or replaced, only renamed. Prints "held" once it is.
+int HoldImage(const std::wstring& path, const std::wstring& seconds) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_EXECUTE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 1;
+    const HANDLE mapping = CreateFileMappingW(file, nullptr, PAGE_READONLY | SEC_IMAGE, 0, 0, nullptr);
+    void* view = mapping ? MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0) : nullptr;
+    if (!view) {
+        if (mapping) CloseHandle(mapping);
+        CloseHandle(file);
+        return 1;
+    }
+    std::printf("held\n");
+    std::fflush(stdout);
+    Sleep(DWORD(std::wcstoul(seconds.c_str(), nullptr, 10) * 1000));
+    UnmapViewOfFile(view);
+    CloseHandle(mapping);
+    CloseHandle(file);
+    return 0;
+}
+
 int DisplayChanged() {
     const HDC screen = GetDC(nullptr);
     const int bits = GetDeviceCaps(screen, BITSPIXEL);
@@ -583,6 +606,7 @@ int main() {
     if (args.size() == 1 && args[0] == L"display-changed") return DisplayChanged();
     if (args.size() == 3 && args[0] == L"end-session") return EndSession(args[1], args[2]);
     if (args.size() == 3 && args[0] == L"hold-mutex") return HoldMutex(args[1], args[2]);
+    if (args.size() == 3 && args[0] == L"hold-image") return HoldImage(args[1], args[2]);
     if (args.size() == 2 && args[0] == L"process") return DescribeProcess(args[1]);
     if (args.size() == 4 && args[0] == L"settext") return SetText(args[1], args[2], args[3]);
     if (args.size() == 2 && args[0] == L"hotkeys") return ListHotKeyCodes(args[1]);
