@@ -72,14 +72,14 @@ measure() {
 }
 
 echo "$count entries in C:\\pictures, $changes changes"
-run_helper change "Orvane " 20 || harness_die "a warm-up change did not return"
+run_helper change "Orvane " 20 "$HARNESS_WALLPAPER_WIN" || harness_die "a warm-up change did not return"
 measure "after 20 warm-up changes"
 started=$SECONDS
 done_changes=0
 status=0
 while ((done_changes < changes)); do
   step=$((changes - done_changes < 250 ? changes - done_changes : 250))
-  if ! run_helper change "Orvane " "$step"; then
+  if ! run_helper change "Orvane " "$step" "$HARNESS_WALLPAPER_WIN"; then
     status=1
     break
   fi

@@ -4,8 +4,11 @@
 //   long-run-helper DESKTOP stats EXE          one line of the process's memory, handles and GUI objects
 //   long-run-helper DESKTOP windows EXE        "visible|hidden<TAB>class<TAB>title" of each top-level
 //                                              window of EXE
-//   long-run-helper DESKTOP change PREFIX N    N changes by F8, each sent to the window whose title
-//                                              starts with PREFIX and waited for
+//   long-run-helper DESKTOP change PREFIX N WALLPAPER
+//                                              N changes by F8, each sent to the window whose title
+//                                              starts with PREFIX and waited for: the program composes
+//                                              aside, so a change is over once WALLPAPER (its file) is
+//                                              written anew
 // EXE is the program's file name (e.g. orvane.exe).
 
 #include <windows.h>
@@ -90,7 +93,23 @@ int Windows(const std::wstring& exe) {
     return count > 0 ? 0 : 1;
 }
 
-int Change(const std::wstring& prefix, int count) {
+// When the file was last written, 0 when it cannot be read.
+uint64_t LastWritten(const std::wstring& file) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) return 0;
+    return (uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+// Waits up to a minute for `file` to be written after `before`.
+bool WrittenAfter(const std::wstring& file, uint64_t before) {
+    for (int waited = 0; waited < 60000; waited += 5) {
+        if (LastWritten(file) != before) return true;
+        Sleep(5);
+    }
+    return false;
+}
+
+int Change(const std::wstring& prefix, int count, const std::wstring& wallpaper) {
     HWND target = nullptr;
     for (HWND window : TopLevelWindows())
         if (TextOf(window).rfind(prefix, 0) == 0) target = window;
@@ -100,9 +119,11 @@ int Change(const std::wstring& prefix, int count) {
         return 1;
     }
     for (int i = 0; i < count; ++i) {
+        const uint64_t before = LastWritten(wallpaper);
         DWORD_PTR result = 0;
-        if (!SendMessageTimeoutW(target, WM_HOTKEY, f8, MAKELPARAM(0, VK_F8), SMTO_NORMAL, 60000, &result)) {
-            std::fprintf(stderr, "long-run-helper: change %d did not return within a minute\n", i + 1);
+        if (!SendMessageTimeoutW(target, WM_HOTKEY, f8, MAKELPARAM(0, VK_F8), SMTO_NORMAL, 60000, &result) ||
+            !WrittenAfter(wallpaper, before)) {
+            std::fprintf(stderr, "long-run-helper: change %d did not come back within a minute\n", i + 1);
             return 1;
         }
     }
@@ -117,7 +138,7 @@ int main() {
     std::vector<std::wstring> args(argv + 1, argv + argc);
     LocalFree(argv);
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: long-run-helper DESKTOP stats|windows EXE | DESKTOP change PREFIX N\n");
+        std::fprintf(stderr, "usage: long-run-helper DESKTOP stats|windows EXE | DESKTOP change PREFIX N WALLPAPER\n");
         return 2;
     }
     HDESK desktop = OpenDesktopW(args[0].c_str(), 0, FALSE, GENERIC_ALL);
@@ -127,6 +148,6 @@ int main() {
     }
     if (args[1] == L"stats") return Stats(args[2]);
     if (args[1] == L"windows") return Windows(args[2]);
-    if (args[1] == L"change" && args.size() == 4) return Change(args[2], _wtoi(args[3].c_str()));
+    if (args[1] == L"change" && args.size() == 5) return Change(args[2], _wtoi(args[3].c_str()), args[4]);
     return 2;
 }

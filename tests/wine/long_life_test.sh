@@ -49,6 +49,9 @@ declare -A after=()
 # measure N: the figures after N changes, as "name=value ..." in after[N].
 measure() {
   local files
+  # A change is over once its file is in place; the cycle and the history
+  # that follow it are written whole beside their files, then put in place.
+  harness_poll 30 eval '! find "$kept_files" -name "*.tmp*" | grep -q .' || true
   # The wallpaper pictures' sizes follow the pictures chosen; the others'
   # (the cycle, the history) should not grow.
   files=$(find "$kept_files" -type f -printf '%f %s\n' |
@@ -63,7 +66,7 @@ figure() { tr ' ' '\n' <<<"${after[$1]}" | awk -F= -v name="$2" '$1 == name { pr
 started=$SECONDS
 done_changes=0
 for changes in 50 100 200 300 400 500; do
-  run_helper change "Orvane " $((changes - done_changes)) || break
+  run_helper change "Orvane " $((changes - done_changes)) "$HARNESS_WALLPAPER_WIN" || break
   done_changes=$changes
   measure "$changes"
 done
