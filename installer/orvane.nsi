@@ -15,6 +15,12 @@
 ;       (ERROR_ELEVATION_REQUIRED): a silent install asks nobody for rights.
 ;   uninstall.exe /S [/RemoveSettings]   silent uninstall, keeping the
 ;       user's settings unless told otherwise.
+;   /NOUSERSTEPS   with /S /AllUsers: the install for everyone that an
+;       unelevated installer starts elevated. The account it runs as may be
+;       an administrator's who typed their password for the user (UAC over
+;       the shoulder): it leaves that account's profile alone (no start-up
+;       entry, no program started), as the unelevated installer does those
+;       steps for the user running it.
 
 Target amd64-unicode
 
@@ -49,7 +55,8 @@ OutFile "${OUTFILE}"
 ; No InstallDir: $INSTDIR then holds only what /D= gave, and the scope
 ; chooses the rest (see ApplyScope).
 ; "user": "Just for me" must not show the UAC prompt; "Everyone" asks for
-; it by starting the installer again with the "runas" verb.
+; it by starting the installer again, silent, with the "runas" verb, at the
+; Install button (see InstallElevated).
 RequestExecutionLevel user
 BrandingText "Orvane ${VERSION}"
 ; French elides "de" before the vowel of "Orvane", which the stock French
@@ -109,6 +116,10 @@ Var ScopeFromCommandLine
 Var CommandLineDir
 Var WasRunning
 Var ScopeUserButton
+; 1 when told /NOUSERSTEPS.
+Var NoUserSteps
+; The uninstaller's: 1 when the user's settings go.
+Var RemoveSettings
 Var ScopeAllButton
 
 !macro DEFINE_COMMON un
@@ -148,6 +159,11 @@ Var ScopeAllButton
   ; installer may ask for it (elevated), else by the next install or
   ; uninstall.
   Function ${un}CloseRunningOrvane
+    Call ${un}QuitRunningOrvane
+    Call ${un}RemoveProgramFile
+  FunctionEnd
+
+  Function ${un}QuitRunningOrvane
     StrCpy $WasRunning 0
     FindWindow $0 "OrvaneMainWindow"
     ${If} $0 != 0
@@ -167,6 +183,9 @@ Var ScopeAllButton
         System::Call 'kernel32::CloseHandle(p r2)'
       ${EndIf}
     ${EndIf}
+  FunctionEnd
+
+  Function ${un}RemoveProgramFile
     ${If} ${FileExists} "$INSTDIR\orvane.exe"
       StrCpy $1 0
       ${Do}
@@ -216,6 +235,12 @@ Function .onInit
   StrCpy $CommandLineDir $INSTDIR
   StrCpy $ScopeFromCommandLine 1
   ${GetParameters} $R0
+  StrCpy $NoUserSteps 0
+  ClearErrors
+  ${GetOptions} $R0 "/NOUSERSTEPS" $R1
+  ${IfNot} ${Errors}
+    StrCpy $NoUserSteps 1
+  ${EndIf}
   ClearErrors
   ${GetOptions} $R0 "/AllUsers" $R1
   ${IfNot} ${Errors}
@@ -294,26 +319,9 @@ Function ScopePage
   nsDialogs::Show
 FunctionEnd
 
-; "Everyone" from an unelevated installer: the installer starts again with
-; the "runas" verb (the UAC prompt) and this one ends; declining the prompt
-; stays on the page.
 Function ScopePageLeave
   ${NSD_GetState} $ScopeAllButton $0
   ${If} $0 == ${BST_CHECKED}
-    Call IsElevated
-    Pop $1
-    ${If} $1 == 0
-      StrCpy $2 "/AllUsers"
-      ${If} $CommandLineDir != ""
-        StrCpy $2 "/AllUsers /D=$CommandLineDir"
-      ${EndIf}
-      ClearErrors
-      ExecShell "runas" "$EXEPATH" "$2"
-      ${If} ${Errors}
-        Abort
-      ${EndIf}
-      Quit
-    ${EndIf}
     StrCpy $Scope "all"
   ${Else}
     StrCpy $Scope "user"
@@ -321,13 +329,17 @@ Function ScopePageLeave
   Call ApplyScope
 FunctionEnd
 
-; Just for me, the installer runs with the user's own rights and starts the
-; program itself. For everyone it runs elevated, and a program it started
+; Just for me, or for everyone from an unelevated installer (whose elevated
+; copy has finished), the installer runs with the user's own rights and
+; starts the program itself. For everyone started elevated it runs so, and a program it started
 ; would too (and write the machine's start-up entry, hold hot keys an
 ; ordinary copy cannot reach, ...): Explorer, asked to open the program,
 ; starts it as the signed-in user without elevation.
 Function StartOrvane
+  Call IsElevated
+  Pop $0
   ${If} $Scope == "all"
+  ${AndIf} $0 == 1
     Exec '"$WINDIR\explorer.exe" "$INSTDIR\orvane.exe"'
   ${Else}
     Exec '"$INSTDIR\orvane.exe"'
@@ -338,7 +350,10 @@ FunctionEnd
 ; nothing can start the program as the signed-in user: the page says so
 ; instead of offering it.
 Function FinishPageShow
+  Call IsElevated
+  Pop $0
   ${If} $Scope == "all"
+  ${AndIf} $0 == 1
     System::Call 'user32::GetShellWindow() p .r0'
     ${If} $0 == 0
       FindWindow $0 "Shell_TrayWnd"
@@ -370,9 +385,59 @@ Function WriteUninstallEntry
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
 FunctionEnd
 
+; The start-up entry of the user installing for everyone, the one the
+; program writes when it quits, so that it starts at the next sign-in
+; already. Not when the user's settings turned that option off.
+Function WriteStartUpEntry
+  ClearErrors
+  ReadRegDWORD $0 HKCU "${SETTINGS_KEY}" "CheckBoxChangeAtStartup"
+  ${If} ${Errors}
+  ${OrIf} $0 != 0
+    WriteRegStr HKCU "${RUN_KEY}" "Orvane" '"$INSTDIR\orvane.exe"'
+  ${EndIf}
+FunctionEnd
+
+; "Everyone" from an unelevated installer: the user's own steps here, then
+; the installer again, silent, with the "runas" verb (the UAC prompt) and
+; /NOUSERSTEPS, waited for. Whoever's password the prompt takes, the entry
+; lands in the profile of the user running this installer, and the finish
+; page starts the program as them. Declining the prompt fails the install
+; and leaves the start-up entry as it was.
+Function InstallElevated
+  ReadRegStr $R0 HKCU "${RUN_KEY}" "Orvane"
+  Call WriteStartUpEntry
+  DetailPrint "$(InstallingElevated)"
+  ClearErrors
+  ExecShellWait "runas" "$EXEPATH" "/S /AllUsers /NOUSERSTEPS /D=$INSTDIR"
+  ${IfNot} ${Errors}
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "DisplayVersion"
+    ${If} $0 == $INSTDIR
+    ${AndIf} $1 == "${VERSION}"
+    ${AndIf} ${FileExists} "$INSTDIR\orvane.exe"
+      Return
+    ${EndIf}
+  ${EndIf}
+  ${If} $R0 == ""
+    DeleteRegValue HKCU "${RUN_KEY}" "Orvane"
+  ${Else}
+    WriteRegStr HKCU "${RUN_KEY}" "Orvane" $R0
+  ${EndIf}
+  DetailPrint "$(ElevatedInstallFailed)"
+  Abort "$(ElevatedInstallFailed)"
+FunctionEnd
+
 Section "Orvane"
   SectionIn RO
   Call UseScopeContext
+  ${If} $Scope == "all"
+    Call IsElevated
+    Pop $0
+    ${If} $0 == 0
+      Call InstallElevated
+      Return
+    ${EndIf}
+  ${EndIf}
   ; Moved aside by an earlier upgrade while a copy ran elsewhere.
   Delete "$INSTDIR\orvane.exe.old"
   Call CloseRunningOrvane
@@ -384,6 +449,10 @@ Section "Orvane"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\Orvane.lnk" "$INSTDIR\orvane.exe"
   Call WriteUninstallEntry
+  ${If} $Scope == "all"
+  ${AndIf} $NoUserSteps == 0
+    Call WriteStartUpEntry
+  ${EndIf}
 SectionEnd
 
 ; An upgrade that closed a running Orvane starts it again; the finish page
@@ -391,12 +460,14 @@ SectionEnd
 Function .onInstSuccess
   ${If} ${Silent}
   ${AndIf} $WasRunning == 1
+  ${AndIf} $NoUserSteps == 0
     Call StartOrvane
   ${EndIf}
 FunctionEnd
 
 ; The scope is that of the uninstall entry naming this folder. For everyone,
-; an unelevated uninstaller starts the installed one again with "runas".
+; an unelevated uninstaller runs itself again elevated at its Uninstall
+; button (see un.UninstallElevated).
 Function un.onInit
   SetRegView 64
   StrCpy $Scope "user"
@@ -411,17 +482,35 @@ Function un.onInit
     Call un.IsElevated
     Pop $0
     ${If} $0 == 0
-      ${If} ${Silent}
-        SetErrorLevel 740
-        Quit
-      ${EndIf}
-      ${un.GetParameters} $0
-      ClearErrors
-      ExecShell "runas" "$INSTDIR\uninstall.exe" "$0"
+    ${AndIf} ${Silent}
+      SetErrorLevel 740
       Quit
     ${EndIf}
   ${EndIf}
+  ${un.GetParameters} $0
+  StrCpy $NoUserSteps 0
+  ClearErrors
+  ${un.GetOptions} $0 "/NOUSERSTEPS" $1
+  ${IfNot} ${Errors}
+    StrCpy $NoUserSteps 1
+  ${EndIf}
   Call un.UseScopeContext
+FunctionEnd
+
+; Asked once, before anything is removed when the uninstall for everyone
+; runs elevated apart; /NOUSERSTEPS without /RemoveSettings keeps them.
+Function un.AskRemoveSettings
+  StrCpy $RemoveSettings 1
+  ${un.GetParameters} $0
+  ClearErrors
+  ${un.GetOptions} $0 "/RemoveSettings" $1
+  ${If} ${Errors}
+    StrCpy $RemoveSettings 0
+    ${If} $NoUserSteps == 0
+      MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$(RemoveSettingsQuestion)" /SD IDNO IDNO +2
+        StrCpy $RemoveSettings 1
+    ${EndIf}
+  ${EndIf}
 FunctionEnd
 
 ; The wallpaper Windows shows, when it is one of ours: none instead, so that
@@ -455,9 +544,52 @@ Function un.ForgetOurWallpaper
   ${EndIf}
 FunctionEnd
 
+; The settings, pictures and lists of the user running the uninstaller
+; (each user keeps their own).
+Function un.RemoveUserSettings
+  SetShellVarContext current
+  Call un.ForgetOurWallpaper
+  DeleteRegKey HKCU "${SETTINGS_KEY}"
+  DeleteRegKey /ifempty HKCU "${PUBLISHER_KEY}"
+  RMDir /r "$LOCALAPPDATA\Orvane"
+FunctionEnd
+
+; For everyone from an unelevated uninstaller: this copy (run from the
+; temporary folder) again with the "runas" verb (the UAC prompt), silent,
+; told /NOUSERSTEPS, waited for; then the steps of the user running this
+; one, whoever's password the prompt took. The program, closed by the
+; elevated copy, writes its start-up entry as it quits: it goes after.
+Function un.UninstallElevated
+  Call un.AskRemoveSettings
+  StrCpy $0 "/S /NOUSERSTEPS"
+  ${If} $RemoveSettings == 1
+    StrCpy $0 "$0 /RemoveSettings"
+  ${EndIf}
+  ClearErrors
+  ExecShellWait "runas" "$EXEPATH" "$0 _?=$INSTDIR"
+  ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} ${Errors}
+  ${OrIf} $1 == $INSTDIR
+    DetailPrint "$(ElevatedUninstallFailed)"
+    Abort "$(ElevatedUninstallFailed)"
+  ${EndIf}
+  DeleteRegValue HKCU "${RUN_KEY}" "Orvane"
+  ${If} $RemoveSettings == 1
+    Call un.RemoveUserSettings
+  ${EndIf}
+FunctionEnd
+
 ; The uninstall entry goes last: an uninstall that stops half-way can be
 ; started again from Apps & features.
 Section "Uninstall"
+  ${If} $Scope == "all"
+    Call un.IsElevated
+    Pop $0
+    ${If} $0 == 0
+      Call un.UninstallElevated
+      Return
+    ${EndIf}
+  ${EndIf}
   Call un.CloseRunningOrvane
   Delete "$INSTDIR\OrvaneBg.chm"
   Delete /REBOOTOK "$INSTDIR\orvane.exe.old"
@@ -467,23 +599,17 @@ Section "Uninstall"
   ${If} $Scope == "all"
     DeleteRegValue HKLM "${RUN_KEY}" "Orvane"
   ${EndIf}
-  DeleteRegValue HKCU "${RUN_KEY}" "Orvane"
-  ; The settings, pictures and lists of the user running the uninstaller
-  ; (each user keeps their own), and the picture earlier versions kept in
-  ; Windows.
-  SetShellVarContext current
-  ${un.GetParameters} $0
-  ClearErrors
-  ${un.GetOptions} $0 "/RemoveSettings" $1
-  ${If} ${Errors}
-    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$(RemoveSettingsQuestion)" /SD IDNO IDNO keepSettings
+  ${If} $NoUserSteps == 0
+    DeleteRegValue HKCU "${RUN_KEY}" "Orvane"
   ${EndIf}
-    Call un.ForgetOurWallpaper
-    DeleteRegKey HKCU "${SETTINGS_KEY}"
-    DeleteRegKey /ifempty HKCU "${PUBLISHER_KEY}"
-    RMDir /r "$LOCALAPPDATA\Orvane"
+  ; With the picture earlier versions kept in Windows.
+  Call un.AskRemoveSettings
+  ${If} $RemoveSettings == 1
+    ${If} $NoUserSteps == 0
+      Call un.RemoveUserSettings
+    ${EndIf}
     Delete "$WINDIR\OrvaneBg.bmp"
-  keepSettings:
+  ${EndIf}
   Call un.UseScopeContext
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd

@@ -14,7 +14,9 @@
 # settings; a second install from the installer's window, which starts the
 # program at its end, and an uninstall from its window that ends the running
 # program and removes the settings when asked to, the desktop showing a
-# picture on each monitor.
+# picture on each monitor; then the elevated part of an install and an
+# uninstall for everyone started by a standard user (/NOUSERSTEPS), which
+# leave the account's own profile alone.
 # harness: own
 #
 # usage: install_test.sh BUILD_NATIVE BUILD_WINDOWS
@@ -308,6 +310,8 @@ NoModify 0x1
 NoRepair 0x1
 EXPECTED
 check "the uninstall entry's EstimatedSize is the size in kilobytes" estimated_size_matches
+check "the install writes the installing user's start-up entry, the quoted installed program" \
+  value_is "$user_run" Orvane "\"$install_dir_win\\orvane.exe\""
 
 # --- The installed program changes the wallpaper on F8 and, on quitting,
 # writes its start-up entry.
@@ -388,6 +392,33 @@ close_uninstaller() {
   harness_poll 2 eval '! probe windows "Orvane Uninstall" >/dev/null 2>&1'
 }
 check "the uninstaller closes" harness_poll 20 close_uninstaller
+
+# --- The elevated part of an install for everyone that a standard user
+# started: the account it runs as may be the administrator's who typed
+# their password, so it leaves that profile alone. (Wine has no UAC and
+# runs every account as an administrator: the unelevated part, which does
+# those steps for the user, cannot run here.)
+status=0
+harness_run_console "$installer" /S /AllUsers /NOUSERSTEPS >/dev/null 2>&1 || status=$?
+check "told /NOUSERSTEPS: the install exits with status 0 and puts the files built" \
+  eval 'test "$status" = 0 && installed_as_built'
+check "told /NOUSERSTEPS: no start-up entry in the account's own key" value_absent "$user_run" Orvane
+LANG=en_US.UTF-8 harness_start_desktop orvane "$install_dir_win\\orvane.exe" >/dev/null
+check "told /NOUSERSTEPS: the installed program starts" harness_poll 30 program_runs
+LANG=en_US.UTF-8 harness_start_desktop orvane "$(harness_win_path "$installer")" /S /AllUsers /NOUSERSTEPS >/dev/null
+check "told /NOUSERSTEPS: the upgrade over the running program closes it" harness_poll 60 eval \
+  '! program_runs && ! probe process "$(basename "$installer")" >/dev/null 2>&1'
+check "told /NOUSERSTEPS: the upgrade does not start the program again in the account's session" \
+  eval '! harness_poll 10 program_runs'
+# The program, closed as Quit does, wrote its own entry: the uninstaller
+# told /NOUSERSTEPS keeps it, and the account's settings, asked or not.
+wine reg add "$user_run" /v Orvane /d "\"$install_dir_win\\orvane.exe\"" /f >/dev/null 2>&1
+harness_run_console "$install_dir/uninstall.exe" /S /RemoveSettings /NOUSERSTEPS >/dev/null 2>&1 || true
+check "told /NOUSERSTEPS: the uninstall removes the program" harness_poll 30 eval \
+  '! key_exists "$uninstall_key" && [[ ! -e $install_dir ]]'
+check "told /NOUSERSTEPS: the uninstall keeps the account's start-up entry" \
+  value_is "$user_run" Orvane "\"$install_dir_win\\orvane.exe\""
+check "told /NOUSERSTEPS: the uninstall keeps the account's settings" key_exists "$settings"
 
 }
 
