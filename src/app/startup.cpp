@@ -36,6 +36,7 @@ void TFormMain::FormCreate() {
     if (firstStart) UseDefaultPicturesFolder();
     ReadStoredSettings();
     RemoveLeftoverTemporaryOwnFiles(state.wallpaperBmpPath);
+    RemoveUnshownMonitorFiles(state.monitorPictures.size());
     cycleAndHistory.LoadHistory();
 
     if (desktopWallpaper.Tiled()) RadioButtonTiled.SetChecked(true);
