@@ -150,7 +150,7 @@ std::vector<std::string> PicturesFor(const ComposeCommand& command, size_t monit
 std::string WrittenFile(const TFormMain& form, const FakeDesktopServices& desktop) {
     if (!desktop.monitorWallpapersAvailable) return form.state.wallpaperBmpPath;
     if (!form.desktopWallpaper.MonitorFilesShown()) throw Error("the change gave the desktop a span, not the monitors' own files");
-    return MonitorWallpaperPath(form.state.wallpaperBmpPath, 0);
+    return MonitorFileOf(form.state.monitorPictures, 0, form.state.wallpaperBmpPath);
 }
 
 int Run(std::vector<std::string> arguments) {

@@ -394,13 +394,20 @@ private:
     void ChangeEveryMonitorAtRandom(const std::vector<Monitor>& monitors, bool applyNow);
     std::vector<std::string> PicturesShownOn(const std::vector<Monitor>& monitors);
     using Compositions = std::shared_ptr<std::vector<Composition>>;
+    // Called with the file each monitor was given ("" for each when the
+    // span file was).
+    using MonitorFilesComposed = std::function<void(const std::vector<std::string>& files)>;
     void ComposeMonitorWallpapers(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures,
                                   const ChangeOptions& options, const CompositionRequest& request, bool applyNow,
-                                  const Compositions& compositions, const std::function<void()>& composed);
+                                  const Compositions& compositions, const MonitorFilesComposed& composed);
     void ComposeSpan(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures,
                      const CompositionRequest& request, bool applyNow, const Compositions& compositions,
-                     const std::function<void()>& composed);
-    void RecordMonitorPictures(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures);
+                     const MonitorFilesComposed& composed);
+    void RecordMonitorPictures(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures,
+                               const std::vector<std::string>& files);
+    // Removes the monitors' files that no monitor shows as the program last
+    // made it, trying by name those of the first `monitorsKnown`.
+    void RemoveUnshownMonitorFiles(size_t monitorsKnown);
     void FollowMonitors(const std::vector<Monitor>& monitors);
     void ReapplyMonitorWallpapers();
 

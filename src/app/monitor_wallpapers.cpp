@@ -10,6 +10,8 @@
 
 #include "app/form_main.h"
 #include "compose/span_composition.h"
+#include "desktop/monitor_pictures.h"
+#include "desktop/own_files.h"
 #include "desktop/wallpaper_values.h"
 #include "app/change/change_values.h"
 #include "base/error.h"
@@ -33,9 +35,19 @@ size_t MonitorAt(const std::vector<Monitor>& monitors, int x, int y) {
 
 void TFormMain::ForgetMonitorPictures() {
     if (state.monitorPictures.empty()) return;
+    const size_t monitorsKnown = state.monitorPictures.size();
     state.monitorPictures.clear();
     desktopWallpaper.MonitorFilesNoLongerShown();
     settings.Remove("MonitorPictures");
+    RemoveUnshownMonitorFiles(monitorsKnown);
+}
+
+void TFormMain::RemoveUnshownMonitorFiles(size_t monitorsKnown) {
+    std::vector<std::string> shown;
+    for (size_t i = 0; i < state.monitorPictures.size(); ++i)
+        if (std::string file = MonitorFileOf(state.monitorPictures, i, state.wallpaperBmpPath); !file.empty())
+            shown.push_back(std::move(file));
+    orvane::RemoveMonitorFilesNotShown(state.wallpaperBmpPath, shown, monitorsKnown, platform.log);
 }
 
 void TFormMain::ChangeEveryMonitorAtRandom(const std::vector<Monitor>& monitors, bool applyNow) {
@@ -97,12 +109,17 @@ void TFormMain::SetMonitorWallpapers(const std::vector<Monitor>& monitors,
     const auto compositions = std::make_shared<std::vector<Composition>>();
     ComposeMonitorWallpapers(
         monitors, pictures, options, StoppableRequest(options, screen), applyNow, compositions,
-        [this, monitors, pictures, options, screen, replaced, steppedBack, compositions] {
+        [this, monitors, pictures, options, screen, replaced, steppedBack, compositions,
+         applyNow](const std::vector<std::string>& files) {
             ChangeResult result =
                 ResultOf(options, pictures, monitors.front().width, monitors.front().height, compositions->front());
             compositions->clear();
             ShowChangeResult(options, screen, result);
-            RecordMonitorPictures(monitors, pictures);
+            const size_t monitorsKnown = std::max(state.monitorPictures.size(), monitors.size());
+            RecordMonitorPictures(monitors, pictures, files);
+            // Only once the desktop shows the new files: a refused change
+            // leaves every file a monitor may still show.
+            if (applyNow) RemoveUnshownMonitorFiles(monitorsKnown);
             RememberReplacedWallpaper(replaced, steppedBack);
             FollowNewWallpaper(options, monitors.size());
         });
@@ -123,7 +140,7 @@ bool TFormMain::SetMonitorWallpapers(const std::vector<Monitor>& monitors,
 void TFormMain::ComposeMonitorWallpapers(const std::vector<Monitor>& monitors,
                                          const std::vector<std::string>& pictures, const ChangeOptions& options,
                                          const CompositionRequest& request, bool applyNow,
-                                         const Compositions& compositions, const std::function<void()>& composed) {
+                                         const Compositions& compositions, const MonitorFilesComposed& composed) {
     std::vector<std::string> ids;
     std::shared_ptr<MonitorWallpapers> wallpapers = applyNow ? desktopWallpaper.OpenFor(monitors, ids) : nullptr;
     if (!wallpapers) {
@@ -131,42 +148,45 @@ void TFormMain::ComposeMonitorWallpapers(const std::vector<Monitor>& monitors,
         return;
     }
     std::vector<std::string> files;
-    for (size_t i = 0; i < monitors.size(); ++i) files.push_back(MonitorWallpaperPath(state.wallpaperBmpPath, i));
+    for (size_t i = 0; i < monitors.size(); ++i)
+        files.push_back(NextMonitorFile(state.monitorPictures, i, state.wallpaperBmpPath));
     ComposeAside([compositions, pictures, monitors, request, files] {
             *compositions = ComposeMonitorFilesToBmp(pictures, monitors, request, files);
         },
         [=, this] {
-            if (!desktopWallpaper.ShowMonitorFiles(*wallpapers, ids, TiledAfter(options, compositions->front()))) {
+            if (!desktopWallpaper.ShowMonitorFiles(*wallpapers, ids, files,
+                                                   TiledAfter(options, compositions->front()))) {
                 ComposeSpan(monitors, pictures, request, applyNow, compositions, composed);
                 return false;
             }
             desktopWallpaper.MonitorFilesNowShown();
-            composed();
+            composed(files);
             return true;
         });
 }
 
 void TFormMain::ComposeSpan(const std::vector<Monitor>& monitors, const std::vector<std::string>& pictures,
                             const CompositionRequest& request, bool applyNow, const Compositions& compositions,
-                            const std::function<void()>& composed) {
+                            const MonitorFilesComposed& composed) {
     ComposeAside([compositions, pictures, monitors, request, bmpPath = state.wallpaperBmpPath] {
             SpanComposition span = ComposeSpanToBmp(pictures, monitors, request, bmpPath);
             compositions->clear();
             for (SpanMonitor& monitor : span.monitors) compositions->push_back(std::move(monitor.composition));
         },
-        [this, applyNow, composed] {
+        [this, applyNow, composed, count = monitors.size()] {
             desktopWallpaper.MonitorFilesNoLongerShown();
             desktopWallpaper.RegisterSpan();
             if (applyNow && !desktopWallpaper.ShowFile(state.wallpaperBmpPath)) ThrowWallpaperRefused();
-            composed();
+            composed(std::vector<std::string>(count));
             return true;
         });
 }
 
 void TFormMain::RecordMonitorPictures(const std::vector<Monitor>& monitors,
-                                      const std::vector<std::string>& pictures) {
+                                      const std::vector<std::string>& pictures,
+                                      const std::vector<std::string>& files) {
     state.monitorPictures.clear();
-    for (size_t i = 0; i < monitors.size(); ++i) state.monitorPictures.push_back({monitors[i], pictures[i]});
+    for (size_t i = 0; i < monitors.size(); ++i) state.monitorPictures.push_back({monitors[i], pictures[i], files[i]});
     settings.Write("MonitorPictures", EncodeMonitorPictures(state.monitorPictures));
 }
 
@@ -261,9 +281,13 @@ void TFormMain::ReapplyMonitorWallpapers() {
     }
     const std::vector<Monitor> monitors = platform.monitors.Monitors();
     std::vector<std::string> ids;
-    if (monitors.size() == state.monitorPictures.size())
+    std::vector<std::string> files;
+    for (size_t i = 0; i < state.monitorPictures.size(); ++i)
+        files.push_back(MonitorFileOf(state.monitorPictures, i, state.wallpaperBmpPath));
+    const bool filesShown = std::none_of(files.begin(), files.end(), [](const std::string& f) { return f.empty(); });
+    if (monitors.size() == state.monitorPictures.size() && filesShown)
         if (const auto wallpapers = desktopWallpaper.OpenFor(monitors, ids))
-            if (desktopWallpaper.ShowMonitorFiles(*wallpapers, ids, ReadChangeOptions().tiled)) {
+            if (desktopWallpaper.ShowMonitorFiles(*wallpapers, ids, files, ReadChangeOptions().tiled)) {
                 desktopWallpaper.RememberValueOfOurMonitorFiles();
                 return;
             }

@@ -37,6 +37,7 @@ void TFormMain::FormCreate() {
     ReadStoredSettings();
     TakeOverMachineStartupEntry();
     RemoveLeftoverTemporaryOwnFiles(state.wallpaperBmpPath);
+    RemoveUnshownMonitorFiles(state.monitorPictures.size());
     cycleAndHistory.LoadHistory();
 
     if (desktopWallpaper.Tiled()) RadioButtonTiled.SetChecked(true);

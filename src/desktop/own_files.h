@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "base/error.h"
 #include "base/file_stream.h"
@@ -19,9 +20,19 @@ inline constexpr const char* kPictureCycleFileName = "PictureCycle.txt";
 inline constexpr const char* kWallpaperHistoryFileName = "WallpaperHistory.txt";
 
 // `name` is the name of one of those files beside `wallpaperBmpPath`: its
-// own, a monitor's of any number ("OrvaneBg-7.bmp" beside "OrvaneBg.bmp"),
-// the cycle's or the history's.
+// own, a monitor's of any number and either turn ("OrvaneBg-7a.bmp",
+// "OrvaneBg-7b.bmp" beside "OrvaneBg.bmp") or of the single name older
+// versions gave it ("OrvaneBg-7.bmp"), the cycle's or the history's.
 bool IsOwnFileName(const std::string& wallpaperBmpPath, const std::string& name);
+
+// Deletes every monitor's file beside `wallpaperBmpPath` whose path `shown`
+// does not hold: the other turn of each monitor, those of monitors no
+// longer attached, those older versions wrote. Those of the first
+// `monitorsKnown` monitors are tried by name, any other found in the
+// folder's listing. A file that stays (Windows may hold it a moment) is
+// written to `log`; the next change or start tries again.
+void RemoveMonitorFilesNotShown(const std::string& wallpaperBmpPath, const std::vector<std::string>& shown,
+                                size_t monitorsKnown, ProgramLog& log);
 
 // Deletes the temporary files that writes of those files left behind when
 // the process ended meanwhile (Windows ends a hidden window's process a few

@@ -55,11 +55,63 @@ TEST(MonitorPictures, LeaveOutLinesOfAnyOtherShape) {
     }
 }
 
-TEST(MonitorWallpaperPath, NumbersTheMonitorsFileBesideTheWallpaper) {
-    EXPECT_EQ(MonitorWallpaperPath("C:\\Users\\Ann\\AppData\\Local\\Orvane\\OrvaneBg.bmp", 0),
+TEST(MonitorWallpaperPath, NumbersTheMonitorsFilesOfEitherTurnBesideTheWallpaper) {
+    const MonitorFileTurn first = MonitorFileTurn::First, second = MonitorFileTurn::Second;
+    EXPECT_EQ(MonitorWallpaperPath("C:\\Users\\Ann\\AppData\\Local\\Orvane\\OrvaneBg.bmp", 0, first),
+              "C:\\Users\\Ann\\AppData\\Local\\Orvane\\OrvaneBg-1a.bmp");
+    EXPECT_EQ(MonitorWallpaperPath("C:\\Windows\\OrvaneBg.bmp", 2, second), "C:\\Windows\\OrvaneBg-3b.bmp");
+    EXPECT_EQ(MonitorWallpaperPath("C:\\dir.d\\wall", 0, first), "C:\\dir.d\\wall-1a.bmp");
+    // The single name older versions gave each monitor.
+    EXPECT_EQ(OldMonitorWallpaperPath("C:\\Users\\Ann\\AppData\\Local\\Orvane\\OrvaneBg.bmp", 0),
               "C:\\Users\\Ann\\AppData\\Local\\Orvane\\OrvaneBg-1.bmp");
-    EXPECT_EQ(MonitorWallpaperPath("C:\\Windows\\OrvaneBg.bmp", 2), "C:\\Windows\\OrvaneBg-3.bmp");
-    EXPECT_EQ(MonitorWallpaperPath("C:\\dir.d\\wall", 0), "C:\\dir.d\\wall-1.bmp");
+    EXPECT_EQ(OldMonitorWallpaperPath("C:\\Windows\\OrvaneBg.bmp", 2), "C:\\Windows\\OrvaneBg-3.bmp");
+    EXPECT_EQ(OldMonitorWallpaperPath("C:\\dir.d\\wall", 0), "C:\\dir.d\\wall-1.bmp");
+}
+
+TEST(MonitorPictures, KeepTheFileEachMonitorWasGivenAndReadTheOlderFormWithout) {
+    const Monitor first = {.id = "A", .x = 0, .y = 0, .width = 800, .height = 600};
+    const Monitor second = {.id = "B", .x = 800, .y = 0, .width = 640, .height = 480};
+    const std::vector<MonitorPicture> pictures = {{first, "C:\\p\\a.jpg", "C:\\W\\OrvaneBg-1b.bmp"},
+                                                  {second, "C:\\p\\b.jpg", ""}};
+    EXPECT_EQ(DecodeMonitorPictures(EncodeMonitorPictures(pictures)), pictures);
+
+    const std::vector<MonitorPicture> old = DecodeMonitorPictures("A\t0\t0\t800\t600\tC:\\p\\a.jpg\n");
+    ASSERT_EQ(old.size(), 1u);
+    EXPECT_EQ(old[0].picture, "C:\\p\\a.jpg");
+    EXPECT_FALSE(old[0].file.has_value());
+    EXPECT_EQ(MonitorFileOf(old, 0, "C:\\W\\OrvaneBg.bmp"), "C:\\W\\OrvaneBg-1.bmp");
+}
+
+TEST(NextMonitorFile, IsTheTurnNoMonitorShowsNow) {
+    const std::string wallpaper = "C:\\W\\OrvaneBg.bmp";
+    const Monitor first = {.id = "A", .x = 0, .y = 0, .width = 800, .height = 600};
+    const Monitor second = {.id = "B", .x = 800, .y = 0, .width = 640, .height = 480};
+    struct Case {
+        const char* what;
+        std::vector<MonitorPicture> shown;
+        std::string first, second;
+    };
+    const Case cases[] = {
+        {"nothing shown", {}, "C:\\W\\OrvaneBg-1a.bmp", "C:\\W\\OrvaneBg-2a.bmp"},
+        {"the first turns shown",
+         {{first, "a", "C:\\W\\OrvaneBg-1a.bmp"}, {second, "b", "C:\\W\\OrvaneBg-2a.bmp"}},
+         "C:\\W\\OrvaneBg-1b.bmp",
+         "C:\\W\\OrvaneBg-2b.bmp"},
+        {"the second turns shown",
+         {{first, "a", "C:\\W\\OrvaneBg-1b.bmp"}, {second, "b", "C:\\W\\OrvaneBg-2b.bmp"}},
+         "C:\\W\\OrvaneBg-1a.bmp",
+         "C:\\W\\OrvaneBg-2a.bmp"},
+        // The monitors came in another order: the file is the name's, not the entry's.
+        {"swapped", {{second, "b", "C:\\W\\OrvaneBg-2a.bmp"}, {first, "a", "C:\\W\\OrvaneBg-1b.bmp"}},
+         "C:\\W\\OrvaneBg-1a.bmp",
+         "C:\\W\\OrvaneBg-2b.bmp"},
+        {"the span shown", {{first, "a", ""}, {second, "b", ""}}, "C:\\W\\OrvaneBg-1a.bmp", "C:\\W\\OrvaneBg-2a.bmp"},
+        {"older version's names", {{first, "a"}, {second, "b"}}, "C:\\W\\OrvaneBg-1a.bmp", "C:\\W\\OrvaneBg-2a.bmp"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NextMonitorFile(c.shown, 0, wallpaper), c.first) << c.what;
+        EXPECT_EQ(NextMonitorFile(c.shown, 1, wallpaper), c.second) << c.what;
+    }
 }
 
 std::vector<uint8_t> NoisyBmp(int width, int height, uint32_t seed) {

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <set>
 #include <string>
@@ -86,7 +88,9 @@ protected:
         return files;
     }
 
-    std::string MonitorFile(size_t index) const { return MonitorWallpaperPath(WallpaperFile(), index); }
+    std::string MonitorFile(size_t index, MonitorFileTurn turn = MonitorFileTurn::First) const {
+        return MonitorWallpaperPath(WallpaperFile(), index, turn);
+    }
 
     void ExpectSpanShown(TFormMain& form) {
         const std::vector<std::string> shown = ShownPictures();
@@ -144,7 +148,7 @@ TEST_P(MonitorLayouts, EachMonitorGetsItsOwnFileOfExactlyItsSizeThroughThePerMon
     const std::vector<std::string> shown = ShownPictures();
     ASSERT_EQ(shown.size(), system.monitors.size());
     const std::vector<std::vector<uint8_t>> expected = ExpectedMonitorFiles(form, shown);
-    std::vector<std::string> calls = {"mw:open", "mw:ids"};
+    std::vector<std::string> calls = {"mw:open", "mw:ids", "mw:position:center"};
     for (size_t i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(ReadWholeFile(MonitorFile(i)), expected[i]) << "monitor " << i;
         const Bitmap file = DecodeBmp(ReadWholeFile(MonitorFile(i)));
@@ -152,7 +156,6 @@ TEST_P(MonitorLayouts, EachMonitorGetsItsOwnFileOfExactlyItsSizeThroughThePerMon
         EXPECT_EQ(file.Height(), system.monitors[i].height);
         calls.push_back("mw:wallpaper:" + system.monitors[i].id + ":" + MonitorFile(i));
     }
-    calls.push_back("mw:position:center");
     EXPECT_EQ(Without(desktop.calls, "labels:"), calls);
     EXPECT_FALSE(files.FileExists(WallpaperFile()));
     EXPECT_EQ(registry.GetString(kUser, kKey, "ImagePath"), shown.front());
@@ -201,13 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "wallpaper",
                      true,
                      true,
-                     {"mw:open", "mw:ids", "mw:wallpaper:" + IdOf(1) + ":%1"}},
-        FallbackCase{"PositionRefused",
-                     "position",
-                     true,
-                     true,
-                     {"mw:open", "mw:ids", "mw:wallpaper:" + IdOf(1) + ":%1", "mw:wallpaper:" + IdOf(2) + ":%2",
-                      "mw:position:center"}}),
+                     {"mw:open", "mw:ids", "mw:position:center", "mw:wallpaper:" + IdOf(1) + ":%1"}},
+        FallbackCase{"PositionRefused", "position", true, true, {"mw:open", "mw:ids", "mw:position:center"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SeveralMonitors, TheObjectIsGivenEachMonitorsIdAsItSpellsIt) {
@@ -218,8 +216,9 @@ TEST_F(SeveralMonitors, TheObjectIsGivenEachMonitorsIdAsItSpellsIt) {
     desktop.monitorWallpaperIds = {upper, IdOf(1)};
     PressHotKey(form, kActionChangeNow);
     EXPECT_EQ(Without(desktop.calls, "labels:"),
-              (std::vector<std::string>{"mw:open", "mw:ids", "mw:wallpaper:" + IdOf(1) + ":" + MonitorFile(0),
-                                        "mw:wallpaper:" + upper + ":" + MonitorFile(1), "mw:position:center"}));
+              (std::vector<std::string>{"mw:open", "mw:ids", "mw:position:center",
+                                        "mw:wallpaper:" + IdOf(1) + ":" + MonitorFile(0),
+                                        "mw:wallpaper:" + upper + ":" + MonitorFile(1)}));
 }
 
 TEST_F(SeveralMonitors, TheEndOfTheSessionPreparesTheSpanWithoutShowingIt) {
@@ -425,8 +424,9 @@ TEST_F(MonitorChanges, AResumeShowsTheMonitorsFilesAgainWithoutComposing) {
     // Whether the files are still ours, "WallPaper" unchanged since the
     // change tells without asking the object; then they are shown again.
     EXPECT_EQ(Without(desktop.calls, "labels:"),
-              (std::vector<std::string>{"mw:open", "mw:ids", "mw:wallpaper:" + IdOf(1) + ":" + MonitorFile(0),
-                                        "mw:wallpaper:" + IdOf(2) + ":" + MonitorFile(1), "mw:position:center"}));
+              (std::vector<std::string>{"mw:open", "mw:ids", "mw:position:center",
+                                        "mw:wallpaper:" + IdOf(1) + ":" + MonitorFile(0),
+                                        "mw:wallpaper:" + IdOf(2) + ":" + MonitorFile(1)}));
 }
 
 TEST_F(MonitorChanges, AResumeShowsTheSpanAgainAsItIs) {
@@ -434,6 +434,135 @@ TEST_F(MonitorChanges, AResumeShowsTheSpanAgainAsItIs) {
     form.ShowWallpaperAgain();
     EXPECT_EQ(Without(desktop.calls, "labels:"), (std::vector<std::string>{"spi:" + WallpaperFile()}));
     EXPECT_EQ(registry.GetString(kUser, kDesktop, "WallpaperStyle"), "22");
+}
+
+// Windows may keep showing its cached copy of a path it is given again:
+// each change gives every monitor the name of its other turn, and removes
+// the one shown before once the desktop took the new ones.
+class MonitorFileTurns : public MonitorChanges {
+protected:
+    TFormMain& StartWithMonitorFiles(std::vector<Monitor> monitors) {
+        TFormMain& form = StartOn(std::move(monitors));
+        OfferMonitorWallpapers();
+        PressHotKey(form, kActionChangeNow);
+        desktop.calls.clear();
+        return form;
+    }
+
+    // The position first, whichever the picture's auto mode chose.
+    std::vector<std::string> GivenCalls(const std::vector<std::string>& files) const {
+        std::vector<std::string> calls = {"mw:open", "mw:ids", "mw:position"};
+        for (size_t i = 0; i < files.size(); ++i) calls.push_back("mw:wallpaper:" + system.monitors[i].id + ":" + files[i]);
+        return calls;
+    }
+    std::vector<std::string> CallsMade() const {
+        std::vector<std::string> calls = Without(desktop.calls, "labels:");
+        for (std::string& call : calls)
+            if (call.rfind("mw:position:", 0) == 0) call = "mw:position";
+        return calls;
+    }
+
+    // The monitors' files of either turn or the old name that are there.
+    std::set<std::string> MonitorFilesThere() const {
+        std::set<std::string> there;
+        for (size_t i = 0; i < 6; ++i)
+            for (const std::string& path : {MonitorFile(i), MonitorFile(i, MonitorFileTurn::Second),
+                                            OldMonitorWallpaperPath(WallpaperFile(), i)})
+                if (std::filesystem::exists(path)) there.insert(path);
+        return there;
+    }
+
+    std::vector<std::string> StoredFiles() const {
+        std::vector<std::string> stored;
+        for (const MonitorPicture& entry : DecodeMonitorPictures(registry.GetString(kUser, kKey, "MonitorPictures")))
+            stored.push_back(entry.file.value_or("(none)"));
+        return stored;
+    }
+};
+
+TEST_F(MonitorFileTurns, TwoChangesInARowGiveEachMonitorItsOtherNameAndRemoveThePrevious) {
+    TFormMain& form = StartWithMonitorFiles({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
+    const std::vector<std::string> first = {MonitorFile(0), MonitorFile(1)};
+    const std::vector<std::string> second = {MonitorFile(0, MonitorFileTurn::Second),
+                                             MonitorFile(1, MonitorFileTurn::Second)};
+    EXPECT_EQ(StoredFiles(), first);
+    EXPECT_EQ(MonitorFilesThere(), std::set<std::string>(first.begin(), first.end()));
+
+    for (const auto& files : {second, first, second}) {
+        PressHotKey(form, kActionChangeNow);
+        EXPECT_EQ(CallsMade(), GivenCalls(files));
+        EXPECT_EQ(StoredFiles(), files);
+        EXPECT_EQ(MonitorFilesThere(), std::set<std::string>(files.begin(), files.end()));
+        const std::vector<std::vector<uint8_t>> expected = ExpectedMonitorFiles(form, ShownPictures());
+        for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(ReadWholeFile(files[i]), expected[i]) << files[i];
+        desktop.calls.clear();
+    }
+}
+
+TEST_F(MonitorFileTurns, AMonitorDetachedHasItsFilesRemovedAndOneMonitorLeftRemovesThemAll) {
+    TFormMain& form = StartWithMonitorFiles(
+        {Display(1, 640, 480, 0, 0), Display(2, 400, 300, 700, 90), Display(3, 300, 400, -350, 0)});
+    ASSERT_EQ(MonitorFilesThere().size(), 3u);
+
+    UseMonitors({Display(1, 640, 480, 0, 0), Display(2, 400, 300, 700, 90)});
+    OfferMonitorWallpapers();
+    Settle(form);
+    EXPECT_EQ(CallsMade(),
+              GivenCalls({MonitorFile(0, MonitorFileTurn::Second), MonitorFile(1, MonitorFileTurn::Second)}));
+    EXPECT_EQ(MonitorFilesThere(), (std::set<std::string>{MonitorFile(0, MonitorFileTurn::Second),
+                                                          MonitorFile(1, MonitorFileTurn::Second)}));
+
+    UseMonitors({Display(1, 640, 480, 0, 0)});
+    OfferMonitorWallpapers();
+    Settle(form);
+    EXPECT_TRUE(MonitorFilesThere().empty());
+    EXPECT_TRUE(std::filesystem::exists(WallpaperFile()));
+}
+
+// An older version gave each monitor one name and stored no file: those
+// files stay while the desktop may show them, and go with the first change.
+TEST_F(MonitorFileTurns, AnUpgradeFromTheOldNamesRemovesThemWithTheFirstChange) {
+    const std::vector<Monitor> monitors = {Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)};
+    const std::string old0 = OldMonitorWallpaperPath(WallpaperFile(), 0);
+    const std::string old1 = OldMonitorWallpaperPath(WallpaperFile(), 1);
+    std::filesystem::create_directories(std::filesystem::path(WallpaperFile()).parent_path());
+    for (const std::string& path : {old0, old1}) std::ofstream(path) << "old";
+    registry.PutString(kUser, kKey, "MonitorPictures",
+                       IdOf(1) + "\t0\t0\t800\t600\tC:\\p\\a.bmp\n" + IdOf(2) + "\t800\t0\t640\t480\tC:\\p\\b.bmp\n");
+    TFormMain& form = StartOn(monitors);
+    EXPECT_EQ(MonitorFilesThere(), (std::set<std::string>{old0, old1})) << "the start keeps what the monitors show";
+    EXPECT_EQ(StoredFiles(), (std::vector<std::string>{"(none)", "(none)"}));
+
+    OfferMonitorWallpapers();
+    PressHotKey(form, kActionChangeNow);
+    EXPECT_EQ(CallsMade(), GivenCalls({MonitorFile(0), MonitorFile(1)}));
+    EXPECT_EQ(MonitorFilesThere(), (std::set<std::string>{MonitorFile(0), MonitorFile(1)}));
+}
+
+TEST_F(MonitorFileTurns, TheStartRemovesTheFilesNoMonitorShows) {
+    StartWithMonitorFiles({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
+    const std::set<std::string> shown = MonitorFilesThere();
+    for (const std::string& path : {MonitorFile(0, MonitorFileTurn::Second), OldMonitorWallpaperPath(WallpaperFile(), 1)})
+        std::ofstream(path) << "old";
+    window.reset();
+    Start();
+    EXPECT_EQ(MonitorFilesThere(), shown);
+}
+
+// Refused by the object and by the system call alike: the monitors may
+// still show any of the files, so none goes.
+TEST_F(MonitorFileTurns, AFailedChangeRemovesNothingTheDesktopMayStillShow) {
+    TFormMain& form = StartWithMonitorFiles({Display(1, 800, 600, 0, 0), Display(2, 640, 480, 800, 0)});
+    const std::vector<std::string> before = StoredFiles();
+    desktop.monitorWallpapersFailAt = "wallpaper";
+    desktop.deskWallpaperSucceeds = false;
+    EXPECT_THROW(PressHotKey(form, kActionChangeNow), Error);
+    EXPECT_EQ(CallsMade(),
+              (std::vector<std::string>{"mw:open", "mw:ids", "mw:position",
+                                        "mw:wallpaper:" + IdOf(1) + ":" + MonitorFile(0, MonitorFileTurn::Second),
+                                        "spi:" + WallpaperFile()}));
+    EXPECT_EQ(StoredFiles(), before);
+    for (const std::string& path : before) EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }
 
 TEST_F(MonitorChanges, TheDisplayModeComposesEveryMonitorAgain) {

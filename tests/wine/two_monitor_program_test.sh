@@ -69,7 +69,8 @@ monitors_argument() { local IFS=,; echo "${monitor_place[*]}"; }
 # --- What the program stored for each monitor --------------------------------------
 
 # The "MonitorPictures" setting holds a line a monitor: id, x, y, width,
-# height and picture, separated by tabs. "wine reg query" shows such a value
+# height, picture and the monitor's own file it was given ("" when the span
+# file was: Wine has no per-monitor object), separated by tabs. "wine reg query" shows such a value
 # over several lines; its export writes a line break as \n. Exit status 3
 # when the value is not there.
 export_win="C:\\users\\$HARNESS_WINE_USER\\orvane-settings.reg"
@@ -89,21 +90,24 @@ sys.stdout.write(re.sub(r"\\(.)", lambda e: escapes.get(e.group(1), e.group(0)),
 
 # Fills one entry a stored line: stored_id, stored_place ("WxH+X+Y") and
 # stored_picture (the picture's name in the Pictures folder, or its whole
-# Windows path when it lies elsewhere).
+# Windows path when it lies elsewhere) and stored_file.
 stored_id=()
 stored_place=()
 stored_picture=()
+stored_file=()
 read_stored() {
-  local text id x y width height picture
+  local text id x y width height picture file
   text=$(stored_monitor_pictures) || return 1
   stored_id=()
   stored_place=()
   stored_picture=()
-  while IFS=$'\t' read -r id x y width height picture; do
+  stored_file=()
+  while IFS=$'\t' read -r id x y width height picture file; do
     [[ -n $id ]] || continue
     stored_id+=("$id")
     stored_place+=("${width}x${height}+$x+$y")
     stored_picture+=("${picture#"$HARNESS_PICTURES_WIN\\"}")
+    stored_file+=("$file")
   done <<<"$text"
 }
 monitor_pictures_removed() { local status=0; stored_monitor_pictures >/dev/null || status=$?; ((status == 3)); }
@@ -116,7 +120,7 @@ stored_for_listed_monitors() {
   local i
   for i in "${!monitor_id[@]}"; do
     [[ ${stored_id[$i]} == "${monitor_id[$i]}" && ${stored_place[$i]} == "${monitor_place[$i]}" ]] || return 1
-    [[ -f $pictures/${stored_picture[$i]} ]] || return 1
+    [[ -f $pictures/${stored_picture[$i]} && -z ${stored_file[$i]} ]] || return 1
   done
 }
 

@@ -106,12 +106,15 @@ std::unique_ptr<MonitorWallpapers> DesktopWallpaper::OpenFor(const std::vector<M
 
 // Each file is exactly its monitor's size, so either position shows it
 // unscaled; the one of the window's option is kept for the desktop's
-// values.
+// values. The position goes first: after a span "WallpaperStyle" still
+// says span, and each picture would be drawn with it until the position
+// came.
 bool DesktopWallpaper::ShowMonitorFiles(MonitorWallpapers& wallpapers, const std::vector<std::string>& ids,
-                                        bool tiled) {
+                                        const std::vector<std::string>& files, bool tiled) {
+    if (!wallpapers.SetPosition(tiled)) return false;
     for (size_t i = 0; i < ids.size(); ++i)
-        if (!wallpapers.SetWallpaper(ids[i], MonitorWallpaperPath(wallpaperBmpPath_, i))) return false;
-    return wallpapers.SetPosition(tiled);
+        if (!wallpapers.SetWallpaper(ids[i], files[i])) return false;
+    return true;
 }
 
 void DesktopWallpaper::MonitorFilesNowShown() {
@@ -131,8 +134,10 @@ void DesktopWallpaper::ForgetMonitorFilesAnswer() { valueOfOurMonitorFiles_.rese
 bool DesktopWallpaper::IsOurFile(const std::string& path, size_t monitorFiles) {
     if (platform_.locale.CompareTextIgnoringCase(path, wallpaperBmpPath_) == 0) return true;
     for (size_t i = 0; i < monitorFiles; ++i)
-        if (platform_.locale.CompareTextIgnoringCase(path, MonitorWallpaperPath(wallpaperBmpPath_, i)) == 0)
-            return true;
+        for (const std::string& file : {MonitorWallpaperPath(wallpaperBmpPath_, i, MonitorFileTurn::First),
+                                        MonitorWallpaperPath(wallpaperBmpPath_, i, MonitorFileTurn::Second),
+                                        OldMonitorWallpaperPath(wallpaperBmpPath_, i)})
+            if (platform_.locale.CompareTextIgnoringCase(path, file) == 0) return true;
     return false;
 }
 

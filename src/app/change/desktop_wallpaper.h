@@ -50,8 +50,9 @@ public:
     // know it by (letter case aside); `ids` then holds each monitor's id as
     // the object spells it, in the monitors' order.
     std::unique_ptr<MonitorWallpapers> OpenFor(const std::vector<Monitor>& monitors, std::vector<std::string>& ids);
-    // Each monitor its own file; then the layout of the option.
-    bool ShowMonitorFiles(MonitorWallpapers& wallpapers, const std::vector<std::string>& ids, bool tiled);
+    // The layout of the option, then each monitor its file of `files`.
+    bool ShowMonitorFiles(MonitorWallpapers& wallpapers, const std::vector<std::string>& ids,
+                          const std::vector<std::string>& files, bool tiled);
     // The monitors' own files are shown through the object now / the span
     // file or one picture is.
     void MonitorFilesNowShown();
@@ -64,7 +65,7 @@ public:
     bool MonitorFilesShown() const { return monitorFilesShown_; }
 
     // The program's file or, with `monitorFiles` monitors of its making,
-    // one of theirs.
+    // one of theirs (either turn, or the old single name).
     bool IsOurFile(const std::string& path, size_t monitorFiles);
     // "None" in the tray menu, or another wallpaper chosen in the system's
     // settings, is not ours.
