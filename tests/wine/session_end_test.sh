@@ -7,7 +7,8 @@
 # end of session prepares the next wallpaper and writes the start-up entry
 # without a box; "Change the wallpaper at startup" unchecked then Quit
 # removes the start-up entry; the prepared wallpaper is shown at the next
-# start; an installer's ENDSESSION_CLOSEAPP ends the program cleanly.
+# start; an installer's ENDSESSION_CLOSEAPP ends the program cleanly, and
+# its quit request ends it with the tray menu or the hot key dialog open.
 # harness: own
 #
 # usage: session_end_test.sh BUILD_NATIVE BUILD_WINDOWS
@@ -49,6 +50,9 @@ LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
 check "the program starts beside another account's copy" harness_poll 30 program_running
 check "the leftover temporary file is removed at start" harness_poll 10 eval '[[ ! -e $wallpaper.tmp4711 ]]'
 check "a file of another name is kept" test -e "$wallpaper.tmpx"
+# Found before the first wallpaper, which Wine paints over the task bar; it
+# stays there for the later starts.
+check "the tray icon is found in the task bar" harness_poll 30 harness_locate_tray_icon
 # Keys go to the window under the pointer: the virtual desktop.
 harness_focus_desktop || true
 xdotool mousemove 600 400
@@ -89,6 +93,44 @@ LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
 check "the program starts again" harness_poll 30 program_running
 check "the prepared wallpaper's note is taken at start" harness_poll 10 eval '! setting WallpaperForNextSession >/dev/null'
 check "the desktop names our file" eval '[[ $(harness_reg_value "$desktop_key" WallPaper) == "$HARNESS_WALLPAPER_WIN" ]]'
+
+# --- An installer's quit request, the tray menu or a box open ------------------
+
+# The menu and a box run loops of their own; the quit request closes them
+# and ends the program as Quit does.
+hot_keys_item=4 # Hot keys..., Setup..., Help, Quit
+hot_keys_dialog_open() { probe windows "Hot keys" | grep -q '^visible'; }
+open_hot_keys_dialog() {
+  open_menu "$1" || return 1
+  ((${#item_top[@]} > hot_keys_item)) || return 1
+  click_menu_item $((${#item_top[@]} - hot_keys_item))
+  harness_poll 10 hot_keys_dialog_open
+}
+# quit_request_ends WHAT: the quit request, sent while WHAT is open, ends the
+# program; the time it took after the request was answered is noted.
+quit_request_ends() {
+  local answered
+  probe quit-request >/dev/null || return 1
+  answered=$(now_ms)
+  harness_poll 10 eval '! program_running' || return 1
+  echo "the program ended $(($(now_ms) - answered)) ms after the quit request, $1 open"
+}
+
+check "the tray menu opens" open_menu 2-menu-before-quit
+check "the quit request ends the program with its tray menu open" quit_request_ends "the tray menu"
+check "the tray menu is gone with it" eval '! find_menu'
+
+LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
+check "the program starts again for the hot key dialog" harness_poll 30 program_running
+# A rescan of the folder while the menu is open drops the click: once more then.
+check "the tray menu opens the hot key dialog" eval \
+  'open_hot_keys_dialog 3-menu-hot-keys || open_hot_keys_dialog 3-menu-hot-keys-again'
+harness_screenshot "$artifacts/3-hot-keys-before-quit.png"
+check "the quit request ends the program with the hot key dialog open" quit_request_ends "the hot key dialog"
+check "the dialog is gone with it" eval '! probe windows "Hot keys" >/dev/null 2>&1'
+
+LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
+check "the program starts once more" harness_poll 30 program_running
 
 # --- An installer closes the program alone -------------------------------------
 

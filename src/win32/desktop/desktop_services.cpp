@@ -60,14 +60,16 @@ std::unique_ptr<MonitorWallpapers> DesktopServicesWin32::OpenMonitorWallpapers()
     return OpenMonitorWallpapersWin32(log_);
 }
 
+// The repaint takes the list view's whole client area, which spans the
+// virtual screen: a rectangle of the primary monitor's (the desktop
+// window's, from 0,0) would miss the monitors left of or above it, whose
+// part of the list starts at negative screen coordinates.
 void DesktopServicesWin32::SetIconLabelsTransparent(ColorRef textColor, bool repaint) {
-    RECT desktopArea{};
-    GetWindowRect(GetDesktopWindow(), &desktopArea);
     const HWND iconList = DesktopIconList();
     if (!iconList) return;
     SendToExplorer(iconList, LVM_SETTEXTBKCOLOR, 0, LPARAM(kNoColor));
     SendToExplorer(iconList, LVM_SETTEXTCOLOR, 0, LPARAM(textColor));
-    if (repaint) InvalidateRect(iconList, &desktopArea, TRUE);
+    if (repaint) InvalidateRect(iconList, nullptr, TRUE);
 }
 
 void DesktopServicesWin32::SetDesktopBackgroundColor(ColorRef color) {

@@ -4,12 +4,15 @@
 #include <mmsystem.h>
 #include <shellapi.h>
 
+#include <string_view>
+
 #include "base/error.h"
 #include "base/scope_exit.h"
 #include "win32/ui/control_window.h"
 #include "win32/ui/dpi_scaling.h"
 #include "win32/hot_keys/hot_key_dialog.h"
 #include "win32/ui/dialogs/question_box.h"
+#include "win32/ui/tray/popup_menu.h"
 #include "win32/base/system_library.h"
 #include "win32/base/utf.h"
 
@@ -21,6 +24,20 @@ auto CountedOpen(int& boxes) {
     ++boxes;
     return ScopeExit([&boxes] { --boxes; });
 }
+
+// The program's boxes are all of the dialog class: its message boxes, the
+// question's task dialog, the hot key dialog and its complaint, the folder
+// picker. Each is sent the command of its Esc key, which ends it as
+// dismissed (a message box with OK alone answers OK). Posted: a box ends in
+// its own loop, the innermost first.
+BOOL CALLBACK CancelIfBox(HWND window, LPARAM) {
+    wchar_t className[16] = {};
+    if (GetClassNameW(window, className, 16) && std::wstring_view(className) == L"#32770")
+        PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    return TRUE;
+}
+
+void CancelOpenBoxes() { EnumThreadWindows(GetCurrentThreadId(), &CancelIfBox, 0); }
 
 }  // namespace
 
@@ -85,10 +102,15 @@ void Win32Application::MoveWindowTo(int left, int top) {
     SetWindowPos(window_->Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The loop may be deep in a handler or a message box: it ends at its next
-// turn, which the posted message brings about.
+// The loop may be deep in a handler, the tray menu or a box: the menu and
+// the boxes still open close as if dismissed, their handlers return, and
+// the loop ends at its next turn, which the posted message brings about.
+// An installer's quit request thus ends the program at once, whatever the
+// user had left open.
 void Win32Application::Terminate() {
     terminated_ = true;
+    EndOpenMenu();
+    CancelOpenBoxes();
     if (const HWND window = MainWindowHandle()) PostMessageW(window, WM_NULL, 0, 0);
 }
 

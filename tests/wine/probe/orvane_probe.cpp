@@ -348,6 +348,18 @@ int EndSession(const std::wstring& flag, const std::wstring& reasons) {
                : 1;
 }
 
+// Asks the running program to quit as an installer does (its own
+// installer's message and wait); 0 once the message was answered.
+int QuitRequest() {
+    const HWND window = FindWindowW(L"OrvaneMainWindow", nullptr);
+    if (!window) return 1;
+    DWORD_PTR ignored = 0;
+    return SendMessageTimeoutW(window, RegisterWindowMessageW(L"OrvaneQuitRequest"), 0, 0, SMTO_ABORTIFHUNG, 5000,
+                               &ignored)
+               ? 0
+               : 1;
+}
+
 // Holds a named mutex for a while, as another program's (or another
 // account's copy's) would be held; prints "held" once it is.
 int HoldMutex(const std::wstring& name, const std::wstring& seconds) {
@@ -605,6 +617,7 @@ int main() {
     if (args.size() == 1 && args[0] == L"monitor-wallpapers") return ListMonitorWallpapers();
     if (args.size() == 1 && args[0] == L"display-changed") return DisplayChanged();
     if (args.size() == 3 && args[0] == L"end-session") return EndSession(args[1], args[2]);
+    if (args.size() == 1 && args[0] == L"quit-request") return QuitRequest();
     if (args.size() == 3 && args[0] == L"hold-mutex") return HoldMutex(args[1], args[2]);
     if (args.size() == 3 && args[0] == L"hold-image") return HoldImage(args[1], args[2]);
     if (args.size() == 2 && args[0] == L"process") return DescribeProcess(args[1]);
@@ -619,6 +632,6 @@ int main() {
                  "       orvane-probe DESKTOP desktop-colour [BBGGRR] | DESKTOP monitors\n"
                  "       orvane-probe DESKTOP monitor-wallpapers | DESKTOP display-changed\n"
                  "       orvane-probe DESKTOP hotkeys PREFIX | - keylog FILE SECONDS\n"
-                 "       orvane-probe DESKTOP responsive PREFIX SECONDS [WAIT]\n");
+                 "       orvane-probe DESKTOP responsive PREFIX SECONDS [WAIT] | DESKTOP quit-request\n");
     return 2;
 }

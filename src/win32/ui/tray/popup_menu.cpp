@@ -65,4 +65,8 @@ std::optional<size_t> TrackPopupMenuChoice(const PopupMenu& menu, HWND owner, PO
     return size_t(chosen) - 1;
 }
 
+// EndMenu ends the calling thread's active menu, a popup menu tracked from
+// a handler deeper in its loop included; without one it does nothing.
+void EndOpenMenu() { EndMenu(); }
+
 }  // namespace orvane

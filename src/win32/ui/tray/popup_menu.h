@@ -17,4 +17,8 @@ namespace orvane {
 // click runs, even when the click rebuilds the menu.
 std::optional<size_t> TrackPopupMenuChoice(const PopupMenu& menu, HWND owner, POINT at);
 
+// Closes the menu TrackPopupMenuChoice shows on this thread, if one is
+// open, as a click outside it would: its choice is then nothing.
+void EndOpenMenu();
+
 }  // namespace orvane
