@@ -132,6 +132,11 @@ check "the dialog is gone with it" eval '! probe windows "Hot keys" >/dev/null 2
 LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane.exe" >/dev/null
 check "the program starts once more" harness_poll 30 program_running
 
+# Where the common controls have no task dialog, a question is a message box
+# with Yes and No, which ignores a cancel: the quit request's cancel must
+# answer No there as well, or the box would hold the program up.
+check "a Yes/No message box ends as No on the quit request's cancel" eval '[[ $(probe yes-no-box 20) == no ]]'
+
 # --- An installer closes the program alone -------------------------------------
 
 probe end-session 1 1 >/dev/null || true

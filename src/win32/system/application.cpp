@@ -4,13 +4,12 @@
 #include <mmsystem.h>
 #include <shellapi.h>
 
-#include <string_view>
-
 #include "base/error.h"
 #include "base/scope_exit.h"
 #include "win32/ui/control_window.h"
 #include "win32/ui/dpi_scaling.h"
 #include "win32/hot_keys/hot_key_dialog.h"
+#include "win32/ui/dialogs/open_boxes.h"
 #include "win32/ui/dialogs/question_box.h"
 #include "win32/ui/tray/popup_menu.h"
 #include "win32/base/system_library.h"
@@ -24,20 +23,6 @@ auto CountedOpen(int& boxes) {
     ++boxes;
     return ScopeExit([&boxes] { --boxes; });
 }
-
-// The program's boxes are all of the dialog class: its message boxes, the
-// question's task dialog, the hot key dialog and its complaint, the folder
-// picker. Each is sent the command of its Esc key, which ends it as
-// dismissed (a message box with OK alone answers OK). Posted: a box ends in
-// its own loop, the innermost first.
-BOOL CALLBACK CancelIfBox(HWND window, LPARAM) {
-    wchar_t className[16] = {};
-    if (GetClassNameW(window, className, 16) && std::wstring_view(className) == L"#32770")
-        PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
-    return TRUE;
-}
-
-void CancelOpenBoxes() { EnumThreadWindows(GetCurrentThreadId(), &CancelIfBox, 0); }
 
 }  // namespace
 

@@ -2,6 +2,10 @@
 
 #include <commctrl.h>
 
+#include <string_view>
+
+#include "base/scope_exit.h"
+
 namespace orvane {
 namespace {
 
@@ -34,7 +38,49 @@ HRESULT CALLBACK OnTaskDialogEvent(HWND dialog, UINT notification, WPARAM, LPARA
     return S_OK;
 }
 
+// A message box with Yes and No ignores its cancel command: the box is
+// subclassed as it first activates, while MessageBoxW runs on this thread,
+// and a cancel there answers No as well.
+LRESULT CALLBACK BoxCancelMeansNo(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+        EndDialog(box, IDNO);
+        return 0;
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(box, &BoxCancelMeansNo, 2);
+    return DefSubclassProc(box, message, wParam, lParam);
+}
+
+// The hook waits for the box alone: the first dialog that activates while
+// MessageBoxW runs. Windows activated later (the owner, when the box
+// closes) keep their own ways.
+thread_local HHOOK boxHook = nullptr;
+
+void Unhook() {
+    if (boxHook) UnhookWindowsHookEx(boxHook);
+    boxHook = nullptr;
+}
+
+LRESULT CALLBACK SubclassBoxOnActivation(int code, WPARAM wParam, LPARAM lParam) {
+    const LRESULT next = CallNextHookEx(nullptr, code, wParam, lParam);
+    if (code == HCBT_ACTIVATE) {
+        const HWND window = reinterpret_cast<HWND>(wParam);
+        wchar_t className[16] = {};
+        if (GetClassNameW(window, className, 16) && std::wstring_view(className) == L"#32770") {
+            SetWindowSubclass(window, &BoxCancelMeansNo, 2, 0);
+            Unhook();
+        }
+    }
+    return next;
+}
+
 }  // namespace
+
+bool AskYesNoInMessageBox(HWND owner, const std::wstring& title, const std::wstring& text) {
+    Unhook();
+    boxHook = SetWindowsHookExW(WH_CBT, &SubclassBoxOnActivation, nullptr, GetCurrentThreadId());
+    const auto unhook = ScopeExit(&Unhook);
+    return MessageBoxW(owner, text.c_str(), title.c_str(), MB_YESNO | MB_DEFBUTTON1 | MB_ICONQUESTION) == IDYES;
+}
 
 bool AskYesNo(HWND owner, const std::wstring& title, const std::wstring& text) {
     if (const TaskDialogIndirectFunction taskDialog = FindTaskDialog()) {
@@ -51,7 +97,7 @@ bool AskYesNo(HWND owner, const std::wstring& title, const std::wstring& text) {
         int button = 0;
         if (SUCCEEDED(taskDialog(&config, &button, nullptr, nullptr))) return button == IDYES;
     }
-    return MessageBoxW(owner, text.c_str(), title.c_str(), MB_YESNO | MB_DEFBUTTON1 | MB_ICONQUESTION) == IDYES;
+    return AskYesNoInMessageBox(owner, title, text);
 }
 
 }  // namespace orvane

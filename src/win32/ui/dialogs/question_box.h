@@ -12,4 +12,7 @@ namespace orvane {
 // controls have no task dialog.
 bool AskYesNo(HWND owner, const std::wstring& title, const std::wstring& text);
 
+// The same question in a message box.
+bool AskYesNoInMessageBox(HWND owner, const std::wstring& title, const std::wstring& text);
+
 }  // namespace orvane
