@@ -86,6 +86,26 @@ start_standin workerw
 check "the view under a WorkerW is found by the label timer" harness_poll 5 labels_are 00FFFFFF FFFFFFFF
 check "and by a change" eval '[[ $(change_by_f8 || echo fail) != fail ]] && labels_are 00FFFFFF FFFFFFFF'
 
+# --- A list view that spans a monitor left of the primary one ----------------------
+
+# Explorer's list view covers the virtual screen, which starts at negative
+# coordinates when a monitor lies left of the primary one. The stand-in's
+# list view reaches as far again left of the screen and notes each paint;
+# the labels' repaint must take its whole width, not the primary monitor's
+# part alone (from 1024 on, in the list view's coordinates).
+stop_standin
+paint_log=$HARNESS_DIR/paints.txt
+: >"$paint_log"
+standin_pid=$(harness_start_desktop orvane "$windows/orvane-desktop-standin.exe" wide "$(harness_win_path "$paint_log")")
+check "the wide stand-in shows its list view" harness_poll 20 eval 'probe labels >/dev/null 2>&1 && [[ -s $paint_log ]]'
+sleep 1
+: >"$paint_log"
+# paints_left_of_screen: a paint after the change began left of the screen.
+paints_left_of_screen() { awk '$1 < 1024 { found = 1 } END { exit !found }' "$paint_log"; }
+check "a change repaints the labels" eval '[[ $(change_by_f8 || echo fail) != fail ]] && harness_poll 5 eval "[[ -s \$paint_log ]]"'
+check "the repaint takes the part of the list left of the primary monitor" harness_poll 5 paints_left_of_screen
+echo "paints after the change: $(tr '\n' ';' <"$paint_log")"
+
 # --- A stand-in that never answers ------------------------------------------------
 
 # The label timer sends every second. While the windows do not answer (and
