@@ -42,7 +42,8 @@ public:
         return value;
     }
     std::span<const uint8_t> Bytes(uint64_t count) {
-        if (count > bytes_.size() || !Take(size_t(count))) return {};
+        if (count > bytes_.size()) short_ = true;
+        if (short_ || !Take(size_t(count))) return {};
         return bytes_.subspan(at_ - size_t(count), size_t(count));
     }
     bool Short() const { return short_; }

@@ -119,6 +119,18 @@ TEST_F(ThumbnailCacheTest, DropsADamagedEntry) {
     }
 }
 
+// Every cut of an entry, down to a byte of it, is damaged; the whole one
+// is found for its key alone.
+TEST(ThumbnailEntry, IsFoundWholeAndForItsKeyAlone) {
+    const std::vector<uint8_t> entry = EncodeThumbnailEntry(KeyOf("a.jpg"), Flat(8, 8, 60));
+    for (size_t size = 0; size < entry.size(); ++size)
+        ASSERT_EQ(DecodeThumbnailEntry(std::span(entry).first(size), KeyOf("a.jpg")).state, EntryState::Damaged)
+            << size << " bytes";
+    EXPECT_EQ(DecodeThumbnailEntry(entry, KeyOf("a.jpg")).state, EntryState::Found);
+    EXPECT_EQ(DecodeThumbnailEntry(entry, KeyOf("a.jpg", 1000, 41)).state, EntryState::OtherKey);
+    EXPECT_EQ(DecodeThumbnailEntry(entry, KeyOf("a.jpeg")).state, EntryState::OtherKey);
+}
+
 // 30 entries of about 5 KB each in a bound of 60 KB: the folder never
 // holds more than the bound and one entry, the latest entries are there,
 // the first ones gone; one looked at all along stays.
