@@ -28,8 +28,9 @@ struct Thumbnail {
 // larger than side x side with its shape kept (a smaller picture keeps its
 // size). It is read a few rows at a time, reduced as they arrive: JPEG by
 // libjpeg's reduced transform first, WebP by its decoder's own scaling.
-// A file that cannot be read or decoded raises PictureError; its message
-// starts with the path.
+// A file that cannot be read or decoded raises PictureError naming it, as
+// LoadPicture does (one of damaged data has a message starting with the
+// path).
 Thumbnail MakeThumbnail(const std::string& path, int side);
 
 }  // namespace orvane
