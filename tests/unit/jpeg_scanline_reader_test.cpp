@@ -72,6 +72,50 @@ TEST(JpegScanlineReader, GivesTheDecodersRowsForEveryKindOfPictureWhateverTheSte
     }
 }
 
+// The rows at a reduced scale, read a few at a time, into a bitmap of the
+// reduced size.
+Bitmap ReadScaled(const std::vector<uint8_t>& file, int denominator, int threads) {
+    JpegScanlineReader reader(file);
+    reader.SetScanThreads(threads);
+    reader.ReadHeader();
+    reader.SetScale(denominator);
+    reader.Start();
+    Bitmap bitmap(reader.Width(), reader.Height(), reader.Format());
+    std::vector<uint8_t*> rows;
+    for (int y = 0; y < reader.Height(); ++y) rows.push_back(bitmap.Row(y));
+    for (int y = 0; y < reader.Height(); y += 3) reader.ReadRows(rows.data() + y, std::min(3, reader.Height() - y));
+    reader.Finish();
+    return bitmap;
+}
+
+// libjpeg's reduced transform: each side divided and rounded up, the
+// colours those of the full picture, and the same rows whether a
+// progressive file's scans are decoded by our threads or by libjpeg.
+TEST(JpegScanlineReader, GivesTheRowsAtAReducedScale) {
+    JpegPicture flat = BlankPicture(101, 67, JCS_RGB);
+    for (size_t i = 0; i < flat.samples.size(); i += 3) flat.samples[i] = 200, flat.samples[i + 1] = 100;
+    const std::vector<uint8_t> files[] = {
+        EncodeJpeg(flat, {.quality = 95}),
+        EncodeJpeg(flat, {.quality = 95, .subsample = true, .progressive = true}),
+        EncodeJpeg(Pattern(101, 67, JCS_GRAYSCALE), {.quality = 95}),
+        EncodeJpeg(Pattern(101, 67, JCS_CMYK), {.quality = 95}),
+    };
+    for (const std::vector<uint8_t>& file : files)
+        for (int denominator : {1, 2, 4, 8}) {
+            SCOPED_TRACE(std::to_string(file.size()) + " bytes at 1/" + std::to_string(denominator));
+            const Bitmap alone = ReadScaled(file, denominator, 1);
+            EXPECT_EQ(alone.Width(), (101 + denominator - 1) / denominator);
+            EXPECT_EQ(alone.Height(), (67 + denominator - 1) / denominator);
+            EXPECT_TRUE(ReadScaled(file, denominator, 3) == alone);
+        }
+    const Bitmap reduced = ReadScaled(files[0], 8, 1);
+    for (int y = 0; y < reduced.Height(); ++y) {
+        EXPECT_NEAR(reduced.PixelColor(reduced.Width() / 2, y) & 0xFF, 200, 3);
+        EXPECT_NEAR(reduced.PixelColor(reduced.Width() / 2, y) >> 8 & 0xFF, 100, 3);
+    }
+    EXPECT_NE(ErrorOf([&] { ReadScaled(files[0], 3, 1); }), "no error");
+}
+
 TEST(JpegScanlineReader, RefusesWhatTheDecoderRefusesWithItsMessage) {
     const std::vector<uint8_t> file = EncodeJpeg(Pattern(64, 64, JCS_RGB), {.quality = 90});
     std::vector<uint8_t> huge = file;

@@ -200,6 +200,9 @@ struct JpegReaderState {
     std::string path;
     int scanThreads = ThreadsToUse();  // no more than the file has scans
     ScanMonitor monitor;
+    // 1, 2, 4 or 8: libjpeg makes the rows at that fraction of the size
+    // from the coefficients, without the full-size rows ever being made.
+    int scaleDenominator = 1;
 
     JpegReaderState() {
         info.err = jpeg_std_error(&errors.base);
@@ -263,20 +266,33 @@ void InstallScanMonitor(JpegReaderState& state) {
     info.progress = &state.monitor.base;
 }
 
-// Full-size output always matches the header; checked all the same,
-// since a mismatch would write past the caller's rows.
+// The size of the rows at a scale of 1 / denominator, as libjpeg rounds it.
+JDIMENSION ScaledSide(JDIMENSION side, int denominator) {
+    return JDIMENSION((uint64_t(side) + unsigned(denominator) - 1) / unsigned(denominator));
+}
+
+// The output always matches the header at the scale asked for; checked all
+// the same, since a mismatch would write past the caller's rows.
 void PrepareOutput(JpegReaderState& state, jpeg_decompress_struct* info) {
     const int components = info->out_color_space == JCS_CMYK ? 3 : info->output_components;
     const int expected = info->out_color_space == JCS_GRAYSCALE ? 1 : 3;
-    if (info->output_width != info->image_width || info->output_height != info->image_height || components != expected)
+    const int denominator = state.scaleDenominator;
+    if (info->output_width != ScaledSide(info->image_width, denominator) ||
+        info->output_height != ScaledSide(info->image_height, denominator) || components != expected)
         ERREXIT(info, JERR_NOTIMPL);
     if (info->out_color_space == JCS_CMYK)
         state.cmykRow = info->mem->alloc_sarray(reinterpret_cast<j_common_ptr>(info), JPOOL_IMAGE,
                                                 info->output_width * 4, 1);
 }
 
+void AskScale(const JpegReaderState& state, jpeg_decompress_struct* info) {
+    info->scale_num = 1;
+    info->scale_denom = unsigned(state.scaleDenominator);
+}
+
 bool StartDecompress(JpegReaderState& state) {
     if (setjmp(state.errors.jump)) return false;
+    AskScale(state, &state.info);
     jpeg_start_decompress(&state.info);
     PrepareOutput(state, &state.info);
     return true;
@@ -359,6 +375,7 @@ bool OpenCoefficients(JpegReaderState& state, const ProgressiveJpegLayout& layou
     jpeg_mem_src(info, state.standIn.data(), static_cast<unsigned long>(state.standIn.size()));
     jpeg_read_header(info, TRUE);
     info->out_color_space = state.info.out_color_space;
+    AskScale(state, info);
     info->buffered_image = TRUE;
     jpeg_start_decompress(info);
     state.arrays = jpeg_read_coefficients(info);
@@ -594,6 +611,15 @@ void JpegScanlineReader::ReadHeader() {
     height_ = int(info.image_height);
     format_ = info.out_color_space == JCS_GRAYSCALE ? PixelFormat::Bits8 : PixelFormat::Bits24;
     orientation_ = OrientationOf(info);
+}
+
+void JpegScanlineReader::SetScale(int denominator) {
+    if (denominator != 1 && denominator != 2 && denominator != 4 && denominator != 8)
+        throw Error("JPEG error: no scale of 1/" + std::to_string(denominator));
+    state_->scaleDenominator = denominator;
+    const jpeg_decompress_struct& info = state_->info;
+    width_ = int(ScaledSide(info.image_width, denominator));
+    height_ = int(ScaledSide(info.image_height, denominator));
 }
 
 void JpegScanlineReader::SetScanThreads(int threads) { state_->scanThreads = std::max(1, threads); }

@@ -39,6 +39,11 @@ public:
     // libjpeg's coefficients), its scans on several threads at once when
     // they allow it; a baseline one only when its rows are read.
     void Start() override;
+    // Between ReadHeader and Start: the rows at 1/denominator (2, 4 or 8)
+    // of the size, made by libjpeg's reduced inverse transform, which costs
+    // far less than the full-size rows; Width and Height then give the
+    // reduced size (each side divided, rounded up). 1 is the full size.
+    void SetScale(int denominator);
     // The threads that decode a progressive file's scans (1: libjpeg alone,
     // one scan after the other); by default ThreadsToUse, and never more
     // than the file has scans.
