@@ -19,8 +19,6 @@ using test::HostileOutcome;
 
 constexpr size_t kAddedAddressSpace = size_t(512) << 20;
 
-void PrintTo(const HostileFile& file, std::ostream* os) { *os << file.fileName << " of " << file.bytes.size() << " bytes"; }
-
 class HostileFilesAsThumbnails : public test::PictureFilesTest, public ::testing::WithParamInterface<HostileFile> {};
 
 // 0 made, 1 refused as a picture, 2 any other end.
@@ -42,7 +40,9 @@ TEST_P(HostileFilesAsThumbnails, AreRefusedOrMadeWithinTheirShareOfMemory) {
                                                 test::kAddressSpaceCanBeLimited ? kAddedAddressSpace : 0);
     ASSERT_TRUE(run.exitCode) << "crashed";
     EXPECT_EQ(*run.exitCode, file.outcome == HostileOutcome::Refused ? 1 : 0);
-    if (test::kAddressSpaceCanBeLimited) EXPECT_LT(run.addedPeakMegabytes, file.mostMegabytes);
+    if (test::kAddressSpaceCanBeLimited) {
+        EXPECT_LT(run.addedPeakMegabytes, file.mostMegabytes);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileFilesAsThumbnails, ::testing::ValuesIn(test::HostileFiles()),
