@@ -135,7 +135,8 @@ check "the program starts once more" harness_poll 30 program_running
 # Where the common controls have no task dialog, a question is a message box
 # with Yes and No, which ignores a cancel: the quit request's cancel must
 # answer No there as well, or the box would hold the program up.
-check "a Yes/No message box ends as No on the quit request's cancel" eval '[[ $(probe yes-no-box 20) == no ]]'
+check "a Yes/No message box ends as No on the quit request's cancel" eval \
+  '[[ $(harness_run_console "$windows/orvane-question-probe.exe" 20 | tr -d "\\r") == no ]]'
 
 # --- An installer closes the program alone -------------------------------------
 

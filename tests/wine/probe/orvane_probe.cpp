@@ -52,12 +52,6 @@
 //   orvane-probe - keylog FILE SECONDS      a window titled "Orvane probe key log" that takes the focus and
 //                                           appends the virtual key of each key press it receives to FILE
 //                                           ("0x77"), for SECONDS; run it inside the program's desktop
-//   orvane-probe - yes-no-box SECONDS       asks a question in the program's Yes/No message box (its route
-//                                           where no task dialog is at hand) and a second later cancels the
-//                                           thread's open boxes as the program's quit request does (the box
-//                                           kept to Windows' rule: a cancel alone does not end it); prints
-//                                           the answer, "yes" or "no"; exit status 3 when the box is still
-//                                           open after SECONDS
 //   orvane-probe DESKTOP responsive PREFIX SECONDS [WAIT]
 //                                           waits up to WAIT seconds (60) for such a window, then sends it WM_NULL every
 //                                           50 ms for SECONDS, waiting at most 100 ms for each answer, and
@@ -89,8 +83,6 @@
 #include "win32/desktop/monitor_wallpapers.h"
 #include "win32/desktop/monitors.h"
 #include "win32/base/utf.h"
-#include "win32/ui/dialogs/open_boxes.h"
-#include "win32/ui/dialogs/question_box.h"
 
 namespace {
 
@@ -368,40 +360,6 @@ int QuitRequest() {
                : 1;
 }
 
-// Windows' message box with Yes and No ignores the cancel command (it has
-// no Cancel button); Wine's takes it. The probe's box is held to Windows'
-// rule: each dialog is subclassed as it is created, below the program's
-// own handling, to swallow IDCANCEL.
-LRESULT CALLBACK SwallowCancel(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) return 0;
-    return DefSubclassProc(box, message, wParam, lParam);
-}
-
-LRESULT CALLBACK SubclassAsWindowsWould(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_CREATEWND) {
-        wchar_t className[16] = {};
-        const HWND window = reinterpret_cast<HWND>(wParam);
-        if (GetClassNameW(window, className, 16) && std::wcscmp(className, L"#32770") == 0)
-            SetWindowSubclass(window, &SwallowCancel, 7, 0);
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-int AskAndCancel(const std::wstring& seconds) {
-    SetWindowsHookExW(WH_CBT, &SubclassAsWindowsWould, nullptr, GetCurrentThreadId());
-    static DWORD limit = 0;
-    limit = DWORD(std::wcstoul(seconds.c_str(), nullptr, 10) * 1000);
-    CloseHandle(CreateThread(
-        nullptr, 0, [](void*) -> DWORD { Sleep(limit); ExitProcess(3); }, nullptr, 0, nullptr));
-    SetTimer(nullptr, 0, 1000, [](HWND, UINT, UINT_PTR timer, DWORD) {
-        KillTimer(nullptr, timer);
-        orvane::CancelOpenBoxes();
-    });
-    const bool yes = orvane::AskYesNoInMessageBox(nullptr, L"Orvane probe question", L"Quit anyway?");
-    std::printf(yes ? "yes\n" : "no\n");
-    return 0;
-}
-
 // Holds a named mutex for a while, as another program's (or another
 // account's copy's) would be held; prints "held" once it is.
 int HoldMutex(const std::wstring& name, const std::wstring& seconds) {
@@ -660,7 +618,6 @@ int main() {
     if (args.size() == 1 && args[0] == L"display-changed") return DisplayChanged();
     if (args.size() == 3 && args[0] == L"end-session") return EndSession(args[1], args[2]);
     if (args.size() == 1 && args[0] == L"quit-request") return QuitRequest();
-    if (args.size() == 2 && args[0] == L"yes-no-box") return AskAndCancel(args[1]);
     if (args.size() == 3 && args[0] == L"hold-mutex") return HoldMutex(args[1], args[2]);
     if (args.size() == 3 && args[0] == L"hold-image") return HoldImage(args[1], args[2]);
     if (args.size() == 2 && args[0] == L"process") return DescribeProcess(args[1]);
@@ -675,7 +632,6 @@ int main() {
                  "       orvane-probe DESKTOP desktop-colour [BBGGRR] | DESKTOP monitors\n"
                  "       orvane-probe DESKTOP monitor-wallpapers | DESKTOP display-changed\n"
                  "       orvane-probe DESKTOP hotkeys PREFIX | - keylog FILE SECONDS\n"
-                 "       orvane-probe DESKTOP responsive PREFIX SECONDS [WAIT] | DESKTOP quit-request\n"
-                 "       orvane-probe - yes-no-box SECONDS\n");
+                 "       orvane-probe DESKTOP responsive PREFIX SECONDS [WAIT] | DESKTOP quit-request\n");
     return 2;
 }
