@@ -14,7 +14,7 @@ import re
 import sys
 
 PORTABLE = ("base", "image", "ui", "system", "help", "hot_keys", "desktop", "compose", "collection", "thumbnails",
-            "app")
+            "picture_list", "app")
 
 # folder: the folders it may include besides itself.
 ALLOWED = {
@@ -30,6 +30,7 @@ ALLOWED = {
     "compose/rescaler": ("base", "image"),
     "collection": ("base", "image", "system"),
     "thumbnails": ("base", "image"),
+    "picture_list": ("base", "image", "system", "collection"),
     "app": PORTABLE,
     "tools": ("base", "image", "desktop", "compose", "win32/base"),
     "win32": PORTABLE + ("win32",),

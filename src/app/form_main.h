@@ -19,6 +19,8 @@
 #include "app/unit_state.h"
 #include "compose/composition.h"
 #include "desktop/window_places.h"
+#include "picture_list/picture_list.h"
+#include "picture_list/picture_list_window.h"
 #include "ui/canvas.h"
 #include "ui/control.h"
 #include "ui/folder_monitor.h"
@@ -201,7 +203,19 @@ public:
     // A picture chosen by name in the tray menu: on the monitor where the
     // menu was opened, or on every monitor when they all show one picture.
     void ChoosePicture(const std::string& path);
+    // The same, on the monitor holding the point (x, y).
+    void ChoosePicture(const std::string& path, int x, int y);
     void ToggleSamePictureOnEveryMonitor();
+
+    // The full list of pictures ("Full list..."): its rows, filter, sort
+    // and selection; the window shows them, one at a time.
+    PictureList pictureList;
+    // Opens the list on the monitor of the point (the tray menu's), the
+    // picture shown selected; brings forward the one open.
+    void OpenFullList(int x, int y);
+    // The list's choice: on the monitor where the list was opened, or on
+    // every monitor when they all show one picture.
+    void ChooseFromFullList(const std::string& path);
 
     // Display mode and preview.
     void RadioButtonCenteredClick();
@@ -367,7 +381,7 @@ private:
     void TryRandomPictures(const std::shared_ptr<RandomSearch>& search, const ShowPictures& show);
     // A box of ours is open: a change asked for now is not made.
     bool ChangesHeldByBox();
-    void ShowChosenPicture(const std::string& path, ChangeDone done);
+    void ShowChosenPicture(const std::string& path, int x, int y, ChangeDone done);
     // `count` pictures from the cycle, stored on the computer while there
     // are any, and none of `excluded` while others are left; of those, none
     // of `passedOver` while the collection has others.
@@ -438,6 +452,14 @@ private:
     bool choosingHotKeys_ = false;
     // The picture that made the last change fail, when one did.
     std::string unreadablePicture_;
+    // Every picture found unreadable since the start, marked in the list.
+    std::unordered_set<std::string> unreadablePictures_;
+    // The full list: what its window calls, and where it was opened.
+    std::shared_ptr<PictureListActions> fullListActions_;
+    PictureListPlace fullListPlace_;
+    void FillFullList();
+    // After a scan, when the list is open: its rows rebuilt.
+    void FollowCollectionInFullList();
     // The change under way: its number (a result of another is dropped),
     // its stop, the tray icons it put aside, what follows it, the step
     // waiting for its work aside.

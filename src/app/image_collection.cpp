@@ -97,6 +97,7 @@ void TFormMain::TakeScannedCollection(uint64_t scan, ScannedCollection& collecti
     GroupBoxImageFolder.Repaint();
     LabelNoPictures.SetVisible(state.imagePaths.empty());
     RebuildTrayMenu();
+    FollowCollectionInFullList();
     WatchFolder(scanFolder_, scanSubfolders_);
     LoadCycleAtStartup();
     FinishStartup();

@@ -197,18 +197,23 @@ void TFormMain::RecordMonitorPictures(const std::vector<Monitor>& monitors,
 // A picture chosen during a change is shown once it has ended, the menu
 // marking the picture shown meanwhile.
 void TFormMain::ChoosePicture(const std::string& path) {
-    if (ChangesHeldByBox() || WallpaperRefused() || KeptForAfterChange([this, path] { ChoosePicture(path); }, true)) {
+    ChoosePicture(path, PopupMenuTray.OpenedX(), PopupMenuTray.OpenedY());
+}
+
+void TFormMain::ChoosePicture(const std::string& path, int x, int y) {
+    if (ChangesHeldByBox() || WallpaperRefused() ||
+        KeptForAfterChange([this, path, x, y] { ChoosePicture(path, x, y); }, true)) {
         RebuildTrayMenu();
         return;
     }
-    ShowChosenPicture(path, [this](bool shown) {
+    ShowChosenPicture(path, x, y, [this](bool shown) {
         if (shown) return;
         RebuildTrayMenu();
         if (!unreadablePicture_.empty()) TellPictureUnreadable(unreadablePicture_);
     });
 }
 
-void TFormMain::ShowChosenPicture(const std::string& path, ChangeDone done) {
+void TFormMain::ShowChosenPicture(const std::string& path, int x, int y, ChangeDone done) {
     const std::vector<Monitor> monitors = platform.monitors.Monitors();
     if (monitors.size() < 2) {
         SetWallpaper(path, true, std::move(done));
@@ -218,7 +223,7 @@ void TFormMain::ShowChosenPicture(const std::string& path, ChangeDone done) {
     if (state.samePictureOnEveryMonitor)
         std::fill(pictures.begin(), pictures.end(), path);
     else
-        pictures[MonitorAt(monitors, PopupMenuTray.OpenedX(), PopupMenuTray.OpenedY())] = path;
+        pictures[MonitorAt(monitors, x, y)] = path;
     SetMonitorWallpapers(monitors, pictures, true, std::move(done));
 }
 

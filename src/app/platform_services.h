@@ -11,6 +11,7 @@
 #include "system/folder_picker.h"
 #include "hot_keys/hot_key_dialog.h"
 #include "hot_keys/hot_keys.h"
+#include "picture_list/picture_list_window.h"
 #include "system/registry.h"
 #include "system/work_threads.h"
 #include "system/system_folders.h"
@@ -34,6 +35,7 @@ struct PlatformServices {
     ApplicationShell& application;
     FolderPicker& folderPicker;
     HotKeyDialog& hotKeyDialog;
+    PictureListWindow& pictureList;
     ProgramLog& log;
     WorkThreads& threads;
 };

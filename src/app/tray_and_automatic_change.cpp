@@ -185,7 +185,7 @@ std::vector<MenuItem> TFormMain::TrayCommandItems(bool noWallpaper, bool several
                      }});
     items.push_back({.caption = texts.Text(TextId::FullList),
                      .onClick = [this](MenuItem&) {
-                         platform.dialogs.ShowMessage(texts.Text(TextId::NotActiveYet));
+                         OpenFullList(PopupMenuTray.OpenedX(), PopupMenuTray.OpenedY());
                      }});
     items.push_back({.caption = ActionCaption(kActionChangeOnOff),
                      .checked = CheckBoxChangeOnTimer.Checked(),

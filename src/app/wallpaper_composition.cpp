@@ -211,6 +211,7 @@ void TFormMain::TimerDownloadLimitTimer() {
 }
 
 void TFormMain::TellPictureUnreadable(const std::string& picture) {
+    unreadablePictures_.insert(picture);
     std::string notice = texts.Text(TextId::PictureUnreadable);
     if (const size_t at = notice.find("%1"); at != std::string::npos) notice.replace(at, 2, FileNamePart(picture));
     NotifyIcon.ShowBalloon(texts.Text(TextId::PictureUnreadableTitle), notice);

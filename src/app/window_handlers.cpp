@@ -113,6 +113,7 @@ void TFormMain::CheckBoxChangeAtStartupClick() { StoreOption(stored::kChangeAtSt
 // and the program ends all the same.
 void TFormMain::FormDestroy() {
     UnregisterHotKeys();
+    platform.pictureList.Close();
     try {
         RememberWindowPlace();
     } catch (const Error& error) {

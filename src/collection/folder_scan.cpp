@@ -33,7 +33,8 @@ private:
             return;
         }
         if (entry.hidden || !IsPictureFileName(entry.name)) return;
-        entries_.push_back({entry.name, path, ScanEntryText(entry.name, path), entry.onlineOnly});
+        entries_.push_back(
+            {entry.name, path, ScanEntryText(entry.name, path), entry.onlineOnly, entry.size, entry.writeTime});
     }
 
     FileSystem& files_;

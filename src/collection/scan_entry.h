@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace orvane {
@@ -9,8 +10,11 @@ namespace orvane {
 struct ScanEntry {
     std::string name;
     std::string path;
-    std::string text;
+    std::string text{};
     bool onlineOnly = false;  // a cloud placeholder, see FolderEntry
+    // The file's size in bytes and last write, as FolderEntry gives them.
+    uint64_t size = 0;
+    uint64_t writeTime = 0;
 };
 
 }  // namespace orvane

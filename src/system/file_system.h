@@ -14,6 +14,10 @@ struct FolderEntry {
     // A cloud placeholder (OneDrive "online only"): its content is not on
     // this computer, and reading it downloads it.
     bool onlineOnly = false;
+    // As the directory entry gives them, with no call of its own: the size
+    // in bytes and the last write, in 100 ns units since 1601 (UTC).
+    uint64_t size = 0;
+    uint64_t writeTime = 0;
 };
 
 // The folder scan runs on a thread of its own: ListFolder and

@@ -15,6 +15,7 @@
 #include "win32/ui/folder_watch/folder_monitor.h"
 #include "win32/system/folder_picker.h"
 #include "win32/hot_keys/hot_keys.h"
+#include "win32/picture_list/picture_list_window.h"
 #include "win32/ui/tray/notify_icon.h"
 #include "win32/system/registry.h"
 #include "win32/system/single_instance.h"
@@ -116,6 +117,8 @@ int RunProgram(HINSTANCE instance) {
     DesktopServicesWin32 desktop(log);
     HotKeysWin32 hotKeys;
     FolderPickerWin32 folderPicker;
+    PictureListWindowWin32 pictureList(instance, application);
+    application.SetModelessWindowFilter([&pictureList](MSG& message) { return pictureList.PreTranslate(message); });
     WorkThreadsWin32 threads([&application](const std::exception& error) { application.ReportError(error); });
     PlatformServices services{.registry = registry,
                               .files = files,
@@ -130,6 +133,7 @@ int RunProgram(HINSTANCE instance) {
                               .application = application,
                               .folderPicker = folderPicker,
                               .hotKeyDialog = application,
+                              .pictureList = pictureList,
                               .log = log,
                               .threads = threads};
 

@@ -31,6 +31,25 @@ TEST_F(ImageCollection, ListsPicturesSortedIgnoringCaseWithTheirCaptions) {
     EXPECT_FALSE(form.DiscMonitor.SubTree());
 }
 
+// The listing's size and date reach the collection, each with its picture,
+// through subfolders as well; nothing else is asked of the file system.
+TEST_F(ImageCollection, GivesEachPictureTheSizeAndDateItsFolderListsIt) {
+    files.AddFile("D:\\P\\b.jpg");
+    files.AddFile("D:\\P\\Sub\\a.png");
+    files.SetListedFacts("D:\\P\\b.jpg", 123456789012ull, 133500000000000000ull);
+    files.SetListedFacts("D:\\P\\Sub\\a.png", 42, 125000000000000000ull);
+    TFormMain& form = Load("D:\\P", true);
+    ASSERT_EQ(form.state.scanEntries.size(), 2u);
+    const ScanEntry& a = form.state.scanEntries[0];
+    const ScanEntry& b = form.state.scanEntries[1];
+    EXPECT_EQ(a.path, "D:\\P\\Sub\\a.png");
+    EXPECT_EQ(a.size, 42u);
+    EXPECT_EQ(a.writeTime, 125000000000000000ull);
+    EXPECT_EQ(b.path, "D:\\P\\b.jpg");
+    EXPECT_EQ(b.size, 123456789012ull);
+    EXPECT_EQ(b.writeTime, 133500000000000000ull);
+}
+
 // A name that begins with a dot is an ordinary name on Windows.
 TEST_F(ImageCollection, EntersSubfoldersOnRequestIncludingHiddenOnesAndDotFolders) {
     files.AddFile("D:\\P\\top.jpg");

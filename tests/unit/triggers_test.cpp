@@ -372,14 +372,17 @@ INSTANTIATE_TEST_SUITE_P(
                                       "&Changer maintenant (F8 : prise par un autre programme)"}),
     [](const ::testing::TestParamInfo<HeldKeyItemCase>& info) { return std::string(info.param.name); });
 
-TEST_F(TrayMenu, FullListSaysItIsNotActiveYetInTheUsersLanguage) {
+TEST_F(TrayMenu, FullListOpensTheListOfPicturesInTheUsersLanguage) {
     TFormMain& english = Start();
     english.PopupMenuTray.Choose(IndexOf(english, "&Full list..."));
-    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"This function is not active yet"}));
+    EXPECT_TRUE(pictureList.IsOpen());
+    EXPECT_EQ(pictureList.shownTexts.title, "Full list");
+    pictureList.Close();
     system.userDefaultLanguage = 0x040C;
     TFormMain& french = Start();
     french.PopupMenuTray.Choose(IndexOf(french, "&Liste complète..."));
-    EXPECT_EQ(dialogs.messages.back(), "Cette fonction n'est pas encore active");
+    EXPECT_EQ(pictureList.shownTexts.title, "Liste complète");
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(TrayMenu, FixedCommandsToggleChangeRestoreAndQuit) {

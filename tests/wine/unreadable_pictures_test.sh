@@ -23,12 +23,13 @@ pictures=$HARNESS_PICTURES
 captions=(blue cut red text)
 good=("$HARNESS_PICTURES_WIN\\blue.jpg" "$HARNESS_PICTURES_WIN\\red.jpg")
 cut_item=1
-full_list_item=$((${#captions[@]} + 1)) # after None
+hot_keys_item=4 # from the end: Hot keys..., Setup..., Help, Quit
 
 is_good() { [[ $1 == "${good[0]}" || $1 == "${good[1]}" ]]; }
-# The program's boxes: visible windows titled as the program, the main
-# window (titled with its version) aside.
-open_boxes() { xdotool search --onlyvisible --name '^Orvane$' 2>/dev/null | wc -l; }
+# The program's boxes: the hot key dialog, counted as one, and visible
+# windows titled as the program, the main window (titled with its version)
+# aside.
+open_boxes() { xdotool search --onlyvisible --name '^(Orvane|Hot keys)$' 2>/dev/null | wc -l; }
 
 convert -size 800x600 xc:'#d02020' "$pictures/red.jpg"
 convert -size 800x600 xc:'#2040d0' "$pictures/blue.jpg"
@@ -76,9 +77,9 @@ check "a click outside closes it" close_menu_outside
 
 # --- One box at a time ---------------------------------------------------------
 
-check "the menu opens for Full list" open_menu 3-menu
-click_menu_item "$full_list_item"
-check "Full list opens a box" harness_poll 30 eval '(($(open_boxes) == 1))'
+check "the menu opens for Hot keys" open_menu 3-menu
+click_menu_item $((${#item_top[@]} - hot_keys_item))
+check "Hot keys... opens a box" harness_poll 30 eval '(($(open_boxes) == 1))'
 before=$(wallpaper_id)
 harness_focus_desktop || true
 xdotool mousemove "$rest_x" "$rest_y" key F8
@@ -88,7 +89,7 @@ xdotool mousemove "$rest_x" "$rest_y"
 check "F8 and the double click change nothing while the box is open" eval '! harness_poll 3 wallpaper_replaced "$before"'
 check "and open no second box" eval '(($(open_boxes) == 1))'
 harness_screenshot "$artifacts/3-one-box.png"
-probe click Orvane OK >/dev/null || true
+probe click "Hot keys" Cancel >/dev/null || true
 check "the box closes" harness_poll 30 eval '(($(open_boxes) == 0))'
 harness_focus_desktop || true
 xdotool mousemove "$rest_x" "$rest_y" key F8

@@ -175,6 +175,42 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "%1: Windows keeps F12 for debuggers. Choose another key."},  // 84
     {"Orvane démarre aussi pour tous les utilisateurs depuis une entrée de démarrage de l'ordinateur, qu'un administrateur doit supprimer.",
      "Orvane also starts for every user from a machine-wide start-up entry, which an administrator must remove."},  // 85
+    {"Liste complète",
+     "Full list"},  // 86
+    {"&Rechercher :",
+     "&Search:"},  // 87
+    {"Nom",
+     "Name"},  // 88
+    {"Dossier",
+     "Folder"},  // 89
+    {"Taille (pixels)",
+     "Size (pixels)"},  // 90
+    {"Taille (octets)",
+     "Size (bytes)"},  // 91
+    {"Date",
+     "Date"},  // 92
+    {"Remarque",
+     "Note"},  // 93
+    {"en ligne seulement",
+     "online only"},  // 94
+    {"illisible",
+     "unreadable"},  // 95
+    {"jamais montrée",
+     "never shown"},  // 96
+    {"&Mettre en papier peint",
+     "Set as &wallpaper"},  // 97
+    {"&Ouvrir l'image",
+     "&Open picture"},  // 98
+    {"Afficher dans le &dossier",
+     "Show in &folder"},  // 99
+    {"&Ne jamais montrer cette image",
+     "&Never show this picture"},  // 100
+    {"&Montrer de nouveau cette image",
+     "Show this picture &again"},  // 101
+    {"&Supprimer l'image",
+     "&Delete picture"},  // 102
+    {"&Fermer",
+     "&Close"},  // 103
 }};
 
 }  // namespace orvane

@@ -31,7 +31,8 @@ Win32Application::Win32Application(HINSTANCE instance, std::string title)
     EnablePerMonitorDpiAwareness();
     // Classes that version 5 of the common controls knows as well as 6.
     INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
-                                 ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_HOTKEY_CLASS};
+                                 ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_HOTKEY_CLASS |
+                                     ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&classes);
 }
 
@@ -52,6 +53,7 @@ void Win32Application::Run() {
     while (!terminated_ && window_->Handle()) {
         if (GetMessageW(&message, nullptr, 0, 0) <= 0) break;  // WM_QUIT, or no queue
         if (window_->HelpKey(message)) continue;
+        if (modelessFilter_ && modelessFilter_(message)) continue;
         // Tab, the arrow keys, Enter (default button) and Esc (cancel button).
         if (IsDialogMessageW(window_->Handle(), &message)) continue;
         TranslateMessage(&message);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ public:
     // form and timers must outlive this object, or Run must have returned.
     HWND CreateMainWindow(Form& form, std::vector<Timer*> timers, WindowEvents events);
     HWND MainWindowHandle() const;
+    // A modeless window's share of the main loop: true when it took the
+    // message (its keys), which is then not dispatched.
+    void SetModelessWindowFilter(std::function<bool(MSG&)> filter) { modelessFilter_ = std::move(filter); }
 
     // The main loop, until Terminate; then the main window is destroyed
     // (WindowEvents::onDestroy runs) and Run returns.
@@ -71,6 +75,7 @@ private:
     std::unique_ptr<MainWindow> window_;
     bool terminated_ = false;
     int openBoxes_ = 0;
+    std::function<bool(MSG&)> modelessFilter_;
 };
 
 }  // namespace orvane

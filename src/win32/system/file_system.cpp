@@ -28,6 +28,8 @@ FolderEntry EntryOf(const WIN32_FIND_DATAW& found) {
     entry.directory = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     entry.hidden = (found.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
     entry.onlineOnly = IsCloudPlaceholder(found.dwFileAttributes);
+    entry.size = (uint64_t(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+    entry.writeTime = (uint64_t(found.ftLastWriteTime.dwHighDateTime) << 32) | found.ftLastWriteTime.dwLowDateTime;
     return entry;
 }
 

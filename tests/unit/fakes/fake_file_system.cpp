@@ -67,6 +67,13 @@ void FakeFileSystem::AddFile(const std::string& path, bool hidden) { Ensure(path
 
 void FakeFileSystem::AddOnlineOnlyFile(const std::string& path) { Ensure(path, Kind::File, false).onlineOnly = true; }
 
+void FakeFileSystem::SetListedFacts(const std::string& path, uint64_t size, uint64_t writeTime) {
+    const Node* found = Resolve(path);
+    Node& node = found ? const_cast<Node&>(*found) : Ensure(path, Kind::File, false);
+    node.size = size;
+    node.writeTime = writeTime;
+}
+
 void FakeFileSystem::SetOnlineOnly(const std::string& path, bool onlineOnly) {
     const Node* node = Resolve(path);
     if (!node || node->kind != Kind::File) throw std::invalid_argument("no file " + path);
@@ -130,7 +137,8 @@ bool FakeFileSystem::ListFolder(const std::string& folder, const std::function<v
     const std::vector<std::string> children = node->children;
     for (const std::string& key : children) {
         const Node& child = nodes_.at(key);
-        visit(FolderEntry{child.name, child.kind != Kind::File, child.hidden, child.onlineOnly});
+        visit(FolderEntry{child.name, child.kind != Kind::File, child.hidden, child.onlineOnly, child.size,
+                          child.writeTime});
     }
     return true;
 }

@@ -22,6 +22,8 @@ public:
     void AddOnlineOnlyFile(const std::string& path);
     // The placeholder was downloaded (true: freed again).
     void SetOnlineOnly(const std::string& path, bool onlineOnly);
+    // The size and last write the folder's listing gives for the file.
+    void SetListedFacts(const std::string& path, uint64_t size, uint64_t writeTime);
     void AddLink(const std::string& path, const std::string& targetFolder);
     // Two folders of their own that the system tells to be one (a share
     // reached under two names): `path` takes the identity of `sameAs`.
@@ -55,6 +57,8 @@ private:
         bool hidden = false;
         bool onlineOnly = false;
         bool unlistable = false;
+        uint64_t size = 0;
+        uint64_t writeTime = 0;
         std::string target;                 // Link: the key of the target
         std::vector<std::string> children;  // Folder: keys, in order added
     };

@@ -4,6 +4,7 @@
 #include "fakes/fake_desktop_services.h"
 #include "fakes/fake_file_system.h"
 #include "fakes/fake_hot_keys.h"
+#include "fakes/fake_picture_list_window.h"
 #include "fakes/fake_shell.h"
 #include "fakes/fake_system_info.h"
 #include "fakes/in_memory_registry.h"
@@ -23,6 +24,7 @@ struct FakePlatform {
     FakeApplication application;
     FakeFolderPicker folderPicker;
     FakeHotKeyDialog hotKeyDialog;
+    FakePictureListWindow pictureList;
     RecordingLog log;
     FakeWorkThreads threads;
     PlatformServices services{.registry = registry,
@@ -38,6 +40,7 @@ struct FakePlatform {
                               .application = application,
                               .folderPicker = folderPicker,
                               .hotKeyDialog = hotKeyDialog,
+                              .pictureList = pictureList,
                               .log = log,
                               .threads = threads};
 };

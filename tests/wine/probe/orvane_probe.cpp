@@ -47,6 +47,9 @@
 //                                           prints "<bits> <width>x<height> <monitor count>"; Wine sends
 //                                           it after ChangeDisplaySettings, not after a change made in
 //                                           the X server (xrandr)
+//   orvane-probe DESKTOP rows PREFIX        "rows=<count>", "selected=<index, -1 for none>", then "<selected|-><TAB>cell<TAB>cell..." of each of
+//                                           the first 200 rows of the first list view of the first such
+//                                           window, as a virtual list view gives them (LVM_GETITEMTEXT)
 //   orvane-probe DESKTOP hotkeys PREFIX     "0x<code>" of each hot key control of the first such window,
 //                                           as HKM_GETHOTKEY gives it (virtual key in the low byte)
 //   orvane-probe - keylog FILE SECONDS      a window titled "Orvane probe key log" that takes the focus and
@@ -454,6 +457,76 @@ int ListMonitorWallpapers() {
     return 0;
 }
 
+// The list view belongs to another process: the text buffer and the item
+// asked about live in memory taken in that process.
+class RemoteBuffer {
+public:
+    RemoteBuffer(HWND window, size_t size) : size_(size) {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+        if (process_) memory_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    }
+    ~RemoteBuffer() {
+        if (memory_) VirtualFreeEx(process_, memory_, 0, MEM_RELEASE);
+        if (process_) CloseHandle(process_);
+    }
+    RemoteBuffer(const RemoteBuffer&) = delete;
+    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+    bool Usable() const { return memory_ != nullptr; }
+    char* Address() const { return static_cast<char*>(memory_); }
+    bool Write(size_t offset, const void* data, size_t size) {
+        return WriteProcessMemory(process_, Address() + offset, data, size, nullptr);
+    }
+    bool Read(size_t offset, void* data, size_t size) {
+        return ReadProcessMemory(process_, Address() + offset, data, size, nullptr);
+    }
+
+private:
+    size_t size_;
+    HANDLE process_ = nullptr;
+    void* memory_ = nullptr;
+};
+
+int ListRows(const std::wstring& prefix) {
+    const std::vector<HWND> windows = TopLevelWindows(prefix);
+    if (windows.empty()) return 1;
+    HWND list = nullptr;
+    for (HWND child : Children(windows.front()))
+        if (ClassOf(child) == WC_LISTVIEWW) {
+            list = child;
+            break;
+        }
+    if (!list) return 1;
+    const int count = int(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    const HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    const int columns = header ? int(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 1;
+    std::printf("rows=%d\nselected=%d\n", count, int(SendMessageW(list, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED)));
+    constexpr size_t kTextChars = 512;
+    RemoteBuffer remote(list, sizeof(LVITEMW) + kTextChars * sizeof(wchar_t));
+    if (!remote.Usable()) return 2;
+    for (int row = 0; row < std::min(count, 200); ++row) {
+        const bool selected = SendMessageW(list, LVM_GETITEMSTATE, row, LVIS_SELECTED) & LVIS_SELECTED;
+        std::wstring line = selected ? L"selected" : L"-";
+        for (int column = 0; column < columns; ++column) {
+            LVITEMW item{};
+            item.iSubItem = column;
+            item.cchTextMax = int(kTextChars);
+            item.pszText = reinterpret_cast<wchar_t*>(remote.Address() + sizeof(LVITEMW));
+            const wchar_t nothing = 0;
+            remote.Write(0, &item, sizeof item);
+            remote.Write(sizeof item, &nothing, sizeof nothing);
+            SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(remote.Address()));
+            wchar_t text[kTextChars] = {};
+            remote.Read(sizeof item, text, sizeof text - sizeof(wchar_t));
+            line += L"\t";
+            line += text;
+        }
+        std::printf("%s\n", orvane::Utf8FromWide(line).c_str());
+    }
+    return 0;
+}
+
 int ListHotKeyCodes(const std::wstring& prefix) {
     const std::vector<HWND> windows = TopLevelWindows(prefix);
     if (windows.empty()) return 1;
@@ -623,6 +696,7 @@ int main() {
     if (args.size() == 2 && args[0] == L"process") return DescribeProcess(args[1]);
     if (args.size() == 4 && args[0] == L"settext") return SetText(args[1], args[2], args[3]);
     if (args.size() == 2 && args[0] == L"hotkeys") return ListHotKeyCodes(args[1]);
+    if (args.size() == 2 && args[0] == L"rows") return ListRows(args[1]);
     if (args.size() == 3 && args[0] == L"keylog") return LogKeys(args[1], args[2]);
     if ((args.size() == 3 || args.size() == 4) && args[0] == L"responsive")
         return MeasureResponsiveness(args[1], args[2], args.size() == 4 ? args[3] : L"60");
@@ -631,7 +705,7 @@ int main() {
                  "       orvane-probe DESKTOP screen [WxH] | DESKTOP resume PREFIX | DESKTOP taskbar-created\n"
                  "       orvane-probe DESKTOP desktop-colour [BBGGRR] | DESKTOP monitors\n"
                  "       orvane-probe DESKTOP monitor-wallpapers | DESKTOP display-changed\n"
-                 "       orvane-probe DESKTOP hotkeys PREFIX | - keylog FILE SECONDS\n"
+                 "       orvane-probe DESKTOP hotkeys|rows PREFIX | - keylog FILE SECONDS\n"
                  "       orvane-probe DESKTOP responsive PREFIX SECONDS [WAIT] | DESKTOP quit-request\n");
     return 2;
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <unordered_map>
+
+#include "image/bitmap.h"
+#include "picture_list/picture_list.h"
+
+namespace orvane {
+
+// The side of a row's thumbnail at 96 dots per inch.
+inline constexpr int kThumbnailSide = 48;
+
+// The list view's image list: a plain placeholder first, then each row's
+// thumbnail as it arrives, drawn centred on a square of the side.
+class ThumbnailImages {
+public:
+    explicit ThumbnailImages(int side);
+    ~ThumbnailImages();
+    ThumbnailImages(const ThumbnailImages&) = delete;
+    ThumbnailImages& operator=(const ThumbnailImages&) = delete;
+
+    HIMAGELIST Handle() const { return list_; }
+    int Side() const { return side_; }
+    // The image of the row: its thumbnail, or the placeholder's 0.
+    int ImageOf(PictureList::Key key) const;
+    void Set(PictureList::Key key, const Bitmap& thumbnail);
+    // The rows have new keys: their thumbnails are dropped.
+    void Clear();
+
+private:
+    HBITMAP Square(const Bitmap* thumbnail) const;
+    void AddPlaceholder();
+
+    int side_;
+    HIMAGELIST list_ = nullptr;
+    std::unordered_map<PictureList::Key, int> images_;
+};
+
+}  // namespace orvane
