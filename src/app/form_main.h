@@ -32,6 +32,8 @@
 
 namespace orvane {
 
+class ThumbnailCache;
+
 struct ScannedCollection;
 
 // Resource numbers of the program's pictures.
@@ -216,6 +218,8 @@ public:
     // The list's choice: on the monitor where the list was opened, or on
     // every monitor when they all show one picture.
     void ChooseFromFullList(const std::string& path);
+    // The rows the list shows: their thumbnails are made and handed to it.
+    void AskThumbnails(std::vector<PictureList::Key> keys);
 
     // Display mode and preview.
     void RadioButtonCenteredClick();
@@ -460,6 +464,16 @@ private:
     void FillFullList();
     // After a scan, when the list is open: its rows rebuilt.
     void FollowCollectionInFullList();
+    // The list's thumbnails (AskThumbnails), made aside one batch at a time (from the cache
+    // when it has them); the rows last asked for wait behind the batch under
+    // way, earlier requests being out of view by then.
+    void MakeThumbnailsAside(std::vector<PictureList::Key> keys);
+    std::shared_ptr<ThumbnailCache> thumbnailCache_;
+    bool thumbnailsAside_ = false;
+    std::optional<std::vector<PictureList::Key>> thumbnailsWaiting_;
+    // Bumped each time the list's rows are made again: thumbnails of the
+    // rows before are dropped.
+    uint64_t fullListRowsMade_ = 0;
     // The change under way: its number (a result of another is dropped),
     // its stop, the tray icons it put aside, what follows it, the step
     // waiting for its work aside.

@@ -109,6 +109,38 @@ TEST_F(FullList, FollowsARescanKeepingTheSelectedPictureAndMarksPlaceholdersAndU
     EXPECT_EQ(pictureList.rowsChanged, 1) << "a closed list is not rebuilt";
 }
 
+TEST_F(FullList, RowsInViewGetThumbnailsMadeAsideNoneForPlaceholdersAndNoneForRowsMadeAgainMeanwhile) {
+    TFormMain& form = StartWithPictures();
+    files.AddOnlineOnlyFile(pictures[2]);
+    form.DiscMonitorChange();
+    OpenList(form);
+    PictureList& model = pictureList.Model();
+    std::vector<PictureList::Key> keys;
+    for (size_t i = 0; i < model.Count(); ++i) keys.push_back(model.KeyAt(i));
+    pictureList.Actions().RowsInView(keys);
+    ASSERT_EQ(pictureList.thumbnails.size(), 2u) << "the cloud placeholder is not downloaded for its thumbnail";
+    const PictureList::Key first = *model.KeyOfPath(pictures[0]);
+    EXPECT_EQ(pictureList.thumbnails.at(first), 96) << "200 x 150 made 96 wide";
+    EXPECT_EQ(model.RowOf(first).width, 200);
+    EXPECT_EQ(model.RowOf(first).height, 150);
+    EXPECT_FALSE(pictureList.thumbnails.contains(*model.KeyOfPath(pictures[2])));
+
+    // Asked again, from the cache this time, while the list is closed and
+    // opened again, its rows made anew: the thumbnails on their way are
+    // dropped, and so are the rows waiting behind them.
+    pictureList.thumbnails.clear();
+    threads.held = true;
+    pictureList.Actions().RowsInView({first});
+    pictureList.Actions().RowsInView({*model.KeyOfPath(pictures[1])});
+    pictureList.CloseByUser();
+    OpenList(form);
+    threads.RunAll();
+    EXPECT_TRUE(pictureList.thumbnails.empty());
+    pictureList.Actions().RowsInView({*model.KeyOfPath(pictures[1])});
+    threads.RunAll();
+    EXPECT_EQ(pictureList.thumbnails.size(), 1u);
+}
+
 Monitor Display(int n, int width, int height, int x, int y) {
     return {.id = "\\\\?\\DISPLAY#MON" + std::to_string(n),
             .deviceName = "\\\\.\\DISPLAY" + std::to_string(n),

@@ -24,8 +24,7 @@ public:
     void ShowPictureAgain(const std::string&) override {}
     bool IsNeverShown(const std::string&) override { return false; }
     void DeletePicture(const std::string&) override {}
-    // The thumbnails are asked for here once they can be made.
-    void RowsInView(const std::vector<PictureList::Key>&) override {}
+    void RowsInView(const std::vector<PictureList::Key>& keys) override { form_.AskThumbnails(keys); }
     void ListClosed() override {}
 
 private:
@@ -76,6 +75,8 @@ void TFormMain::FillFullList() {
     std::vector<PictureRow> rows = RowsOfCollection(state.scanEntries);
     for (PictureRow& row : rows) row.marks.unreadable = unreadablePictures_.contains(row.path);
     pictureList.SetRows(std::move(rows));
+    ++fullListRowsMade_;
+    thumbnailsWaiting_.reset();
 }
 
 void TFormMain::FollowCollectionInFullList() {

@@ -29,13 +29,30 @@ void ThumbnailImages::Set(PictureList::Key key, const Bitmap& thumbnail) {
         ImageList_Replace(list_, found->second, square.get(), nullptr);
         return;
     }
+    if (images_.size() >= kMostThumbnails) {
+        // The image of the row made longest ago takes this one: the rows of
+        // a long scroll do not pile up in memory.
+        const PictureList::Key oldest = order_.front();
+        order_.pop_front();
+        const int index = images_.at(oldest);
+        images_.erase(oldest);
+        if (ImageList_Replace(list_, index, square.get(), nullptr)) {
+            images_[key] = index;
+            order_.push_back(key);
+        }
+        return;
+    }
     const int index = ImageList_Add(list_, square.get(), nullptr);
-    if (index >= 0) images_[key] = index;
+    if (index >= 0) {
+        images_[key] = index;
+        order_.push_back(key);
+    }
 }
 
 void ThumbnailImages::Clear() {
     ImageList_RemoveAll(list_);
     images_.clear();
+    order_.clear();
     AddPlaceholder();
 }
 

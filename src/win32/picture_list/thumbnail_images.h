@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <deque>
 #include <unordered_map>
 
 #include "image/bitmap.h"
@@ -12,6 +13,10 @@ namespace orvane {
 
 // The side of a row's thumbnail at 96 dots per inch.
 inline constexpr int kThumbnailSide = 48;
+// The thumbnails kept at most, many screens of rows: a row scrolled out of
+// them long ago shows its placeholder again until the program sends its
+// thumbnail anew.
+inline constexpr size_t kMostThumbnails = 400;
 
 // The list view's image list: a plain placeholder first, then each row's
 // thumbnail as it arrives, drawn centred on a square of the side.
@@ -37,6 +42,7 @@ private:
     int side_;
     HIMAGELIST list_ = nullptr;
     std::unordered_map<PictureList::Key, int> images_;
+    std::deque<PictureList::Key> order_;  // the keys of images_, first made first
 };
 
 }  // namespace orvane
