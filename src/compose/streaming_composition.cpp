@@ -22,6 +22,7 @@
 #include "image/picture.h"
 #include "image/picture_error.h"
 #include "image/png_scanline_reader.h"
+#include "image/webp/webp_row_reader.h"
 
 namespace orvane {
 namespace {
@@ -384,6 +385,7 @@ std::unique_ptr<PictureRowReader> OpenRowReader(const std::string& path) {
     switch (PictureKindOf(path)) {
         case PictureKind::Jpeg: return std::make_unique<JpegScanlineReader>(JpegScanlineReader::FromFile(path));
         case PictureKind::Png: return OpenPngRows(path);
+        case PictureKind::Webp: return std::make_unique<WebpRowReader>(WebpRowReader::FromFile(path));
         default: return nullptr;
     }
 }
