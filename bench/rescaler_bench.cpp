@@ -12,6 +12,10 @@
 // the reference's time, and whether the bytes match, those of the wallpaper
 // composed while decoding the file included. Then a verdict per goal: to
 // 3840 x 2160 within 110 ms on two threads, to 1920 x 1080 within 70 ms.
+// Last, per case, the composition of the file into a wallpaper file with
+// the fast stretch beside high quality, alternating in each round: medians
+// and the median of the same-round ratios, against the goal of a fast
+// stretch at most 0.8 times high quality.
 // Exit status 1 if any result differs or a goal is missed.
 
 #include <algorithm>
@@ -19,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -123,6 +128,34 @@ Result BenchCase(const std::string& name, const std::vector<uint8_t>& file, cons
     return result;
 }
 
+// The file composed into a wallpaper file, high quality or fast.
+double TimeToBmp(const std::string& path, orvane::CompositionRequest request, bool highQuality,
+                 const std::string& bmp) {
+    request.highQuality = highQuality;
+    const Clock::time_point start = Clock::now();
+    orvane::ComposePictureFileToBmp(path, request, bmp);
+    return MillisecondsSince(start);
+}
+
+// Whether the fast stretch took at most 0.8 times high quality's time.
+bool BenchFastAgainstHighQuality(const std::string& name, const std::string& path,
+                                 const orvane::CompositionRequest& request, int rounds) {
+    const std::string bmp = (std::filesystem::temp_directory_path() / "orvane-rescaler-bench.bmp").string();
+    std::vector<double> fast, high, ratios;
+    for (int round = 0; round < rounds; ++round) {
+        high.push_back(TimeToBmp(path, request, true, bmp));
+        fast.push_back(TimeToBmp(path, request, false, bmp));
+        ratios.push_back(fast.back() / high.back());
+    }
+    std::filesystem::remove(bmp);
+    const double ratio = Median(ratios);
+    std::printf("%-28s to a %dx%d screen%s: file high quality %6.1f ms, fast %6.1f ms, fast/high %.2f %s\n",
+                name.c_str(), request.screenWidth, request.screenHeight, request.size.noBorders ? "" : " with borders",
+                Median(high), Median(fast), ratio, ratio <= 0.8 ? "" : "MISSED");
+    std::fflush(stdout);
+    return ratio <= 0.8;
+}
+
 std::string BaseName(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -134,6 +167,7 @@ int main(int argc, char** argv) {
     try {
         const Options options = ParseOptions(argc, argv);
         std::vector<Result> results;
+        std::vector<std::pair<std::string, orvane::CompositionRequest>> fileCases;
         for (const std::string& path : options.pictures) {
             const std::vector<uint8_t> file = orvane::ReadWholeFile(path);
             const orvane::Bitmap picture = orvane::LoadPicture(path);
@@ -149,6 +183,7 @@ int main(int argc, char** argv) {
                     if (std::find(done.begin(), done.end(), size) != done.end()) continue;
                     done.push_back(size);
                     if (layout.width == picture.Width() && layout.height == picture.Height()) continue;
+                    fileCases.push_back({path, request});
                     results.push_back(BenchCase(BaseName(path), file, picture, request, layout.width, layout.height,
                                                 options.rounds));
                 }
@@ -169,6 +204,11 @@ int main(int argc, char** argv) {
             std::printf("%s rescaler alone for a %d-wide screen on two threads: worst %.1f ms (goal <= %.0f ms)\n",
                         met ? "MET   " : "MISSED", screenWidth, worst, limit);
         }
+        bool fastMet = true;
+        for (const auto& [path, request] : fileCases)
+            fastMet = BenchFastAgainstHighQuality(BaseName(path), path, request, options.rounds) && fastMet;
+        std::printf("%s fast stretch at most 0.8 x high quality in every case\n", fastMet ? "MET   " : "MISSED");
+        allMet = allMet && fastMet;
         bool allSame = true;
         for (const Result& result : results) allSame = allSame && result.same;
         std::printf("%s byte-identical to the reference in every case\n", allSame ? "MET   " : "MISSED");

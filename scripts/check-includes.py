@@ -21,6 +21,7 @@ ALLOWED = {
     "base": (),
     "image": ("base",),
     "image/jpeg": ("base", "image"),
+    "image/webp": ("base", "image"),
     "ui": ("base", "image"),
     "system": ("base", "ui"),
     "help": ("base",),

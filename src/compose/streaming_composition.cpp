@@ -13,15 +13,16 @@
 #include "compose/preview_sampler.h"
 #include "compose/rescaler/extended_precision.h"
 #include "compose/rescaler/rescaler_threads.h"
+#include "compose/rescaler/streamed_stretch.h"
 #include "compose/rescaler/streaming_rescale.h"
 #include "base/error.h"
 #include "base/file_io.h"
 #include "image/bmp_codec.h"
-#include "compose/rescaler/fast_stretch.h"
 #include "image/jpeg/jpeg_scanline_reader.h"
 #include "image/picture.h"
 #include "image/picture_error.h"
 #include "image/png_scanline_reader.h"
+#include "image/webp/webp_row_reader.h"
 
 namespace orvane {
 namespace {
@@ -195,22 +196,18 @@ void RescaleWhileDecoding(PictureRowReader& reader, std::optional<PreviewSampler
 }
 
 // The fast stretch of rows that pass by once: each target row is the
-// stretch of the source row under its centre, made when that row arrives.
+// stretch of the source row under its centre, made on a helper thread
+// while the next rows are decoded, and finished a chunk's rows at a time.
 void StretchWhileDecoding(PictureRowReader& reader, std::optional<PreviewSampler>& preview,
-                          const WallpaperLayout& layout, int displayBits, WallpaperRows& wallpaper) {
-    Bitmap line(reader.Width(), 1, reader.Format());
-    if (reader.Format() == PixelFormat::Bits8) line.SetPalette(reader.Palette());
-    const FastRowStretch stretch(reader.Width(), layout.width, displayBits);
-    int target = 0;
-    for (int y = 0; y < reader.Height(); ++y) {
-        ReadRow(reader, line.Row(0));
-        if (preview) preview->TakeRow(y, line.Row(0));
-        for (; target < layout.height && FastRowStretch::SourceRow(target, reader.Height(), layout.height) == y;
-             ++target) {
-            stretch.Stretch(line, 0, wallpaper.Row(target));
-            wallpaper.Finished(target, target + 1);
+                          const WallpaperLayout& layout, int displayBits, WallpaperRows& wallpaper, int threads) {
+    const StretchSource source{reader.Width(), reader.Height(), reader.Format(), reader.Palette()};
+    auto fill = [&](uint8_t* const* rows, int first, int count) {
+        for (int i = 0; i < count; ++i) {
+            ReadRow(reader, rows[i]);
+            if (preview) preview->TakeRow(first + i, rows[i]);
         }
-    }
+    };
+    StretchStreamedRows(source, layout.width, layout.height, displayBits, wallpaper, threads, fill);
 }
 
 bool KeepsItsSize(const PictureRowReader& reader, const WallpaperLayout& layout) {
@@ -316,7 +313,9 @@ Composition ComposeFromReader(PictureRowReader& reader, const CompositionRequest
     WholeWallpaper* whole = nullptr;
     if (file) {
         Decoding(reader, [&] { reader.Start(); });
-        const int batchRows = plan ? std::max(1, MostRowsFinishedAtOnce(*plan)) : 1;
+        const int batchRows = std::max(1, plan                  ? MostRowsFinishedAtOnce(*plan)
+                                          : !request.highQuality ? MostRowsStretchedAtOnce(reader.Height(), layout.height)
+                                                                 : 1);
         if (onScreen)
             wallpaper = std::make_unique<CentredWallpaperFile>(WallpaperRowsLike(reader, layout, request, 1),
                                                                layout.height, batchRows, request.screenWidth,
@@ -331,7 +330,7 @@ Composition ComposeFromReader(PictureRowReader& reader, const CompositionRequest
     }
     const Bitmap format = WallpaperRowsLike(reader, layout, request, 0);
     if (!request.highQuality)
-        StretchWhileDecoding(reader, preview, layout, ComposingBits(request.displayBits), *wallpaper);
+        StretchWhileDecoding(reader, preview, layout, ComposingBits(request.displayBits), *wallpaper, threads);
     else if (!rescales)
         DecodeInPlace(reader, preview, *wallpaper);
     else
@@ -384,6 +383,7 @@ std::unique_ptr<PictureRowReader> OpenRowReader(const std::string& path) {
     switch (PictureKindOf(path)) {
         case PictureKind::Jpeg: return std::make_unique<JpegScanlineReader>(JpegScanlineReader::FromFile(path));
         case PictureKind::Png: return OpenPngRows(path);
+        case PictureKind::Webp: return std::make_unique<WebpRowReader>(WebpRowReader::FromFile(path));
         default: return nullptr;
     }
 }

@@ -8,37 +8,18 @@
 #include <webp/demux.h>
 
 #include "image/alpha_over_black.h"
-#include "image/picture_size.h"
+#include "image/webp/webp_status.h"
 #include "base/error.h"
 #include "base/zeroed_memory.h"
 
 namespace orvane {
 namespace {
 
-std::string StatusText(VP8StatusCode status) {
-    switch (status) {
-        case VP8_STATUS_OUT_OF_MEMORY: return "out of memory";
-        case VP8_STATUS_INVALID_PARAM: return "invalid parameter";
-        case VP8_STATUS_BITSTREAM_ERROR: return "the file is not a WebP picture or is damaged";
-        case VP8_STATUS_UNSUPPORTED_FEATURE: return "the file uses a feature the decoder does not support";
-        case VP8_STATUS_NOT_ENOUGH_DATA: return "the file ends early";
-        default: return "decoding failed (status " + std::to_string(int(status)) + ")";
-    }
-}
-
-[[noreturn]] void Fail(const std::string& message) { throw Error("WebP error: " + message); }
-
-void CheckSize(int width, int height) {
-    if (width <= 0 || height <= 0) Fail("the picture has no pixels");
-    const std::string problem = PictureSizeProblem(uint64_t(width), uint64_t(height));
-    if (!problem.empty()) Fail(problem);
-}
-
 // Decodes a still picture into `pixels`, rows `stride` bytes apart, in the
 // given mode (MODE_BGR or MODE_BGRA).
 void DecodeStill(std::span<const uint8_t> file, WEBP_CSP_MODE mode, uint8_t* pixels, size_t stride, size_t size) {
     WebPDecoderConfig config;
-    if (!WebPInitDecoderConfig(&config)) Fail("the decoder library does not match its headers");
+    if (!WebPInitDecoderConfig(&config)) FailWebp("the decoder library does not match its headers");
     config.options.use_threads = 0;
     config.output.colorspace = mode;
     config.output.is_external_memory = 1;
@@ -47,7 +28,7 @@ void DecodeStill(std::span<const uint8_t> file, WEBP_CSP_MODE mode, uint8_t* pix
     config.output.u.RGBA.size = size;
     const VP8StatusCode status = WebPDecode(file.data(), file.size(), &config);
     WebPFreeDecBuffer(&config.output);  // frees nothing of ours: the memory is external
-    if (status != VP8_STATUS_OK) Fail(StatusText(status));
+    if (status != VP8_STATUS_OK) FailWebpStatus(status);
 }
 
 struct AnimationDecoderDelete {
@@ -59,20 +40,20 @@ struct AnimationDecoderDelete {
 // shows it first.
 void DecodeFirstFrame(std::span<const uint8_t> file, int width, int height, Bitmap& bitmap) {
     WebPAnimDecoderOptions options;
-    if (!WebPAnimDecoderOptionsInit(&options)) Fail("the decoder library does not match its headers");
+    if (!WebPAnimDecoderOptionsInit(&options)) FailWebp("the decoder library does not match its headers");
     options.color_mode = MODE_BGRA;
     options.use_threads = 0;
     const WebPData data{file.data(), file.size()};
     std::unique_ptr<WebPAnimDecoder, AnimationDecoderDelete> decoder(WebPAnimDecoderNew(&data, &options));
-    if (!decoder) Fail("the animation is damaged");
+    if (!decoder) FailWebp("the animation is damaged");
     WebPAnimInfo info;
-    if (!WebPAnimDecoderGetInfo(decoder.get(), &info)) Fail("the animation is damaged");
+    if (!WebPAnimDecoderGetInfo(decoder.get(), &info)) FailWebp("the animation is damaged");
     if (info.canvas_width != uint32_t(width) || info.canvas_height != uint32_t(height))
-        Fail("the animation's canvas does not have the picture's size");
+        FailWebp("the animation's canvas does not have the picture's size");
     uint8_t* canvas = nullptr;
     int timestamp = 0;
     if (!WebPAnimDecoderHasMoreFrames(decoder.get()) || !WebPAnimDecoderGetNext(decoder.get(), &canvas, &timestamp))
-        Fail("the animation's first frame is damaged");
+        FailWebp("the animation's first frame is damaged");
     for (int y = 0; y < height; ++y)
         BgraRowOverBlack(canvas + size_t(y) * size_t(width) * 4, bitmap.Row(y), size_t(width));
 }
@@ -82,8 +63,8 @@ void DecodeFirstFrame(std::span<const uint8_t> file, int width, int height, Bitm
 Bitmap DecodeWebp(std::span<const uint8_t> file) {
     WebPBitstreamFeatures features;
     const VP8StatusCode status = WebPGetFeatures(file.data(), file.size(), &features);
-    if (status != VP8_STATUS_OK) Fail(StatusText(status));
-    CheckSize(features.width, features.height);
+    if (status != VP8_STATUS_OK) FailWebpStatus(status);
+    CheckWebpSize(features.width, features.height);
     Bitmap bitmap(features.width, features.height, PixelFormat::Bits24);
     const size_t width = size_t(features.width);
     if (features.has_animation) {

@@ -13,6 +13,8 @@
 #include "compose/composition.h"
 #include "support/exif_segment_builder.h"
 #include "support/jpeg_test_encoder.h"
+#include "support/webp_test_encoder.h"
+#include "image/webp_codec.h"
 #include "base/error.h"
 #include "image/jpeg/jpeg_codec.h"
 #include "image/bmp_codec.h"
@@ -242,6 +244,34 @@ TEST_F(PictureFileTest, WritesTheWallpaperFileAsTheHeldWallpaperWouldBeWritten) 
             EXPECT_EQ(written.wallpaperBits, held.wallpaper.BitsPerPixel());
             EXPECT_EQ(written.iconBackgroundColor, held.iconBackgroundColor);
             EXPECT_TRUE(written.preview == held.preview);
+        }
+    }
+}
+
+// A WebP picture is decoded row by row while it is composed: the wallpaper
+// file, preview and colours are those of the whole picture's, still or
+// animated, opaque or not.
+TEST_F(PictureFileTest, ComposesAWebpPictureAsTheWholePictureWouldBe) {
+    test::RgbaPicture picture{230, 170, std::vector<uint8_t>(230 * 170 * 4)};
+    for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = uint8_t(i * 7 + i / 331);
+    const PictureCase files[] = {
+        {"lossy", test::EncodeWebpRgb(picture, test::WebpKind::Lossy)},
+        {"lossy with alpha", test::EncodeWebpRgba(picture, test::WebpKind::Lossy)},
+        {"lossless with alpha", test::EncodeWebpRgba(picture, test::WebpKind::Lossless)},
+        {"animation", test::EncodeWebpAnimation({picture, test::RgbaPicture{230, 170, std::vector<uint8_t>(230 * 170 * 4, 9)}})},
+    };
+    for (const PictureCase& file : files) {
+        const std::string path = Write("picture.webp", file.file);
+        const Bitmap whole = DecodeWebp(file.file);
+        for (const RequestCase& request : Requests()) {
+            SCOPED_TRACE(std::string(file.name) + ", " + request.name);
+            const Composition expected = ComposeWallpaper(whole, request.request);
+            ExpectSameComposition(ComposePictureFile(path, request.request), expected);
+            const std::string out = (folder_ / "out.bmp").string();
+            const Composition written = ComposePictureFileToBmp(path, request.request, out);
+            EXPECT_EQ(ReadWholeFile(out), EncodeBmp(expected.wallpaper));
+            EXPECT_EQ(written.iconBackgroundColor, expected.iconBackgroundColor);
+            EXPECT_TRUE(written.preview == expected.preview);
         }
     }
 }

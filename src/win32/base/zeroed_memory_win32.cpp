@@ -34,4 +34,17 @@ void FreeZeroedMemory(void* memory, size_t bytes) {
         VirtualFree(memory, 0, MEM_RELEASE);
 }
 
+// Only a block of pages of its own gives pages back: decommitted, they
+// leave the process's working set and its commit charge; the block's
+// MEM_RELEASE frees them with the rest.
+void ReleaseZeroedPages(void* memory, size_t bytes, size_t offset, size_t length) {
+    if (!memory || bytes < kOwnPagesFrom) return;
+    SYSTEM_INFO system;
+    GetSystemInfo(&system);
+    const uintptr_t page = system.dwPageSize;
+    const uintptr_t start = (uintptr_t(memory) + offset + page - 1) / page * page;
+    const uintptr_t end = (uintptr_t(memory) + offset + length) / page * page;
+    if (start < end) VirtualFree(reinterpret_cast<void*>(start), end - start, MEM_DECOMMIT);
+}
+
 }  // namespace orvane
