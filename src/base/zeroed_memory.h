@@ -15,8 +15,9 @@ namespace orvane {
 void* AllocateZeroedMemory(size_t bytes);
 void FreeZeroedMemory(void* memory, size_t bytes);
 // Gives the system back the whole pages within [offset, offset + length)
-// of a block of `bytes` from AllocateZeroedMemory, which is never to be
-// read or written there again; a small block keeps its pages.
+// of a block of `bytes` from AllocateZeroedMemory, whose contents there are
+// of no more use (read again, they hold zeros or anything); a small block
+// keeps its pages.
 void ReleaseZeroedPages(void* memory, size_t bytes, size_t offset, size_t length);
 
 // A block of bytes from AllocateZeroedMemory, every byte zero until written.

@@ -34,9 +34,10 @@ void FreeZeroedMemory(void* memory, size_t bytes) {
         VirtualFree(memory, 0, MEM_RELEASE);
 }
 
-// Only a block of pages of its own gives pages back: decommitted, they
-// leave the process's working set and its commit charge; the block's
-// MEM_RELEASE frees them with the rest.
+// Only a block of pages of its own gives pages back. They stay committed
+// (a decoder that touched one again must not fault): reset, their contents
+// need no paging out, and unlocked, which takes pages that are not locked
+// out of the working set; the block's MEM_RELEASE frees them with the rest.
 void ReleaseZeroedPages(void* memory, size_t bytes, size_t offset, size_t length) {
     if (!memory || bytes < kOwnPagesFrom) return;
     SYSTEM_INFO system;
@@ -44,7 +45,10 @@ void ReleaseZeroedPages(void* memory, size_t bytes, size_t offset, size_t length
     const uintptr_t page = system.dwPageSize;
     const uintptr_t start = (uintptr_t(memory) + offset + page - 1) / page * page;
     const uintptr_t end = (uintptr_t(memory) + offset + length) / page * page;
-    if (start < end) VirtualFree(reinterpret_cast<void*>(start), end - start, MEM_DECOMMIT);
+    if (start >= end) return;
+    void* const pages = reinterpret_cast<void*>(start);
+    VirtualAlloc(pages, end - start, MEM_RESET, PAGE_READWRITE);
+    VirtualUnlock(pages, end - start);  // fails with ERROR_NOT_LOCKED, having done its work
 }
 
 }  // namespace orvane
