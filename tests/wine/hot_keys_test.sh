@@ -59,10 +59,17 @@ point_at() {
 # Wine passes the keys to. Not on the title bar: a click there starts the
 # window's move loop, and when a loaded machine runs that loop after the
 # button is already up, the loop takes the next keys (Enter ends it).
+# The X focus is given as well and waited for: when the window that had it
+# is gone (the key log's), X may leave the keys with the desktop's window,
+# which passes them to no one.
 focus_window() {
-  local left top width height
+  local id left top width height
+  id=$(harness_window_id "$1") || return 1
   read -r left top width height < <(window_frame "$1") || return 1
+  xdotool windowfocus --sync "$id" >/dev/null 2>&1 || true
   xdotool mousemove $((left + 12)) $((top + height - 12)) click 1 && sleep 0.3
+  harness_poll 5 eval '[[ $(xdotool getwindowfocus 2>/dev/null) == "$((id))" ]]' ||
+    echo "the X focus is on $(xdotool getwindowfocus 2>/dev/null), not on $1 ($id)"
 }
 
 # open_dialog NAME: the dialog from the tray menu, with the X focus and a
