@@ -6,13 +6,16 @@
 # program, which closes it, keeps its settings and starts it again, its
 # orvane.exe held meanwhile as a copy in another session holds it; an
 # install from the installer's window over it; a silent uninstall that
-# removes the settings and the wallpaper it names.
+# removes the settings and the wallpaper it names. Then "Everyone" from the
+# same user's installer window, through a stand-in for the UAC prompt that
+# declines, then accepts, the elevated copy.
 #
 # For everyone (as root: Wine has no UAC), in a prefix of its own (the
 # script runs itself again): a silent install, the installed program making
 # a change and quitting, then a silent uninstall that keeps the user's
 # settings; a second install from the installer's window, which starts the
-# program at its end, and an uninstall from its window that ends the running
+# program at its end (through explorer.exe, Wine's desktop having no shell
+# window), and an uninstall from its window that ends the running
 # program and removes the settings when asked to, the desktop showing a
 # picture on each monitor; then the elevated part of an install and an
 # uninstall for everyone started by a standard user (/NOUSERSTEPS), which
@@ -433,8 +436,12 @@ check "silent uninstall: the settings are kept" key_exists "$settings"
 check "silent uninstall: OrvaneBg.bmp is kept" test -s "$HARNESS_WALLPAPER"
 
 # --- A second install from its window over the kept settings: its last
-# page starts the program, which is left running for the uninstaller.
-LANG=en_US.UTF-8 harness_start_desktop orvane "$(harness_win_path "$installer")" >/dev/null
+# page starts the program, which is left running for the uninstaller. The
+# stand-in records what the installer's processes start.
+watched=$HARNESS_DIR/watched
+mkdir -p "$watched"
+LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane-elevation-standin.exe" \
+  "$(harness_win_path "$watched")" watch "$(harness_win_path "$installer")" >/dev/null
 check "the installer's first page offers the two scopes" \
   harness_poll 30 eval 'shows_button "Orvane Setup" "&Just for me" && shows_button "Orvane Setup" "&Everyone who uses this computer"'
 probe click "Orvane Setup" "&Everyone who uses this computer" >/dev/null || true
@@ -456,6 +463,12 @@ program_process=$(probe process orvane.exe || true)
 echo "installer: $installer_process; program: $program_process"
 check "the program's parent is not the installer" eval \
   '[[ -n $installer_process && -n $program_process && ${program_process#* } != "${installer_process%% *} "* ]]'
+tr -d '\r' <"$watched/started.txt" >"$artifacts/elevated-install-started.txt" 2>/dev/null || true
+# Wine's desktop has no shell window (GetShellWindow): the installer does
+# not take the Explorer that its IShellWindows answers from for the one of
+# its desktop, and gives explorer.exe the program to open.
+check "the installer started elevated, on a desktop without a shell window, has explorer.exe open the program" \
+  eval 'grep -iF "explorer.exe\" \"$install_dir_win\\orvane.exe\"" "$watched/started.txt" >/dev/null'
 add_start_up_entries
 # A picture on each monitor: WallPaper names Windows' transcoded copy, and
 # MonitorPictures the monitors' pictures.

@@ -4,7 +4,7 @@
 // "open", with the caller's token, and looks no verb of .exe files up in the
 // registry, nor Image File Execution Options.
 //
-//   orvane-elevation-standin FOLDER accept|decline INSTALLER [ARGS...]
+//   orvane-elevation-standin FOLDER accept|decline|watch INSTALLER [ARGS...]
 //
 // Starts INSTALLER with the token Explorer gives a UAC administrator's
 // programs: this one's with the Administrators group for deny only. The
@@ -15,6 +15,8 @@
 //            the prompt's "Yes" runs it, waited for; the held copy then ends
 //            with that one's exit status
 //   decline  the held copy ends with ERROR_CANCELLED, having run nothing
+//   watch    the installer runs with this program's own token (one started
+//            elevated), and what it starts is only recorded
 // Written into FOLDER: elevation-request.txt (the command line asked for),
 // before-*.reg and after-*.reg (the account's keys the installer may write,
 // around the elevated run), started.txt (every process the installer's
@@ -33,9 +35,11 @@ namespace {
 
 constexpr DWORD kCancelled = ERROR_CANCELLED;
 
+enum class Answer { accept, decline, watch };
+
 struct Options {
     std::wstring folder;
-    bool accept = false;
+    Answer answer = Answer::decline;
     std::wstring commandLine;
 };
 
@@ -146,7 +150,7 @@ HANDLE FilteredToken() {
 // The installer started again: the prompt's answer, given while it is held.
 void AnswerElevation(const Options& options, HANDLE heldProcess, const std::wstring& commandLine) {
     Append(options, L"elevation-request.txt", commandLine);
-    if (!options.accept) {
+    if (options.answer == Answer::decline) {
         TerminateProcess(heldProcess, kCancelled);
         return;
     }
@@ -181,7 +185,7 @@ DWORD DebugInstallerTree(const Options& options, DWORD installerId) {
                 Append(options, L"started.txt",
                        (TokenIsAdministrator(process) ? L"administrator: " : L"filtered: ") + line);
                 if (event.dwProcessId != installerId) {
-                    if (SameProgram(line, options.commandLine))
+                    if (options.answer != Answer::watch && SameProgram(line, options.commandLine))
                         AnswerElevation(options, process, line);
                     else
                         detachLater.push_back(event.dwProcessId);
@@ -217,8 +221,14 @@ bool ParseOptions(Options& options) {
     if (count < 4) return false;
     options.folder = arguments[1];
     const std::wstring answer = arguments[2];
-    options.accept = answer == L"accept";
-    if (!options.accept && answer != L"decline") return false;
+    if (answer == L"accept")
+        options.answer = Answer::accept;
+    else if (answer == L"decline")
+        options.answer = Answer::decline;
+    else if (answer == L"watch")
+        options.answer = Answer::watch;
+    else
+        return false;
     options.commandLine = Quoted(arguments[3]);
     for (int i = 4; i < count; ++i) options.commandLine += L" " + std::wstring(arguments[i]);
     LocalFree(arguments);
@@ -230,15 +240,18 @@ bool ParseOptions(Options& options) {
 int main() {
     Options options;
     if (!ParseOptions(options)) return 2;
-    Handle filtered(FilteredToken());
-    if (!filtered.get()) return 3;
+    Handle token(options.answer == Answer::watch ? nullptr : FilteredToken());
+    if (options.answer != Answer::watch && !token.get()) return 3;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     std::wstring commandLine = options.commandLine;
-    if (!CreateProcessAsUserW(filtered.get(), nullptr, commandLine.data(), nullptr, nullptr, FALSE, DEBUG_PROCESS,
-                              nullptr, nullptr, &startup, &process))
-        return 4;
+    const BOOL started =
+        token.get() ? CreateProcessAsUserW(token.get(), nullptr, commandLine.data(), nullptr, nullptr, FALSE,
+                                           DEBUG_PROCESS, nullptr, nullptr, &startup, &process)
+                    : CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, DEBUG_PROCESS, nullptr,
+                                     nullptr, &startup, &process);
+    if (!started) return 4;
     Handle processHandle(process.hProcess);
     Handle threadHandle(process.hThread);
     // Ending here leaves whatever still runs (the program started) running.
