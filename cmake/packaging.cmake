@@ -84,6 +84,7 @@ add_custom_command(
           -DOUTFILE=${orvane_installer}
           ${orvane_installer_script}
   DEPENDS ${orvane_package_depends} ${orvane_installer_script} ${CMAKE_CURRENT_SOURCE_DIR}/installer/strings.nsh
+          ${CMAKE_CURRENT_SOURCE_DIR}/installer/shell_start.nsh
           ${orvane_sign_depends}
   COMMENT "Building the installer orvane-setup-${PROJECT_VERSION}.exe" VERBATIM)
 add_custom_target(orvane-installer ALL DEPENDS ${orvane_installer})

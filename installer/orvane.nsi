@@ -68,6 +68,7 @@ UninstallCaption "$(UninstallCaption)"
 !include LogicLib.nsh
 !include FileFunc.nsh
 !include nsDialogs.nsh
+!include shell_start.nsh
 
 !ifdef ICON
   !define MUI_ICON "${ICON}"
@@ -331,16 +332,28 @@ FunctionEnd
 
 ; Just for me, or for everyone from an unelevated installer (whose elevated
 ; copy has finished), the installer runs with the user's own rights and
-; starts the program itself. For everyone started elevated it runs so, and a program it started
-; would too (and write the machine's start-up entry, hold hot keys an
-; ordinary copy cannot reach, ...): Explorer, asked to open the program,
-; starts it as the signed-in user without elevation.
+; starts the program itself. For everyone started elevated it runs so, and a
+; program it started would too (and write the machine's start-up entry, hold
+; hot keys an ordinary copy cannot reach, ...): the desktop's Explorer opens
+; it, as the signed-in user without elevation (see StartThroughShell). When
+; the desktop does not answer so, explorer.exe is given the program to open,
+; which Windows does not document: it starts the program unelevated when the
+; running Explorer takes the request, but when the elevated account is
+; another user's, as that user.
 Function StartOrvane
   Call IsElevated
   Pop $0
   ${If} $Scope == "all"
   ${AndIf} $0 == 1
-    Exec '"$WINDIR\explorer.exe" "$INSTDIR\orvane.exe"'
+    Push "$INSTDIR\orvane.exe"
+    Call StartThroughShell
+    Pop $0
+    ${If} $0 == "ok"
+      DetailPrint "$(StartedThroughShell)"
+    ${Else}
+      DetailPrint "$(StartedThroughExplorer)"
+      Exec '"$WINDIR\explorer.exe" "$INSTDIR\orvane.exe"'
+    ${EndIf}
   ${Else}
     Exec '"$INSTDIR\orvane.exe"'
   ${EndIf}

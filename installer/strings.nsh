@@ -43,3 +43,7 @@ LangString ElevatedInstallFailed ${LANG_ENGLISH} "Orvane was not installed for e
 LangString ElevatedInstallFailed ${LANG_FRENCH} "Orvane n'a pas été installé pour tous les utilisateurs : les droits d'administrateur ont été refusés ou l'installation a échoué."
 LangString ElevatedUninstallFailed ${LANG_ENGLISH} "Orvane was not uninstalled: administrator rights were refused or the uninstallation failed."
 LangString ElevatedUninstallFailed ${LANG_FRENCH} "Orvane n'a pas été désinstallé : les droits d'administrateur ont été refusés ou la désinstallation a échoué."
+LangString StartedThroughShell ${LANG_ENGLISH} "Orvane was started by the desktop, as the signed-in user."
+LangString StartedThroughShell ${LANG_FRENCH} "Orvane a été démarré par le bureau, au nom de l'utilisateur connecté."
+LangString StartedThroughExplorer ${LANG_ENGLISH} "The desktop did not start Orvane ($0): explorer.exe was asked to."
+LangString StartedThroughExplorer ${LANG_FRENCH} "Le bureau n'a pas démarré Orvane ($0) : explorer.exe a été chargé de le faire."

@@ -6,13 +6,16 @@
 # program, which closes it, keeps its settings and starts it again, its
 # orvane.exe held meanwhile as a copy in another session holds it; an
 # install from the installer's window over it; a silent uninstall that
-# removes the settings and the wallpaper it names.
+# removes the settings and the wallpaper it names. Then "Everyone" from the
+# same user's installer window, through a stand-in for the UAC prompt that
+# declines, then accepts, the elevated copy.
 #
 # For everyone (as root: Wine has no UAC), in a prefix of its own (the
 # script runs itself again): a silent install, the installed program making
 # a change and quitting, then a silent uninstall that keeps the user's
 # settings; a second install from the installer's window, which starts the
-# program at its end, and an uninstall from its window that ends the running
+# program at its end (through explorer.exe, Wine's desktop having no shell
+# window), and an uninstall from its window that ends the running
 # program and removes the settings when asked to, the desktop showing a
 # picture on each monitor; then the elevated part of an install and an
 # uninstall for everyone started by a standard user (/NOUSERSTEPS), which
@@ -274,6 +277,97 @@ EXPECTED
   harness_screenshot "$artifacts/8-uninstalled.png"
 }
 
+# --- For everyone, from the standard user's installer window: the route
+# the UAC prompt takes on Windows, with orvane-elevation-standin in its place
+# (Wine has none, and its "runas" is "open": see the stand-in). The installer
+# starts with the token Explorer gives an administrator's programs under UAC,
+# so it takes the unelevated route; the stand-in catches the installer started
+# again, records what it was asked and the account's keys around it, and
+# runs it with the full token (accept) or ends it with ERROR_CANCELLED
+# (decline).
+everyone_from_user_part() {
+  local program_files=$WINEPREFIX/drive_c/Program\ Files
+  local record=$HARNESS_DIR/elevation record_win installer_win old_entry='"C:\old\orvane.exe"'
+  install_dir=$program_files/Orvane
+  install_dir_win='C:\Program Files\Orvane'
+  uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane'
+  local installed_entry="\"$install_dir_win\\orvane.exe\""
+  # Wine checks only the Linux rights, the same for both tokens: the folder
+  # opens to the account as it opens to an administrator's token.
+  if ((${#HARNESS_RUN_AS[@]})); then
+    chown -R "$HARNESS_WINE_USER:" "$program_files"
+  else
+    chmod -R u+w "$program_files"
+  fi
+  installer_win=$(harness_win_path "$installer")
+
+  # The stand-in starts the installer, which is driven from its window to
+  # its Install button; the result is left to the caller.
+  install_through_prompt() {
+    rm -rf "$record" && mkdir -p "$record"
+    ((${#HARNESS_RUN_AS[@]} == 0)) || chown "$HARNESS_WINE_USER:" "$record"
+    record_win=$(harness_win_path "$record")
+    LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane-elevation-standin.exe" \
+      "$record_win" "$1" "$installer_win" >/dev/null
+    harness_poll 30 eval 'shows_button "Orvane Setup" "&Everyone who uses this computer"' || return 1
+    probe click "Orvane Setup" "&Everyone who uses this computer" >/dev/null || true
+    probe click "Orvane Setup" "&Next >" >/dev/null || true
+    harness_poll 10 shows_button "Orvane Setup" "&Install" || return 1
+    probe click "Orvane Setup" "&Install" >/dev/null || true
+  }
+  asked_for() { tr -d '\r' <"$record/elevation-request.txt" 2>/dev/null; }
+  installer_token() { grep -F "$installer_win\"" "$record/started.txt" | head -n 1 | cut -d: -f1; }
+
+  # --- Declined: the installer says so, and puts the entry back as it was.
+  wine reg add "$user_run" /v Orvane /d "$old_entry" /f >/dev/null 2>&1
+  check "everyone from a standard user: the installer's window leads to its Install button" \
+    install_through_prompt decline
+  check "declined: the installer asks for the elevation" harness_poll 60 test -s "$record/elevation-request.txt"
+  check "declined: the installer runs with the filtered token, taking the unelevated route" \
+    eval '[[ $(installer_token) == filtered ]]'
+  check "declined: the installer says Orvane was not installed for everyone" harness_poll 30 eval \
+    'probe texts "Orvane Setup" | grep -F "was not installed for everyone" >/dev/null'
+  harness_screenshot "$artifacts/9-declined.png"
+  probe click "Orvane Setup" "&Close" >/dev/null 2>&1 || probe click "Orvane Setup" "Cancel" >/dev/null 2>&1 || true
+  check "declined: the installer closes with a failure status" harness_poll 20 eval \
+    '[[ -s $record/exit.txt && $(tr -d "\r" <"$record/exit.txt") != 0 ]]'
+  check "declined: the start-up entry is as it was" value_is "$user_run" Orvane "$old_entry"
+  check "declined: nothing is installed for everyone" \
+    eval '! key_exists "$uninstall_key" && [[ ! -e $install_dir ]]'
+
+  # --- Accepted.
+  wine reg delete "$user_run" /v Orvane /f >/dev/null 2>&1 || true
+  check "accepted: the installer's window leads to its Install button" install_through_prompt accept
+  check "accepted: the last page offers to run Orvane" harness_poll 60 shows_button "Orvane Setup" "&Run Orvane"
+  echo "the elevated copy was asked: $(asked_for)"
+  check "accepted: the elevated copy is asked /S /AllUsers /NOUSERSTEPS and the folder" \
+    eval '[[ $(asked_for) == "\"$installer_win\" /S /AllUsers /NOUSERSTEPS /D=$install_dir_win" ]]'
+  check "accepted: the elevated copy ends with status 0" eval '[[ $(tr -d "\r" <"$record/elevated-exit.txt") == 0 ]]'
+  check "accepted: the files built are installed for everyone" installed_as_built
+  check "accepted: the machine's uninstall entry names this version" value_is "$uninstall_key" DisplayVersion "$version"
+  # (reg export writes nothing for a key that does not exist.)
+  same_key() { [[ ! -e $record/before-$1.reg && ! -e $record/after-$1.reg ]] || cmp -s "$record/before-$1.reg" "$record/after-$1.reg"; }
+  local key
+  for key in settings run uninstall; do
+    check "accepted: the elevated copy leaves the account's $key key as it was" same_key "$key"
+  done
+  check "accepted: the unelevated copy wrote the start-up entry before the elevation" \
+    eval 'iconv -f UTF-16LE -t UTF-8 "$record/before-run.reg" | grep -F "\"Orvane\"=" >/dev/null'
+  check "accepted: the start-up entry starts the installed program" value_is "$user_run" Orvane "$installed_entry"
+  check "accepted: the machine's Run key holds no entry for it" value_absent "$machine_run" Orvane
+  harness_screenshot "$artifacts/10-accepted.png"
+  probe click "Orvane Setup" "&Finish" >/dev/null || true
+  check "accepted: the installer closes with status 0" harness_poll 20 eval \
+    '[[ $(tr -d "\r" <"$record/exit.txt" 2>/dev/null) == 0 ]]'
+  check "accepted: the last page starts the installed program" harness_poll 30 program_runs
+  check "accepted: it runs as the standard user" program_runs_as_user
+  check "accepted: the unelevated installer started it, with its filtered token" \
+    eval 'grep -F "filtered: \"$install_dir_win\\orvane.exe\"" "$record/started.txt" >/dev/null'
+  check "accepted: no process of the installer's tree ran with the full token" \
+    eval '[[ -s $record/started.txt ]] && ! grep "^administrator" "$record/started.txt"'
+  cat "$record/started.txt" | tr -d '\r' >"$artifacts/everyone-from-user-started.txt" 2>/dev/null || true
+}
+
 # Every process of orvane.exe in this prefix is the Wine user's.
 program_runs_as_user() {
   local pid owners=
@@ -342,8 +436,12 @@ check "silent uninstall: the settings are kept" key_exists "$settings"
 check "silent uninstall: OrvaneBg.bmp is kept" test -s "$HARNESS_WALLPAPER"
 
 # --- A second install from its window over the kept settings: its last
-# page starts the program, which is left running for the uninstaller.
-LANG=en_US.UTF-8 harness_start_desktop orvane "$(harness_win_path "$installer")" >/dev/null
+# page starts the program, which is left running for the uninstaller. The
+# stand-in records what the installer's processes start.
+watched=$HARNESS_DIR/watched
+mkdir -p "$watched"
+LANG=en_US.UTF-8 harness_start_desktop orvane "$windows/orvane-elevation-standin.exe" \
+  "$(harness_win_path "$watched")" watch "$(harness_win_path "$installer")" >/dev/null
 check "the installer's first page offers the two scopes" \
   harness_poll 30 eval 'shows_button "Orvane Setup" "&Just for me" && shows_button "Orvane Setup" "&Everyone who uses this computer"'
 probe click "Orvane Setup" "&Everyone who uses this computer" >/dev/null || true
@@ -365,6 +463,12 @@ program_process=$(probe process orvane.exe || true)
 echo "installer: $installer_process; program: $program_process"
 check "the program's parent is not the installer" eval \
   '[[ -n $installer_process && -n $program_process && ${program_process#* } != "${installer_process%% *} "* ]]'
+tr -d '\r' <"$watched/started.txt" >"$artifacts/elevated-install-started.txt" 2>/dev/null || true
+# Wine's desktop has no shell window (GetShellWindow): the installer does
+# not take the Explorer that its IShellWindows answers from for the one of
+# its desktop, and gives explorer.exe the program to open.
+check "the installer started elevated, on a desktop without a shell window, has explorer.exe open the program" \
+  eval 'grep -iF "explorer.exe\" \"$install_dir_win\\orvane.exe\"" "$watched/started.txt" >/dev/null'
 add_start_up_entries
 # A picture on each monitor: WallPaper names Windows' transcoded copy, and
 # MonitorPictures the monitors' pictures.
@@ -426,6 +530,7 @@ if [[ $part == everyone ]]; then
   everyone_part
 else
   just_for_me_part
+  everyone_from_user_part
   # The other scope in a prefix of its own, its counts added to these.
   env -u HARNESS_DIR -u WINEPREFIX -u DISPLAY ORVANE_INSTALL_TEST_PART=everyone \
     "$here/install_test.sh" "$native" "$windows" >"$HARNESS_DIR/everyone.log" 2>&1 || true
