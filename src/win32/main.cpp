@@ -15,6 +15,7 @@
 #include "win32/ui/folder_watch/folder_monitor.h"
 #include "win32/system/folder_picker.h"
 #include "win32/hot_keys/hot_keys.h"
+#include "win32/shell/file_shell.h"
 #include "win32/ui/tray/notify_icon.h"
 #include "win32/system/registry.h"
 #include "win32/system/single_instance.h"
@@ -68,7 +69,7 @@ orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form) {
 
 // The main window, its tray icon and folder watch, until the program quits.
 void RunWindow(HINSTANCE instance, orvane::Win32Application& application, orvane::HotKeysWin32& hotKeys,
-               orvane::PlatformServices& services) {
+               orvane::FileShellWin32& shell, orvane::PlatformServices& services) {
     using namespace orvane;
     TFormMain form(services);
     // The texts of the string table compiled into the program.
@@ -79,6 +80,7 @@ void RunWindow(HINSTANCE instance, orvane::Win32Application& application, orvane
          &form.TimerFullScreenEnded, &form.TimerScanAnswer, &form.TimerDownloadLimit},
         MainWindowEvents(form));
     hotKeys.SetWindow(window);
+    shell.SetWindow(window);
     AcceptShowMainWindowMessage(window);
     const auto report = [&application](const std::exception& error) { application.ReportError(error); };
     NotifyIconWin32 trayIcon(form.NotifyIcon, report);
@@ -116,6 +118,7 @@ int RunProgram(HINSTANCE instance) {
     DesktopServicesWin32 desktop(log);
     HotKeysWin32 hotKeys;
     FolderPickerWin32 folderPicker;
+    FileShellWin32 shell;
     WorkThreadsWin32 threads([&application](const std::exception& error) { application.ReportError(error); });
     PlatformServices services{.registry = registry,
                               .files = files,
@@ -131,9 +134,10 @@ int RunProgram(HINSTANCE instance) {
                               .folderPicker = folderPicker,
                               .hotKeyDialog = application,
                               .log = log,
-                              .threads = threads};
+                              .threads = threads,
+                              .shell = shell};
 
-    RunWindow(instance, application, hotKeys, services);
+    RunWindow(instance, application, hotKeys, shell, services);
     // The window and the tray icon are gone. A thread still waiting aside
     // (on a share that does not answer, or a stalled Explorer) ends with the
     // process here, while the services it may still call are alive.

@@ -91,6 +91,16 @@ enum class TextId {
     WallpaperRefusedBySystem = 83,
     KeyKeptForDebuggers = 84,
     MachineStartupEntryLeftHint = 85,
+    OpenPicture = 86,
+    ShowInFolder = 87,
+    NeverShowPicture = 88,
+    NextChangeAt = 89,
+    AutomaticChangeOff = 90,
+    RecycleQuestion = 91,
+    OpenFailed = 92,
+    ShowInFolderFailed = 93,
+    RecycleFailed = 94,
+    RecycleRefused = 95,
 };
 
 }  // namespace orvane

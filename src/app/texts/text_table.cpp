@@ -175,6 +175,26 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "%1: Windows keeps F12 for debuggers. Choose another key."},  // 84
     {"Orvane démarre aussi pour tous les utilisateurs depuis une entrée de démarrage de l'ordinateur, qu'un administrateur doit supprimer.",
      "Orvane also starts for every user from a machine-wide start-up entry, which an administrator must remove."},  // 85
+    {"Ou&vrir l'image",
+     "Open p&icture"},  // 86
+    {"Afficher dans le &dossier",
+     "Show in fol&der"},  // 87
+    {"Ne plus afficher cette &image",
+     "Ne&ver show this picture"},  // 88
+    {"Prochain changement à %1",
+     "Next change at %1"},  // 89
+    {"Changement automatique désactivé",
+     "Automatic change off"},  // 90
+    {"Envoyer « %1 » à la Corbeille ?",
+     "Send “%1” to the Recycle Bin?"},  // 91
+    {"Orvane ne peut pas ouvrir « %1 » : %2",
+     "Orvane cannot open \"%1\": %2"},  // 92
+    {"Orvane ne peut pas afficher « %1 » dans son dossier : %2",
+     "Orvane cannot show \"%1\" in its folder: %2"},  // 93
+    {"Orvane ne peut pas envoyer « %1 » à la Corbeille : %2",
+     "Orvane cannot send \"%1\" to the Recycle Bin: %2"},  // 94
+    {"« %1 » n'a pas été envoyée à la Corbeille.",
+     "\"%1\" was not sent to the Recycle Bin."},  // 95
 }};
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 
 #include "app/platform_services.h"
 #include "fakes/fake_desktop_services.h"
+#include "fakes/fake_file_shell.h"
 #include "fakes/fake_file_system.h"
 #include "fakes/fake_hot_keys.h"
 #include "fakes/fake_shell.h"
@@ -25,6 +26,7 @@ struct FakePlatform {
     FakeHotKeyDialog hotKeyDialog;
     RecordingLog log;
     FakeWorkThreads threads;
+    FakeFileShell shell;
     PlatformServices services{.registry = registry,
                               .files = files,
                               .folders = system,
@@ -39,7 +41,8 @@ struct FakePlatform {
                               .folderPicker = folderPicker,
                               .hotKeyDialog = hotKeyDialog,
                               .log = log,
-                              .threads = threads};
+                              .threads = threads,
+                              .shell = shell};
 };
 
 }  // namespace orvane
