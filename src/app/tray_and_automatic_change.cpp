@@ -179,6 +179,8 @@ std::vector<MenuItem> TFormMain::TrayCommandItems(bool noWallpaper, bool several
                          desktopWallpaper.ShowNone();
                          LeaveIconLabelsToSystem();
                          UpdateTrayTip();
+                         // The items for the picture shown are greyed now.
+                         RebuildTrayMenu();
                      }});
     items.push_back({.caption = texts.Text(TextId::FullList),
                      .onClick = [this](MenuItem&) {

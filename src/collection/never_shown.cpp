@@ -16,11 +16,14 @@ std::string FolderPart(const std::string& path) {
 
 }  // namespace
 
-bool IsFullWindowsPath(const std::string& text) {
+bool IsFullPath(const std::string& text) {
     const bool drive = text.size() > 3 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':' &&
                        text[2] == '\\';
     const bool share = text.size() > 4 && text[0] == '\\' && text[1] == '\\' && text[2] != '\\';
-    if (!drive && !share) return false;
+    // The full paths of the POSIX systems the program is built and tested
+    // on; on Windows such a line names no picture and does no harm.
+    const bool posix = text.size() > 1 && text[0] == '/';
+    if (!drive && !share && !posix) return false;
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c < 0x20 || c == '<' || c == '>' || c == '"' || c == '|' || c == '?' || c == '*') return false;
@@ -68,7 +71,7 @@ NeverShown NeverShown::Read(const LineSource& lines) {
     try {
         while (const std::optional<std::string_view> line = lines(kMostPathBytes)) {
             const std::string path(*line);
-            if (IsFullWindowsPath(path))
+            if (IsFullPath(path))
                 list.paths_.insert(path);
             else
                 ++list.linesDropped_;

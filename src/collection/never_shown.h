@@ -48,8 +48,9 @@ private:
     size_t linesDropped_ = 0;
 };
 
-// "C:\..." or "\\server\share\...", with none of the characters a Windows
-// path may not hold.
-bool IsFullWindowsPath(const std::string& text);
+// "C:\..." or "\\server\share\..." (or "/..." as the systems the program
+// is tested on write them), with none of the characters a Windows path
+// may not hold.
+bool IsFullPath(const std::string& text);
 
 }  // namespace orvane
