@@ -99,6 +99,7 @@ void TFormMain::BindEvents() {
     RadioButtonIconTransparency.OnClick = [this] { RadioButtonIconTransparencyClick(); };
     RadioButtonAdaptativeColor.OnClick = [this] { RadioButtonAdaptativeColorClick(); };
     TimerChangeWallPaper.OnTimer = [this] { TimerChangeWallPaperTimer(); };
+    TimerChangeWallPaper.OnScheduleChanged = [this] { NoteNextChange(); };
     TimerSetTransparency.OnTimer = [this] { TimerSetTransparencyTimer(); };
     NotifyIcon.OnDblClick = [this] { TrayIconDoubleClick(); };
     NotifyIcon.OnRestore = [this] { FormRestore(); };

@@ -17,6 +17,7 @@
 #include "app/stored/stored_option.h"
 #include "app/texts/texts.h"
 #include "app/unit_state.h"
+#include "collection/never_shown.h"
 #include "compose/composition.h"
 #include "desktop/window_places.h"
 #include "picture_list/picture_list.h"
@@ -294,6 +295,21 @@ public:
     // The table of the stored options, in the order start-up reads them.
     const std::vector<StoredOption>& StoredOptions() const { return storedOptions_; }
 
+    // What the user does with a picture (the tray menu's and the full
+    // list's): never show it again, or again; send it to the Recycle Bin
+    // once asked (the folder scanned again after); open it with its
+    // program; show it in its folder. The shell's calls run aside, their
+    // failures told in an error box.
+    void NeverShowPicture(const std::string& path);
+    void ShowPictureAgain(const std::string& path);
+    bool IsNeverShown(const std::string& path) const { return neverShown_.Contains(path); }
+    void DeletePicture(const std::string& path);
+    void OpenPicture(const std::string& path);
+    void ShowPictureInFolder(const std::string& path);
+    // The tray icon's tip: the picture, its folder and the next change,
+    // unless a policy's refusal stands there.
+    void UpdateTrayTip();
+
     // For reading only: what the program holds of the wallpaper shown and
     // of its collection, where no control shows it.
     // The picture the wallpaper was made from, "" before the first.
@@ -303,6 +319,25 @@ public:
 
 private:
     void BindEvents();
+    // The tray menu's items that act on the picture shown (on each
+    // monitor's, in submenus, with several).
+    std::vector<MenuItem> PictureActionItems(bool noWallpaper);
+    MenuItem PictureActionItem(TextId caption, bool noWallpaper, void (TFormMain::*action)(const std::string&));
+    // The collection without the pictures never shown again.
+    std::vector<std::string> ShowablePictures() const;
+    void LoadNeverShown();
+    void SaveNeverShown();
+    // The list changed: the cycle and the menu follow it.
+    void FollowNeverShown();
+    // The monitors that show `path` get another picture at random.
+    void ChangeAwayFrom(const std::string& path);
+    // `call` on the shell, aside, then the task it gives back (if any) on
+    // the window's thread; its error told with `failure`, naming the
+    // picture.
+    using ShellCall = std::function<std::function<void()>(FileShell&)>;
+    void CallShellAside(const std::string& path, TextId failure, ShellCall call);
+    void NoteNextChange();
+    std::string NextChangeText();
     void ShowScanProgress(uint64_t scan, size_t found);
     void TakeScannedCollection(uint64_t scan, ScannedCollection& collection);
     void ShowFolderUnavailable();
@@ -507,6 +542,10 @@ private:
     // The window is on the screen.
     bool windowShown_ = false;
     std::vector<StoredOption> storedOptions_;
+    // The pictures never to be shown again.
+    NeverShown neverShown_;
+    // When the automatic change comes next (Clock::Milliseconds).
+    uint64_t nextChangeAt_ = 0;
 };
 
 }  // namespace orvane

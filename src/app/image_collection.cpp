@@ -30,6 +30,8 @@ struct ScannedCollection {
     std::vector<std::string> paths;
     std::vector<bool> onlineOnly;
     std::vector<std::string> captions;
+    // The folders the scan listed whole.
+    std::vector<std::string> listedFolders;
 };
 
 namespace {
@@ -67,10 +69,12 @@ void TFormMain::LoadImageFolder(const std::string& folder, bool includeSubfolder
     platform.threads.RunAside([this, &files, &locale, folder, includeSubfolders, scan](
                                   const WorkThreads::PostToWindowFn& post) {
         // The caption counts the pictures as each folder is done.
-        std::vector<ScanEntry> entries = ScanPictureFolder(files, folder, includeSubfolders, [&](size_t found) {
-            post([this, scan, found] { ShowScanProgress(scan, found); });
-        });
+        std::vector<std::string> listedFolders;
+        std::vector<ScanEntry> entries = ScanPictureFolder(
+            files, folder, includeSubfolders,
+            [&](size_t found) { post([this, scan, found] { ShowScanProgress(scan, found); }); }, &listedFolders);
         auto collection = std::make_shared<ScannedCollection>(SortedCollection(std::move(entries), locale));
+        collection->listedFolders = std::move(listedFolders);
         post([this, scan, collection] { TakeScannedCollection(scan, *collection); });
     });
 }
@@ -91,7 +95,10 @@ void TFormMain::TakeScannedCollection(uint64_t scan, ScannedCollection& collecti
     state.imagePaths = std::move(collection.paths);
     state.imageOnlineOnly = std::move(collection.onlineOnly);
     state.imageCaptions = std::move(collection.captions);
-    cycleAndHistory.Cycle().Follow(state.imagePaths);
+    // A picture never shown again that its folder no longer holds (renamed,
+    // moved, deleted) leaves the list.
+    if (neverShown_.DropMissing(collection.listedFolders, state.imagePaths)) SaveNeverShown();
+    cycleAndHistory.Cycle().Follow(ShowablePictures());
 
     GroupBoxImageFolder.SetCaption(FolderCaption(state.imagePaths.size()));
     GroupBoxImageFolder.Repaint();

@@ -84,8 +84,8 @@ std::vector<std::string> TFormMain::PicturesShownOn(const std::vector<Monitor>& 
         if (!pictures[i].empty()) continue;
         if (state.samePictureOnEveryMonitor && !primaryPicture.empty()) {
             pictures[i] = primaryPicture;
-        } else if (!state.imagePaths.empty()) {
-            pictures[i] = TakeFromCycle(1, shown).front();
+        } else if (const std::vector<std::string> taken = TakeFromCycle(1, shown); !taken.empty()) {
+            pictures[i] = taken.front();
             shown.push_back(pictures[i]);
         } else {
             pictures[i] = primaryPicture;

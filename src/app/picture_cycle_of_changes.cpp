@@ -33,7 +33,8 @@ std::vector<std::string> TFormMain::TakeFromCycle(size_t count, const std::vecto
     // The collection is followed at every load; this catches a cycle that
     // somehow lost step with it.
     PictureCycle& cycle = cycleAndHistory.Cycle();
-    if (cycle.Size() != state.imagePaths.size()) cycle.Follow(state.imagePaths);
+    const std::vector<std::string> showable = ShowablePictures();
+    if (cycle.Size() != showable.size()) cycle.Follow(showable);
     std::unordered_set<std::string> refused = OnlineOnlyPictures();
     refused.insert(excluded.begin(), excluded.end());
     const std::unordered_set<std::string> avoided(passedOver.begin(), passedOver.end());

@@ -7,6 +7,7 @@
 #include "desktop/monitor_list.h"
 #include "system/dialogs.h"
 #include "system/display_facts.h"
+#include "system/file_shell.h"
 #include "system/file_system.h"
 #include "system/folder_picker.h"
 #include "hot_keys/hot_key_dialog.h"
@@ -38,6 +39,7 @@ struct PlatformServices {
     PictureListWindow& pictureList;
     ProgramLog& log;
     WorkThreads& threads;
+    FileShell& shell;
 };
 
 }  // namespace orvane

@@ -39,6 +39,7 @@ void TFormMain::FormCreate() {
     RemoveLeftoverTemporaryOwnFiles(state.wallpaperBmpPath);
     RemoveUnshownMonitorFiles(state.monitorPictures.size());
     cycleAndHistory.LoadHistory();
+    LoadNeverShown();
 
     if (desktopWallpaper.Tiled()) RadioButtonTiled.SetChecked(true);
 
@@ -60,7 +61,7 @@ void TFormMain::FormCreate() {
 void TFormMain::LoadCycleAtStartup() {
     if (!cycleAwaitsCollection_) return;
     cycleAwaitsCollection_ = false;
-    cycleAndHistory.LoadCycle(state.imagePaths);
+    cycleAndHistory.LoadCycle(ShowablePictures());
 }
 
 // A window the user opened from the tray while the folder was scanned
@@ -90,7 +91,7 @@ void TFormMain::FinishStartup() {
 void TFormMain::ShowTrayIcon() {
     if (NotifyIcon.Active()) return;
     NotifyIcon.SetActive(true);
-    NotifyIcon.SetHint(texts.Text(TextId::TrayIconHint));
+    UpdateTrayTip();
     WallpaperRefused();
 }
 

@@ -90,9 +90,7 @@ bool TFormMain::WallpaperRefused() {
         NotifyIcon.SetHint(texts.Text(TextId::WallpaperSetByOrganisation));
         NotifyIcon.ShowBalloon(texts.Text(TextId::WallpaperFixedTitle), texts.Text(TextId::WallpaperSetByOrganisation));
         break;
-    case WallpaperRefusal::Turn::Allowed:
-        NotifyIcon.SetHint(state.imagePath.empty() ? texts.Text(TextId::TrayIconHint) : FileNamePart(state.imagePath));
-        break;
+    case WallpaperRefusal::Turn::Allowed: UpdateTrayTip(); break;
     case WallpaperRefusal::Turn::Same: break;
     }
     return wallpaperRefusal_.Refused();
@@ -126,16 +124,6 @@ void TFormMain::EditMinutesExit() {
     StoreOption(stored::kMinutes);
 }
 
-namespace {
-
-int IndexOf(const std::vector<std::string>& paths, const std::string& path) {
-    for (size_t i = 0; i < paths.size(); ++i)
-        if (paths[i] == path) return int(i);
-    return -1;
-}
-
-}  // namespace
-
 void TFormMain::RebuildTrayMenu() { RebuildTrayMenuFor(platform.monitors.Monitors().size()); }
 
 void TFormMain::RebuildTrayMenuFor(size_t monitorCount) {
@@ -144,21 +132,29 @@ void TFormMain::RebuildTrayMenuFor(size_t monitorCount) {
     // "None" and the pictures are one choice: with no wallpaper, no picture
     // is marked.
     const bool noWallpaper = desktopWallpaper.ShowsNoWallpaper();
-    const int current = IndexOf(state.imagePaths, state.imagePath);
+    // The pictures never shown again are not listed: the menu's places
+    // name the others, by their index in the collection.
+    std::vector<size_t> listed;
+    for (size_t i = 0; i < state.imagePaths.size(); ++i)
+        if (!neverShown_.Contains(state.imagePaths[i])) listed.push_back(i);
+    int current = -1;
+    for (size_t place = 0; place < listed.size(); ++place)
+        if (state.imagePaths[listed[place]] == state.imagePath) current = int(place);
     std::vector<MenuItem> commands = TrayCommandItems(noWallpaper, monitorCount > 1);
     // The commands and the separator between them and the pictures.
     const int fixedItems = static_cast<int>(commands.size()) + 1;
     const TrayMenuLayout layout =
         LayOutTrayMenu(platform.display.ScreenWidth(), platform.display.ScreenHeight(), cellWidth, cellHeight,
-                       static_cast<int>(state.imagePaths.size()), current, fixedItems);
+                       static_cast<int>(listed.size()), current, fixedItems);
 
-    for (int n = layout.first; n <= layout.last; ++n) {
+    for (int place = layout.first; place <= layout.last; ++place) {
+        const int n = int(listed[size_t(place)]);
         MenuItem item;
         item.caption = LiteralCaption(state.imageCaptions[size_t(n)]);
         item.radio = true;
         item.tag = n;
-        item.checked = !noWallpaper && n == current;
-        item.barBreak = layout.StartsColumn(n);
+        item.checked = !noWallpaper && place == current;
+        item.barBreak = layout.StartsColumn(place);
         item.onClick = [this](MenuItem& clicked) {
             PopupMenuTray.Check(clicked);
             ChoosePicture(state.imagePaths.at(size_t(clicked.tag)));
@@ -182,6 +178,9 @@ std::vector<MenuItem> TFormMain::TrayCommandItems(bool noWallpaper, bool several
                          state.thumbnailShown = false;
                          desktopWallpaper.ShowNone();
                          LeaveIconLabelsToSystem();
+                         UpdateTrayTip();
+                         // The items for the picture shown are greyed now.
+                         RebuildTrayMenu();
                      }});
     items.push_back({.caption = texts.Text(TextId::FullList),
                      .onClick = [this](MenuItem&) {
@@ -199,6 +198,8 @@ std::vector<MenuItem> TFormMain::TrayCommandItems(bool noWallpaper, bool several
         items.push_back({.caption = texts.Text(TextId::SamePictureOnEveryMonitor),
                          .checked = state.samePictureOnEveryMonitor,
                          .onClick = [this](MenuItem&) { ToggleSamePictureOnEveryMonitor(); }});
+    items.push_back({.caption = "-", .onClick = {}});
+    for (MenuItem& action : PictureActionItems(noWallpaper)) items.push_back(std::move(action));
     items.push_back({.caption = "-", .onClick = {}});
     items.push_back({.caption = texts.Text(TextId::HotKeysMenu), .onClick = [this](MenuItem&) { ChooseHotKeys(); }});
     items.push_back(

@@ -284,7 +284,7 @@ void TFormMain::ShowChangeResult(const ChangeOptions& options, const ChangeScree
     if (options.autoMode) SelectDisplayMode(result.tiled);
     state.thumbnailBitmap =
         Bitmap(kPreviewBoxWidth, kPreviewBoxHeight, PixelFormat::Device, ComposingBits(screen.displayBits));
-    NotifyIcon.SetHint(FileNamePart(state.imagePath));
+    UpdateTrayTip();
     state.iconBackgroundColor = result.iconBackgroundColor;
     if (options.preview) {
         state.thumbnailBitmap = std::move(result.preview);

@@ -12,13 +12,15 @@ bool IsSelfOrParent(const std::string& name) { return name == "." || name == "..
 
 class FolderScan {
 public:
-    FolderScan(FileSystem& files, bool includeSubfolders, const std::function<void(size_t)>& folderDone)
-        : files_(files), includeSubfolders_(includeSubfolders), folderDone_(folderDone) {}
+    FolderScan(FileSystem& files, bool includeSubfolders, const std::function<void(size_t)>& folderDone,
+               std::vector<std::string>* listedFolders)
+        : files_(files), includeSubfolders_(includeSubfolders), folderDone_(folderDone), listedFolders_(listedFolders) {}
 
     void Scan(const std::string& folder) {
         const std::optional<std::string> identity = files_.FolderIdentity(folder);
         if (identity && !entered_.insert(*identity).second) return;
-        files_.ListFolder(folder, [&](const FolderEntry& entry) { Visit(folder, entry); });
+        const bool listed = files_.ListFolder(folder, [&](const FolderEntry& entry) { Visit(folder, entry); });
+        if (listed && listedFolders_) listedFolders_->push_back(folder);
         if (folderDone_) folderDone_(entries_.size());
     }
 
@@ -40,6 +42,7 @@ private:
     FileSystem& files_;
     const bool includeSubfolders_;
     const std::function<void(size_t)>& folderDone_;
+    std::vector<std::string>* listedFolders_;
     // The identities of the folders entered so far: a folder that links or
     // junctions lead to from several places is listed once, so a lattice
     // of links costs no more than its folders.
@@ -50,8 +53,9 @@ private:
 }  // namespace
 
 std::vector<ScanEntry> ScanPictureFolder(FileSystem& files, const std::string& folder, bool includeSubfolders,
-                                         const std::function<void(size_t found)>& folderDone) {
-    FolderScan scan(files, includeSubfolders, folderDone);
+                                         const std::function<void(size_t found)>& folderDone,
+                                         std::vector<std::string>* listedFolders) {
+    FolderScan scan(files, includeSubfolders, folderDone, listedFolders);
     scan.Scan(folder);
     return scan.TakeEntries();
 }

@@ -17,8 +17,10 @@ namespace orvane {
 // once, however many links or junctions lead to it, as its identity tells;
 // a folder whose identity cannot be told is entered each time it is
 // reached. `folderDone`, when given, hears the count of pictures found so
-// far after each folder. Safe on any thread when `files` is.
+// far after each folder; `listedFolders`, when given, gets each folder
+// listed whole. Safe on any thread when `files` is.
 std::vector<ScanEntry> ScanPictureFolder(FileSystem& files, const std::string& folder, bool includeSubfolders,
-                                         const std::function<void(size_t found)>& folderDone = {});
+                                         const std::function<void(size_t found)>& folderDone = {},
+                                         std::vector<std::string>* listedFolders = nullptr);
 
 }  // namespace orvane

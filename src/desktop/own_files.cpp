@@ -36,6 +36,7 @@ bool IsMonitorFileName(const std::string& wallpaperName, const std::string& name
 bool IsOwnFileName(const std::string& wallpaperBmpPath, const std::string& name) {
     const std::string wallpaperName = FileNamePart(wallpaperBmpPath);
     return name == wallpaperName || name == kPictureCycleFileName || name == kWallpaperHistoryFileName ||
+           name == kNeverShownFileName ||
            IsMonitorFileName(wallpaperName, name);
 }
 

@@ -14,10 +14,12 @@
 namespace orvane {
 
 // The files the program keeps beside its wallpaper file: that file, one per
-// monitor, the picture cycle and the wallpaper history. Each is written
+// monitor, the picture cycle, the wallpaper history and the pictures never
+// shown again. Each is written
 // whole under a temporary name, then put in place.
 inline constexpr const char* kPictureCycleFileName = "PictureCycle.txt";
 inline constexpr const char* kWallpaperHistoryFileName = "WallpaperHistory.txt";
+inline constexpr const char* kNeverShownFileName = "NeverShown.txt";
 
 // `name` is the name of one of those files beside `wallpaperBmpPath`: its
 // own, a monitor's of any number and either turn ("OrvaneBg-7a.bmp",

@@ -12,6 +12,9 @@ public:
     virtual uint16_t UserDefaultLanguage() = 0;
     // Locale-aware comparison ignoring case: negative, zero or positive.
     virtual int CompareTextIgnoringCase(const std::string& a, const std::string& b) = 0;
+    // The local time of day `milliseconds` from now, in the user's short
+    // time format, without seconds ("14:35", "2:35 PM").
+    virtual std::string ShortTimeAfter(uint64_t milliseconds) = 0;
 };
 
 }  // namespace orvane

@@ -20,7 +20,15 @@ void PopupMenu::Choose(size_t index) {
     if (index >= items_.size()) return;
     const std::shared_ptr<MenuItem> chosen = items_[index];
     const std::vector<std::shared_ptr<MenuItem>> keptAlive = items_;
-    if (chosen->enabled && chosen->onClick) chosen->onClick(*chosen);
+    if (chosen->enabled && chosen->children.empty() && chosen->onClick) chosen->onClick(*chosen);
+}
+
+void PopupMenu::Choose(size_t index, size_t child) {
+    if (index >= items_.size() || child >= items_[index]->children.size()) return;
+    const std::shared_ptr<MenuItem> parent = items_[index];
+    const std::vector<std::shared_ptr<MenuItem>> keptAlive = items_;
+    MenuItem& chosen = parent->children[child];
+    if (parent->enabled && chosen.enabled && chosen.onClick) chosen.onClick(chosen);
 }
 
 }  // namespace orvane

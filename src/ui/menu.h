@@ -15,6 +15,8 @@ struct MenuItem {
     bool isDefault = false;   // drawn bold
     bool enabled = true;      // greyed and not chosen when false
     int tag = 0;
+    // A submenu: the item opens these and runs no click of its own.
+    std::vector<MenuItem> children{};
     std::function<void(MenuItem&)> onClick;
 };
 
@@ -29,6 +31,8 @@ public:
     void Check(MenuItem& item);
     // Runs the item's click; the items are kept alive while it runs.
     void Choose(size_t index);
+    // Runs the click of child `child` of the submenu at `index`, the same.
+    void Choose(size_t index, size_t child);
 
     // Where the menu was last opened, in virtual-screen coordinates; (0,0),
     // on the primary monitor, until it is first opened.

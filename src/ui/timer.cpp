@@ -20,15 +20,19 @@ void Timer::AttachPeer(TimerPeer* peer) {
 }
 
 void Timer::Tick() {
-    if (enabled_ && interval_ != 0 && OnTimer) OnTimer();
+    if (!enabled_ || interval_ == 0) return;
+    if (OnScheduleChanged) OnScheduleChanged();
+    if (OnTimer) OnTimer();
 }
 
 void Timer::Apply() {
-    if (!peer_) return;
-    if (enabled_ && interval_ != 0)
-        peer_->Start(interval_);
-    else
-        peer_->Stop();
+    if (peer_) {
+        if (enabled_ && interval_ != 0)
+            peer_->Start(interval_);
+        else
+            peer_->Stop();
+    }
+    if (OnScheduleChanged) OnScheduleChanged();
 }
 
 }  // namespace orvane

@@ -31,6 +31,10 @@ public:
     // One period has passed.
     void Tick();
     std::function<void()> OnTimer;
+    // A period starts (the timer enabled, given another interval, attached
+    // to its peer, or one period passed) or the timer stops: when it next
+    // fires has changed.
+    std::function<void()> OnScheduleChanged;
 
 private:
     void Apply();

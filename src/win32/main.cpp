@@ -16,6 +16,7 @@
 #include "win32/system/folder_picker.h"
 #include "win32/hot_keys/hot_keys.h"
 #include "win32/picture_list/picture_list_window.h"
+#include "win32/shell/file_shell.h"
 #include "win32/ui/tray/notify_icon.h"
 #include "win32/system/registry.h"
 #include "win32/system/single_instance.h"
@@ -69,7 +70,7 @@ orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form) {
 
 // The main window, its tray icon and folder watch, until the program quits.
 void RunWindow(HINSTANCE instance, orvane::Win32Application& application, orvane::HotKeysWin32& hotKeys,
-               orvane::PlatformServices& services) {
+               orvane::FileShellWin32& shell, orvane::PlatformServices& services) {
     using namespace orvane;
     TFormMain form(services);
     // The texts of the string table compiled into the program.
@@ -80,6 +81,7 @@ void RunWindow(HINSTANCE instance, orvane::Win32Application& application, orvane
          &form.TimerFullScreenEnded, &form.TimerScanAnswer, &form.TimerDownloadLimit},
         MainWindowEvents(form));
     hotKeys.SetWindow(window);
+    shell.SetWindow(window);
     AcceptShowMainWindowMessage(window);
     const auto report = [&application](const std::exception& error) { application.ReportError(error); };
     NotifyIconWin32 trayIcon(form.NotifyIcon, report);
@@ -119,6 +121,7 @@ int RunProgram(HINSTANCE instance) {
     FolderPickerWin32 folderPicker;
     PictureListWindowWin32 pictureList(instance, application);
     application.SetModelessWindowFilter([&pictureList](MSG& message) { return pictureList.PreTranslate(message); });
+    FileShellWin32 shell;
     WorkThreadsWin32 threads([&application](const std::exception& error) { application.ReportError(error); });
     PlatformServices services{.registry = registry,
                               .files = files,
@@ -135,9 +138,10 @@ int RunProgram(HINSTANCE instance) {
                               .hotKeyDialog = application,
                               .pictureList = pictureList,
                               .log = log,
-                              .threads = threads};
+                              .threads = threads,
+                              .shell = shell};
 
-    RunWindow(instance, application, hotKeys, services);
+    RunWindow(instance, application, hotKeys, shell, services);
     // The window and the tray icon are gone. A thread still waiting aside
     // (on a share that does not answer, or a stalled Explorer) ends with the
     // process here, while the services it may still call are alive.

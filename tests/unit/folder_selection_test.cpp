@@ -208,7 +208,7 @@ TEST_F(WindowTexts, CaptionsAndTooltipsFollowTheLanguage) {
     EXPECT_EQ(form.CheckBoxHQStretch.Caption(), "Rééc&hantillonnage de qualité (plus lent)");
     EXPECT_EQ(form.CheckBoxAuto.Hint(),
               "Si l'image est plus petite que 256x256, affiche en mosaïque, sinon affiche centré.");
-    EXPECT_EQ(form.NotifyIcon.Hint(), "Cliquez sur l'icône avec le bouton droit...");
+    EXPECT_EQ(TipFirstLine(form), "Cliquez sur l'icône avec le bouton droit...");
     EXPECT_EQ(form.ButtonHelp.Caption(), "&Aide");
     EXPECT_EQ(form.ButtonHelp.Hint(), "Affiche l'aide du programme");
     // "Réduire" names the window's button only; the picture is shrunk.

@@ -141,6 +141,31 @@ TEST_F(FullList, RowsInViewGetThumbnailsMadeAsideNoneForPlaceholdersAndNoneForRo
     EXPECT_EQ(pictureList.thumbnails.size(), 1u);
 }
 
+TEST_F(FullList, ItsPictureActionsAreTheTraysAndItsRowsFollowTheNeverShownMark) {
+    TFormMain& form = StartWithPictures();
+    form.ChoosePicture(pictures[0]);
+    OpenList(form);
+    PictureListActions& actions = pictureList.Actions();
+    const auto marked = [this](const std::string& path) {
+        PictureList& model = pictureList.Model();
+        return model.RowOf(*model.KeyOfPath(path)).marks.neverShown;
+    };
+    actions.NeverShowPicture(pictures[1]);
+    EXPECT_TRUE(actions.IsNeverShown(pictures[1]));
+    EXPECT_TRUE(marked(pictures[1]));
+    EXPECT_FALSE(marked(pictures[0]));
+    EXPECT_EQ(ShownPicture(form), pictures[0]) << "a picture not shown changes nothing on the desktop";
+    actions.NeverShowPicture(pictures[0]);
+    EXPECT_EQ(ShownPicture(form), pictures[2]) << "the only picture left to show";
+    actions.ShowPictureAgain(pictures[1]);
+    EXPECT_FALSE(marked(pictures[1]));
+    EXPECT_TRUE(marked(pictures[0]));
+
+    actions.OpenPicture(pictures[2]);
+    actions.ShowPictureInFolder(pictures[2]);
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"open:" + pictures[2], "show:" + pictures[2]}));
+}
+
 Monitor Display(int n, int width, int height, int x, int y) {
     return {.id = "\\\\?\\DISPLAY#MON" + std::to_string(n),
             .deviceName = "\\\\.\\DISPLAY" + std::to_string(n),

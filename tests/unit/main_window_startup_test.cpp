@@ -18,7 +18,7 @@ TEST_F(StartUp, FirstStartCreatesTheKeyStoresTheTimerSwitchAndShowsTheOptions) {
     EXPECT_TRUE(form.TimerChangeWallPaper.Enabled());
     EXPECT_EQ(form.TimerChangeWallPaper.Interval(), 1800000u);
     EXPECT_TRUE(form.NotifyIcon.Active());
-    EXPECT_EQ(form.NotifyIcon.Hint(), "Click the icon with the right button...");
+    EXPECT_EQ(TipFirstLine(form), "Click the icon with the right button...");
     EXPECT_EQ(form.NotifyIcon.Images(), &form.ImageListTray);
     EXPECT_TRUE(hotKeys.IsRegistered(kVirtualKeyF7));
     EXPECT_TRUE(hotKeys.IsRegistered(kVirtualKeyF8));

@@ -242,7 +242,7 @@ TEST_F(SeveralMonitors, ThePrimarysPictureGivesThePreviewTheLabelsAndTheMenuMark
     EXPECT_EQ(form.state.iconBackgroundColor, color);
     EXPECT_EQ(registry.GetDword(kUser, kKey, "IconBackgroundColor"), color);
     EXPECT_TRUE(PaintedPreview(form).has_value());
-    EXPECT_EQ(form.NotifyIcon.Hint(), FileNamePart(primary));
+    EXPECT_EQ(TipFirstLine(form), FileNamePart(primary));
     EXPECT_EQ(registry.GetDword(kUser, kKey, "WallpaperScreenWidth"), 800u);
     for (const auto& item : form.PopupMenuTray.Items())
         if (item->radio && item->caption != "&None") {

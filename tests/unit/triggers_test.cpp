@@ -277,7 +277,8 @@ TEST_F(TrayMenu, ListsThePicturesThenTheCommands) {
     std::vector<std::string> captions;
     for (const auto& item : form.PopupMenuTray.Items()) captions.push_back(item->caption);
     EXPECT_EQ(captions, (std::vector<std::string>{"a", "b", "-", "&None", "&Full list...", "Change &on/off (F7)",
-                                                  "&Change now (F8)", "&Previous wallpaper", "-", "Hot &keys...",
+                                                  "&Change now (F8)", "&Previous wallpaper", "-", "Open p&icture",
+                                                  "Show in fol&der", "Ne&ver show this picture", "-", "Hot &keys...",
                                                   "&Setup...", "&Help", "&Quit"}));
     EXPECT_TRUE(Item(form, "&Setup...").isDefault);
     // Nothing to go back to yet.

@@ -36,7 +36,7 @@ TEST_F(WallpaperChange, WritesTheComposedWallpaperRegistersItAndStoresTheNewStat
     EXPECT_EQ(registry.GetString(kUser, kKey, "ImagePath"), picture);
     EXPECT_EQ(registry.GetDword(kUser, kKey, "IconBackgroundColor"), MakeColor(10, 20, 30));
     EXPECT_EQ(registry.GetDword(kUser, kKey, "IconTextColor"), 0xFFFFFFu);
-    EXPECT_EQ(form.NotifyIcon.Hint(), "big.bmp");
+    EXPECT_EQ(TipFirstLine(form), "big.bmp");
     EXPECT_TRUE(PaintedPreview(form).has_value());
     EXPECT_EQ(PaintedPreview(form).value().Width(), 152);
     EXPECT_EQ(PaintedPreview(form).value().Height(), 112);

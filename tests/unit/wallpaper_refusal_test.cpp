@@ -106,7 +106,7 @@ TEST_P(UnderAPolicy, NothingIsComposedOneBalloonSaysWhyUntilItIsLifted) {
 
     GetParam().remove(registry, GetParam().root);
     form.SettingOrSessionChanged(false);
-    EXPECT_EQ(form.NotifyIcon.Hint(), "a.bmp");
+    EXPECT_EQ(TipFirstLine(form), "a.bmp");
     form.TimerChangeWallPaper.Tick();
     EXPECT_TRUE(AChangeWasMade());
     EXPECT_EQ(ShownPicture(form), b);

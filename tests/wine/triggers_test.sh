@@ -30,7 +30,8 @@ wallpaper_file=$HARNESS_WALLPAPER
 captions=(blue green red)
 paths=("$HARNESS_PICTURES_WIN\\blue.jpg" "$HARNESS_PICTURES_WIN\\green.jpg" "$HARNESS_PICTURES_WIN\\red.jpg")
 red_item=2
-fixed_items=9 # None, Full list..., Change on/off, Change now, Previous wallpaper, Hot keys..., Setup..., Help, Quit
+fixed_items=12 # None, Full list..., Change on/off, Change now, Previous wallpaper, Open picture, Show in folder,
+               # Never show this picture, Hot keys..., Setup..., Help, Quit
 none_item=${#captions[@]}
 onoff_item=$((none_item + 2)) # checked while the automatic change is on
 
@@ -187,7 +188,7 @@ check "the collection stays the three pictures" eval \
   'probe texts "Orvane " | grep -qx "Button	Folder containing the wallpapers (3)"'
 current=$(index_of_path "$(setting ImagePath || true)")
 check "the tray menu opens" open_menu 3-menu
-check "the menu lists the three pictures and the nine commands" menu_is_complete
+check "the menu lists the three pictures and the twelve commands" menu_is_complete
 check "the bullet marks the current picture, the check Change on/off" eval '[[ $marked_items == "$current $onoff_item" ]]'
 check "a click outside the menu closes it" close_menu_outside
 

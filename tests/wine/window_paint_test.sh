@@ -92,10 +92,11 @@ for colour in '#d02828' '#2838d0'; do
 done
 
 # The menu lists blue, red, then None, Full list..., Change on/off, Change
-# now, Previous wallpaper, Hot keys..., Setup..., Help, Quit.
+# now, Previous wallpaper, Open picture, Show in folder, Never show this
+# picture, Hot keys..., Setup..., Help, Quit.
 red_item=1
 previous_item=6
-menu_items=11
+menu_items=14
 
 # pick_from_menu NAME ITEM: opens the tray menu (kept as NAME.png) and clicks
 # ITEM once the menu reads whole.

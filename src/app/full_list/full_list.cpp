@@ -10,20 +10,19 @@
 namespace orvane {
 namespace {
 
-// What the list's window asks of the program. Only the choice is the
-// list's own; the other actions are the tray's, whose methods of the main
-// window they are to call.
+// What the list's window asks of the program: the choice is the list's
+// own, the other actions those of the tray's picture items.
 class FullListActions final : public PictureListActions {
 public:
     explicit FullListActions(TFormMain& form) : form_(form) {}
 
     void SetAsWallpaper(const std::string& path) override { form_.ChooseFromFullList(path); }
-    void OpenPicture(const std::string&) override {}
-    void ShowPictureInFolder(const std::string&) override {}
-    void NeverShowPicture(const std::string&) override {}
-    void ShowPictureAgain(const std::string&) override {}
-    bool IsNeverShown(const std::string&) override { return false; }
-    void DeletePicture(const std::string&) override {}
+    void OpenPicture(const std::string& path) override { form_.OpenPicture(path); }
+    void ShowPictureInFolder(const std::string& path) override { form_.ShowPictureInFolder(path); }
+    void NeverShowPicture(const std::string& path) override { form_.NeverShowPicture(path); }
+    void ShowPictureAgain(const std::string& path) override { form_.ShowPictureAgain(path); }
+    bool IsNeverShown(const std::string& path) override { return form_.IsNeverShown(path); }
+    void DeletePicture(const std::string& path) override { form_.DeletePicture(path); }
     void RowsInView(const std::vector<PictureList::Key>& keys) override { form_.AskThumbnails(keys); }
     void ListClosed() override {}
 
@@ -73,7 +72,10 @@ void TFormMain::ChooseFromFullList(const std::string& path) { ChoosePicture(path
 // Row i is the collection's picture i.
 void TFormMain::FillFullList() {
     std::vector<PictureRow> rows = RowsOfCollection(state.scanEntries);
-    for (PictureRow& row : rows) row.marks.unreadable = unreadablePictures_.contains(row.path);
+    for (PictureRow& row : rows) {
+        row.marks.unreadable = unreadablePictures_.contains(row.path);
+        row.marks.neverShown = neverShown_.Contains(row.path);
+    }
     pictureList.SetRows(std::move(rows));
     ++fullListRowsMade_;
     thumbnailsWaiting_.reset();

@@ -109,6 +109,16 @@ enum class TextId {
     FullListShowAgain = 101,
     FullListDeletePicture = 102,
     FullListClose = 103,
+    OpenPicture = 104,
+    ShowInFolder = 105,
+    NeverShowPicture = 106,
+    NextChangeAt = 107,
+    AutomaticChangeOff = 108,
+    RecycleQuestion = 109,
+    OpenFailed = 110,
+    ShowInFolderFailed = 111,
+    RecycleFailed = 112,
+    RecycleRefused = 113,
 };
 
 }  // namespace orvane

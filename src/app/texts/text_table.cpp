@@ -211,6 +211,26 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "&Delete picture"},  // 102
     {"&Fermer",
      "&Close"},  // 103
+    {"Ou&vrir l'image",
+     "Open p&icture"},  // 104
+    {"Afficher dans le &dossier",
+     "Show in fol&der"},  // 105
+    {"Ne plus afficher cette &image",
+     "Ne&ver show this picture"},  // 106
+    {"Prochain changement à %1",
+     "Next change at %1"},  // 107
+    {"Changement automatique désactivé",
+     "Automatic change off"},  // 108
+    {"Envoyer « %1 » à la Corbeille ?",
+     "Send “%1” to the Recycle Bin?"},  // 109
+    {"Orvane ne peut pas ouvrir « %1 » : %2",
+     "Orvane cannot open \"%1\": %2"},  // 110
+    {"Orvane ne peut pas afficher « %1 » dans son dossier : %2",
+     "Orvane cannot show \"%1\" in its folder: %2"},  // 111
+    {"Orvane ne peut pas envoyer « %1 » à la Corbeille : %2",
+     "Orvane cannot send \"%1\" to the Recycle Bin: %2"},  // 112
+    {"« %1 » n'a pas été envoyée à la Corbeille.",
+     "\"%1\" was not sent to the Recycle Bin."},  // 113
 }};
 
 }  // namespace orvane

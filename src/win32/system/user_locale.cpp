@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <iterator>
+
 #include "win32/base/utf.h"
 #include "win32/base/system_error.h"
 
@@ -16,6 +18,42 @@ int UserLocaleWin32::CompareTextIgnoringCase(const std::string& a, const std::st
                                       wideB.data(), int(wideB.size()));
     if (result == 0) ThrowLastError("CompareStringW");
     return result - CSTR_EQUAL;
+}
+
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// The user's short time format ("HH:mm", "h:mm tt"); empty where the
+// system has none, which then takes its long one.
+std::wstring ShortTimeFormat() {
+    wchar_t format[80] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SSHORTTIME, format, int(std::size(format))) == 0) return {};
+    return format;
+}
+
+}  // namespace
+
+std::string UserLocaleWin32::ShortTimeAfter(uint64_t milliseconds) {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER at{};
+    at.LowPart = now.dwLowDateTime;
+    at.HighPart = now.dwHighDateTime;
+    at.QuadPart += milliseconds * 10000;  // in units of 100 ns
+    const FILETIME then{at.LowPart, at.HighPart};
+    SYSTEMTIME universal{};
+    SYSTEMTIME local{};
+    if (!FileTimeToSystemTime(&then, &universal)) ThrowLastError("FileTimeToSystemTime");
+    // The time zone's rule of that day, summer time included.
+    if (!SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local)) ThrowLastError("SystemTimeToTzSpecificLocalTime");
+    const std::wstring format = ShortTimeFormat();
+    const wchar_t* picture = format.empty() ? nullptr : format.c_str();
+    wchar_t text[80] = {};
+    if (GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, TIME_NOSECONDS, &local, picture, text, int(std::size(text))) == 0)
+        ThrowLastError("GetTimeFormatEx");
+    return Utf8FromWide(text);
 }
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 
 #include "app/platform_services.h"
 #include "fakes/fake_desktop_services.h"
+#include "fakes/fake_file_shell.h"
 #include "fakes/fake_file_system.h"
 #include "fakes/fake_hot_keys.h"
 #include "fakes/fake_picture_list_window.h"
@@ -27,6 +28,7 @@ struct FakePlatform {
     FakePictureListWindow pictureList;
     RecordingLog log;
     FakeWorkThreads threads;
+    FakeFileShell shell;
     PlatformServices services{.registry = registry,
                               .files = files,
                               .folders = system,
@@ -42,7 +44,8 @@ struct FakePlatform {
                               .hotKeyDialog = hotKeyDialog,
                               .pictureList = pictureList,
                               .log = log,
-                              .threads = threads};
+                              .threads = threads,
+                              .shell = shell};
 };
 
 }  // namespace orvane

@@ -35,6 +35,9 @@ public:
     // a test that changes only the screen size still has a consistent pair.
     std::vector<Monitor> monitors;
     uint16_t userDefaultLanguage = 0x0409;
+    // The local time of day, in minutes from midnight, that ShortTimeAfter
+    // counts from.
+    int minutesOfDay = 14 * 60 + 20;
     std::pair<int, int> trayMenuCellSize{195, 18};
     uint64_t clockTicks = 123456789;
     // Advanced by `millisecondsPerCall` at every reading.
@@ -98,6 +101,13 @@ public:
             if (difference != 0) return difference < 0 ? -1 : 1;
         }
         return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    }
+
+    // "HH:MM", 24-hour.
+    std::string ShortTimeAfter(uint64_t milliseconds) override {
+        const int minutes = int((uint64_t(minutesOfDay) + milliseconds / 60000) % (24 * 60));
+        const auto twoDigits = [](int n) { return std::string(1, char('0' + n / 10)) + char('0' + n % 10); };
+        return twoDigits(minutes / 60) + ":" + twoDigits(minutes % 60);
     }
 
     std::pair<int, int> TrayMenuCellSize() override { return trayMenuCellSize; }

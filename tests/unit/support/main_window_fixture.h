@@ -118,6 +118,12 @@ protected:
     }
     // The screen width the wallpaper was last made for, as stored.
     int WallpaperScreenWidth() const { return int(registry.GetDword(kUser, kKey, "WallpaperScreenWidth")); }
+    // The first line of the tray icon's tip: the picture's name, or the
+    // hint shown before there is one.
+    static std::string TipFirstLine(const TFormMain& form) {
+        const std::string& tip = form.NotifyIcon.Hint();
+        return tip.substr(0, tip.find('\n'));
+    }
     // A change is running while the tray icon turns.
     static bool ChangeRunning(const TFormMain& form) { return form.NotifyIcon.Animated(); }
     // Every change stores its picture: forgetting the stored one shows

@@ -188,7 +188,7 @@ void NotifyIconWin32::ShowMenu() {
     // icon, would lie over the menu's last items: the icon has no tip while
     // its menu is open.
     HideTip(true);
-    std::optional<size_t> choice;
+    std::optional<MenuChoice> choice;
     {
         const ScopeExit tipBack([this] { HideTip(false); });
         choice = TrackPopupMenuChoice(*menu, window_.Handle(), at);
@@ -196,7 +196,11 @@ void NotifyIconWin32::ShowMenu() {
     // A message to the owner after the menu closed, so that the next right
     // click on the icon opens the menu instead of closing it at once.
     PostMessageW(window_.Handle(), WM_NULL, 0, 0);
-    if (choice) menu->Choose(*choice);
+    if (!choice) return;
+    if (choice->child)
+        menu->Choose(choice->index, *choice->child);
+    else
+        menu->Choose(choice->index);
 }
 
 }  // namespace orvane
