@@ -55,7 +55,7 @@ main() {
   mkdir -p "${arguments[0]}"
   build=$(cd "${arguments[0]}" && pwd)
   kept=$here/corpus
-  targets=(bmp_decode bmp_round_trip jpeg_decode jpeg_compose png_decode webp_decode exif_orientation)
+  targets=(bmp_decode bmp_round_trip jpeg_decode jpeg_compose png_decode webp_decode exif_orientation thumbnail)
   # No input above this many bytes is made or kept (every kept one is far
   # smaller: the files that reach the decoders' branches are small).
   max_len=65536
@@ -75,6 +75,7 @@ main() {
       png_*) echo "$seeds/png" ;;
       webp_*) echo "$seeds/webp" ;;
       exif_*) echo "$seeds/exif" ;;
+      thumbnail) echo "$seeds/jpeg" ;;
     esac
   }
 
