@@ -58,16 +58,19 @@ last_column_left() {
       END { if (start > 0) print left + start + 8; else exit 1 }'
 }
 
-# Opens the tray menu and the list from it, the eighth item from the end
-# of the menu's last column (the pictures fill the columns before it);
-# prints the milliseconds from the click to the window.
+# Opens the tray menu and the list from it, counted from the end of the
+# menu's last column (the pictures fill the columns before it); prints the
+# milliseconds from the click to the window.
+# Full list..., Change on/off, Change now, Previous wallpaper, Open picture,
+# Show in folder, Never show this picture, Hot keys..., Setup..., Help, Quit
+full_list_from_end=11
 open_list() {
   open_menu "$2" >/dev/null || return 1
   local x tops=() top bottom before
   x=$(last_column_left "$artifacts/$2.png") || return 1
   while read -r top bottom; do tops+=($((menu_y + (top + bottom) / 2))); done < <(row_bands "$artifacts/$2.png" "$x" 40 250)
-  ((${#tops[@]} >= 9)) || return 1
-  xdotool mousemove "$x" "${tops[${#tops[@]} - 8]}" sleep 0.2
+  ((${#tops[@]} > full_list_from_end)) || return 1
+  xdotool mousemove "$x" "${tops[${#tops[@]} - full_list_from_end]}" sleep 0.2
   before=$(now_ms)
   xdotool click 1
   harness_poll 30 list_open "$1" || return 1
