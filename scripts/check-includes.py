@@ -13,7 +13,7 @@ import pathlib
 import re
 import sys
 
-PORTABLE = ("base", "image", "ui", "system", "help", "hot_keys", "desktop", "compose", "collection", "app")
+PORTABLE = ("base", "image", "ui", "system", "help", "hot_keys", "desktop", "compose", "collection", "about", "app")
 
 # folder: the folders it may include besides itself.
 ALLOWED = {
@@ -28,6 +28,7 @@ ALLOWED = {
     "compose": ("base", "image", "desktop"),
     "compose/rescaler": ("base", "image"),
     "collection": ("base", "image", "system"),
+    "about": ("base", "ui", "system"),
     "app": PORTABLE,
     "tools": ("base", "image", "desktop", "compose", "win32/base"),
     "win32": PORTABLE + ("win32",),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "about/about_box.h"
 #include "base/program_log.h"
 #include "system/application.h"
 #include "system/clock.h"
@@ -34,6 +35,7 @@ struct PlatformServices {
     ApplicationShell& application;
     FolderPicker& folderPicker;
     HotKeyDialog& hotKeyDialog;
+    AboutBox& aboutBox;
     ProgramLog& log;
     WorkThreads& threads;
 };

@@ -130,6 +130,7 @@ int RunProgram(HINSTANCE instance) {
                               .application = application,
                               .folderPicker = folderPicker,
                               .hotKeyDialog = application,
+                              .aboutBox = application,
                               .log = log,
                               .threads = threads};
 

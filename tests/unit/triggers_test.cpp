@@ -278,7 +278,7 @@ TEST_F(TrayMenu, ListsThePicturesThenTheCommands) {
     for (const auto& item : form.PopupMenuTray.Items()) captions.push_back(item->caption);
     EXPECT_EQ(captions, (std::vector<std::string>{"a", "b", "-", "&None", "&Full list...", "Change &on/off (F7)",
                                                   "&Change now (F8)", "&Previous wallpaper", "-", "Hot &keys...",
-                                                  "&Setup...", "&Help", "&Quit"}));
+                                                  "&Setup...", "&Help", "&About Orvane", "&Quit"}));
     EXPECT_TRUE(Item(form, "&Setup...").isDefault);
     // Nothing to go back to yet.
     EXPECT_FALSE(Item(form, "&Previous wallpaper").enabled);

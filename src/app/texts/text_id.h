@@ -91,6 +91,12 @@ enum class TextId {
     WallpaperRefusedBySystem = 83,
     KeyKeptForDebuggers = 84,
     MachineStartupEntryLeftHint = 85,
+    AboutOrvaneMenu = 86,
+    AboutOrvaneSystemMenu = 87,
+    VersionLine = 88,
+    LicenceLine = 89,
+    ThirdPartyNotices = 90,
+    ThirdPartyNoticesMissing = 91,
 };
 
 }  // namespace orvane

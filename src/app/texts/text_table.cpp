@@ -175,6 +175,18 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "%1: Windows keeps F12 for debuggers. Choose another key."},  // 84
     {"Orvane démarre aussi pour tous les utilisateurs depuis une entrée de démarrage de l'ordinateur, qu'un administrateur doit supprimer.",
      "Orvane also starts for every user from a machine-wide start-up entry, which an administrator must remove."},  // 85
+    {"À pr&opos de Orvane",
+     "&About Orvane"},  // 86
+    {"À propos de Orvane...",
+     "About Orvane..."},  // 87
+    {"Version %1",
+     "Version %1"},  // 88
+    {"Licence MIT",
+     "MIT licence"},  // 89
+    {"&Licences tierces",
+     "&Third-party notices"},  // 90
+    {"Le fichier des licences tierces « %1 » est introuvable : il accompagne Orvane dans son dossier.",
+     "The third-party notices file \"%1\" cannot be found: it comes with Orvane in its folder."},  // 91
 }};
 
 }  // namespace orvane

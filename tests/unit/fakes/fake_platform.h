@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/platform_services.h"
+#include "fakes/fake_about_box.h"
 #include "fakes/fake_desktop_services.h"
 #include "fakes/fake_file_system.h"
 #include "fakes/fake_hot_keys.h"
@@ -23,6 +24,7 @@ struct FakePlatform {
     FakeApplication application;
     FakeFolderPicker folderPicker;
     FakeHotKeyDialog hotKeyDialog;
+    FakeAboutBox aboutBox;
     RecordingLog log;
     FakeWorkThreads threads;
     PlatformServices services{.registry = registry,
@@ -38,6 +40,7 @@ struct FakePlatform {
                               .application = application,
                               .folderPicker = folderPicker,
                               .hotKeyDialog = hotKeyDialog,
+                              .aboutBox = aboutBox,
                               .log = log,
                               .threads = threads};
 };
