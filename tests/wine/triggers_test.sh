@@ -30,7 +30,7 @@ wallpaper_file=$HARNESS_WALLPAPER
 captions=(blue green red)
 paths=("$HARNESS_PICTURES_WIN\\blue.jpg" "$HARNESS_PICTURES_WIN\\green.jpg" "$HARNESS_PICTURES_WIN\\red.jpg")
 red_item=2
-fixed_items=9 # None, Full list..., Change on/off, Change now, Previous wallpaper, Hot keys..., Setup..., Help, Quit
+fixed_items=10 # None, Full list..., Change on/off, Change now, Previous wallpaper, Hot keys..., Setup..., Help, About Orvane, Quit
 none_item=${#captions[@]}
 onoff_item=$((none_item + 2)) # checked while the automatic change is on
 

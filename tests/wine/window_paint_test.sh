@@ -92,10 +92,10 @@ for colour in '#d02828' '#2838d0'; do
 done
 
 # The menu lists blue, red, then None, Full list..., Change on/off, Change
-# now, Previous wallpaper, Hot keys..., Setup..., Help, Quit.
+# now, Previous wallpaper, Hot keys..., Setup..., Help, About Orvane, Quit.
 red_item=1
 previous_item=6
-menu_items=11
+menu_items=12
 
 # pick_from_menu NAME ITEM: opens the tray menu (kept as NAME.png) and clicks
 # ITEM once the menu reads whole.
