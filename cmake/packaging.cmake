@@ -43,12 +43,16 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE ${orvane_release_license}
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE VERBATIM)
 set(orvane_notices_script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/third-party-notices.sh)
+# -static puts the mingw-w64 runtime and winpthreads into orvane.exe too.
+set(ORVANE_MINGW_COPYRIGHT /usr/share/doc/mingw-w64-x86-64-dev/copyright
+    CACHE FILEPATH "Debian's copyright file of the mingw-w64 runtime orvane.exe is linked with")
 file(GLOB orvane_kept_notices ${ORVANE_JPEG_PREFIX}/share/notices/* ${ORVANE_THIRD_PARTY_DIR}/*-mingw/share/notices/*)
 add_custom_command(
   OUTPUT ${orvane_release_notices}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${orvane_release_dir}
   COMMAND bash ${orvane_notices_script} ${orvane_release_notices} ${ORVANE_JPEG_PREFIX} ${ORVANE_THIRD_PARTY_DIR}
-  DEPENDS ${orvane_notices_script} ${orvane_kept_notices} $<TARGET_FILE:orvane>
+          ${ORVANE_MINGW_COPYRIGHT}
+  DEPENDS ${orvane_notices_script} ${orvane_kept_notices} ${ORVANE_MINGW_COPYRIGHT} $<TARGET_FILE:orvane>
   COMMENT "Writing THIRD-PARTY-NOTICES.txt from the libraries linked into orvane.exe" VERBATIM)
 # Made by one target, as the program is: the zip and the installer would
 # write them together.

@@ -7,7 +7,7 @@
 ; the installer is too.
 ;
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=0.1.0.0 -DPROGRAM=orvane.exe
-;            -DLICENSE=LICENSE -DNOTICES=THIRD-PARTY-NOTICES.txt [-DHELP=OrvaneBg.chm] [-DICON=orvane.ico] -DOUTFILE=orvane-setup-0.1.0.0.exe orvane.nsi
+;            -DLICENSE=LICENSE.txt -DNOTICES=THIRD-PARTY-NOTICES.txt [-DHELP=OrvaneBg.chm] [-DICON=orvane.ico] -DOUTFILE=orvane-setup-0.1.0.0.exe orvane.nsi
 ;
 ; The build (cmake/packaging.cmake) passes these. Command line:
 ;   /S [/CurrentUser | /AllUsers] [/D=folder]   silent install, just for the

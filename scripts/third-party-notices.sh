@@ -5,10 +5,17 @@
 # of the very source package it was built from), so that the file always
 # matches what was linked.
 #
-# Usage: scripts/third-party-notices.sh OUTPUT JPEG_PREFIX THIRD_PARTY_DIR
+# The program is linked -static: the mingw-w64 runtime it is built against
+# (its start-up code, the C99 extensions of libmingwex, winpthreads) is in
+# it too, and so are libgcc and libstdc++. Their notices come from the
+# Debian copyright file of the mingw-w64 package of this machine.
+#
+# Usage: scripts/third-party-notices.sh OUTPUT JPEG_PREFIX THIRD_PARTY_DIR MINGW_COPYRIGHT
 #   JPEG_PREFIX      the libjpeg-turbo install (scripts/build-libjpeg-mingw.sh)
 #   THIRD_PARTY_DIR  the folder of zlib-mingw, libpng-mingw and libwebp-mingw
 #                    (scripts/build-png-webp-mingw.sh)
+#   MINGW_COPYRIGHT  /usr/share/doc/mingw-w64-x86-64-dev/copyright (Debian
+#                    package mingw-w64-x86-64-dev, which holds the runtime)
 set -euo pipefail
 
 output=$1
@@ -16,11 +23,15 @@ jpeg=$2/share/notices
 zlib=$3/zlib-mingw/share/notices
 png=$3/libpng-mingw/share/notices
 webp=$3/libwebp-mingw/share/notices
+mingw_copyright=$4
+mingw_package=$(basename "$(dirname "$mingw_copyright")")
 
 for file in "$jpeg"/{VERSION,LICENSE.md,README.ijg,jsimdext.inc} "$zlib"/{VERSION,zlib.h} "$png"/{VERSION,LICENSE} \
   "$webp"/{VERSION,COPYING,PATENTS}; do
   [[ -f $file ]] || { echo "error: no $file: rebuild that library with its script (delete its install first)" >&2; exit 1; }
 done
+[[ -f $mingw_copyright ]] || { echo "error: no $mingw_copyright: install $mingw_package (scripts/setup.sh)" >&2; exit 1; }
+mingw_version=$(dpkg-query -W -f='${Version}' "$mingw_package")
 
 # "1:2.1.5-2" -> "2.1.5"; "1.2.13.dfsg-1" -> "1.2.13": the upstream version
 # without Debian's epoch, repack suffix and revision.
@@ -45,6 +56,31 @@ licence_comment() {
     on && index($0, last) { exit }' "$file"
 }
 
+# debian_copyright_part FILE FIRST: the paragraph of a Debian machine-readable
+# copyright file whose Files field starts with FIRST, its licence text taken
+# out of the field's indent; a licence the paragraph only names is written
+# out from the paragraph of its own that holds its text.
+debian_copyright_part() {
+  awk -v first="Files: $2" '
+    BEGIN { RS = ""; FS = "\n" }
+    $1 == first { part = $0 }
+    $1 ~ /^License: / { texts[$1] = $0 }
+    function undent(line) {
+      if (line == " .") return ""
+      sub(/^ /, "", line)
+      return line
+    }
+    END {
+      if (part == "") { print "error: no paragraph " first > "/dev/stderr"; exit 1 }
+      lines = split(part, line, "\n")
+      for (i = 1; i <= lines; i++) print undent(line[i])
+      if (line[lines] ~ /^License: / && (line[lines] in texts)) {
+        lines = split(texts[line[lines]], line, "\n")
+        for (i = 2; i <= lines; i++) print undent(line[i])
+      }
+    }' "$1"
+}
+
 heading() {
   printf '\n\n%s\n%s\n\n' "$1" "$(printf '%*s' "${#1}" '' | tr ' ' '=')"
 }
@@ -55,12 +91,20 @@ Third-party notices for Orvane
 ==============================
 
 Orvane for Windows (orvane.exe) holds these libraries, linked into the
-program itself (Orvane's own licence is in LICENSE):
+program itself (Orvane's own licence is in LICENSE.txt):
 
   libjpeg-turbo $(upstream "$jpeg") (Debian source package $(debian "$jpeg")), which reads JPEG pictures
   libpng $(upstream "$png") (Debian source package $(debian "$png")), which reads PNG pictures
   zlib $(upstream "$zlib") (Debian source package $(debian "$zlib")), which libpng unpacks with
   libwebp $(upstream "$webp") (Debian source package $(debian "$webp")), which reads WebP pictures
+  the mingw-w64 runtime and its winpthreads (Debian package $mingw_package $mingw_version),
+    the C run-time start-up, formatting and threads the program is built on
+  libgcc and libstdc++ of GCC, the compiler's own run-time support and the
+    C++ standard library
+
+libgcc and libstdc++ are under the GPL version 3 with the GCC Runtime
+Library Exception, which lets a program compiled with GCC hold them under
+terms of its own choosing and asks nothing of it: they need no notice here.
 
 Each notice below is the library's own text, taken when this copy of Orvane
 was built from the source package it was built from. What each is for:
@@ -80,6 +124,15 @@ was built from the source package it was built from. What each is for:
 - libwebp: its BSD licence (COPYING) asks that a binary copy reproduce the
   copyright notice, the conditions and the disclaimer; PATENTS is Google's
   grant of its patents that the code needs, which comes with it.
+- the mingw-w64 runtime: most of it is under the Zope Public License 2.1,
+  which asks that a binary copy reproduce its copyright notice, the
+  conditions and the disclaimer; its number formatting (gdtoa) is under
+  the permissive licences of Lucent Technologies and David M. Gay, which
+  ask that the copyright notice and permission notice appear in the
+  documentation; winpthreads is under the MIT (Expat) licence, which asks
+  that its copyright and permission notice be included in all copies, and
+  its pthread.h under a BSD licence that asks the same of a binary copy.
+  They are given as the Debian package's copyright file states them.
 
 This software is based in part on the work of the Independent JPEG Group.
 
@@ -104,5 +157,15 @@ TEXT
   cat "$webp/COPYING"
   heading "libwebp $(upstream "$webp"): PATENTS"
   cat "$webp/PATENTS"
+  heading "The mingw-w64 runtime ($mingw_package $mingw_version)"
+  debian_copyright_part "$mingw_copyright" '*'
+  heading "The mingw-w64 runtime: its number formatting (gdtoa)"
+  debian_copyright_part "$mingw_copyright" 'mingw-w64-crt/gdtoa/*'
+  echo
+  debian_copyright_part "$mingw_copyright" 'mingw-w64-crt/gdtoa/qnan.c'
+  heading "winpthreads (mingw-w64)"
+  debian_copyright_part "$mingw_copyright" 'mingw-w64-libraries/winpthreads/*'
+  echo
+  debian_copyright_part "$mingw_copyright" 'mingw-w64-libraries/winpthreads/include/pthread.h'
 } >"$output.tmp"
 mv "$output.tmp" "$output"

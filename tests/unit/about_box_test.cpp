@@ -21,7 +21,7 @@ protected:
     }
     void ChooseAbout(TFormMain& form) {
         const bool french = system.userDefaultLanguage == 0x040C;
-        form.PopupMenuTray.Choose(ItemIndex(form, french ? "À pr&opos de Orvane" : "&About Orvane"));
+        form.PopupMenuTray.Choose(ItemIndex(form, french ? "À pr&opos d'Orvane" : "&About Orvane"));
     }
     // Clicks the notices' button of the open box, then lets the look for
     // the file aside come back.
@@ -58,7 +58,7 @@ TEST_P(AboutBoxLanguages, ShowTheNameVersionSiteAndLicenceInTheLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, AboutBoxLanguages,
     ::testing::Values(AboutLanguageCase{"English", 0x0409, "About Orvane", "MIT licence", "&Third-party notices"},
-                      AboutLanguageCase{"French", 0x040C, "À propos de Orvane", "Licence MIT", "&Licences tierces"}),
+                      AboutLanguageCase{"French", 0x040C, "À propos d'Orvane", "Licence MIT", "&Licences tierces"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AboutBoxTest, TheTrayItemComesRightAfterHelpAndBeforeQuit) {

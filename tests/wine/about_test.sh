@@ -71,14 +71,22 @@ open_box() {
 
 # --- The stand-in viewer of .txt files, the user's own ------------------------
 
+# Registered where a user registers a viewer of their own, under
+# HKCU\Software\Classes, which Windows merges into HKEY_CLASSES_ROOT over
+# the machine's classes. Wine 8 does not merge them (its HKEY_CLASSES_ROOT
+# is HKLM\Software\Classes alone, and holds no class for .txt at all, only
+# a "txtfile" nothing points to): its ShellExecuteEx finds no class, tries
+# to run the .txt itself and fails with "Bad EXE format". So the stand-in
+# is registered for the machine too, which Wine lets any user write.
 user_dir=$WINEPREFIX/drive_c/users/$HARNESS_WINE_USER
 viewed=$user_dir/viewed.txt
 viewed_win="C:\\users\\$HARNESS_WINE_USER\\viewed.txt"
-classes='HKCU\Software\Classes'
-wine reg add "$classes\\.txt" /ve /t REG_SZ /d OrvaneTestViewer /f >/dev/null 2>&1
 viewer_win=$(harness_win_path "$windows/orvane-probe.exe")
-wine reg add "$classes\\OrvaneTestViewer\\shell\\open\\command" /ve /t REG_SZ \
-  /d "\"$viewer_win\" - viewed \"$viewed_win\" \"%1\"" /f >/dev/null 2>&1
+for classes in 'HKCU\Software\Classes' 'HKLM\Software\Classes'; do
+  wine reg add "$classes\\.txt" /ve /t REG_SZ /d OrvaneTestViewer /f >/dev/null 2>&1
+  wine reg add "$classes\\OrvaneTestViewer\\shell\\open\\command" /ve /t REG_SZ \
+    /d "\"$viewer_win\" - viewed \"$viewed_win\" \"%1\"" /f >/dev/null 2>&1
+done
 rm -f "$viewed"
 
 # --- Start ---------------------------------------------------------------------
@@ -111,6 +119,12 @@ check "Esc closes it" harness_poll 20 box_closed
 
 # --- From the options window's system menu -------------------------------------
 
+# The box from the tray must be gone first: else the system menu's check
+# would see that box, not the one the system menu opens.
+box_closed || probe click "$box_title" OK >/dev/null 2>&1 || true
+closed_before=0
+harness_poll 20 box_closed && closed_before=1
+check "no About box is left open before the system menu" eval '((closed_before))'
 choose_from_end "$setup_item" 2-setup-menu || true
 check "Setup... shows the options window" harness_poll 20 eval '[[ $(window_state) == visible ]]'
 sleep 0.5
@@ -124,7 +138,7 @@ xdotool key Up
 sleep 0.3
 harness_screenshot "$artifacts/5-system-menu-last.png"
 xdotool key Return
-check "the system menu's last item opens the box" harness_poll 20 box_open
+check "the system menu's last item opens the box" eval '((closed_before)) && harness_poll 20 box_open'
 sleep 0.5
 shoot_box 6-about-from-window
 probe click "$box_title" OK >/dev/null || true
@@ -141,9 +155,9 @@ mkdir -p "$locales"
 localedef -i fr_FR -f UTF-8 "$locales/fr_FR.UTF-8" >&2 || true
 LOCPATH=$locales LANG=fr_FR.UTF-8 harness_start_desktop orvane "$program" >/dev/null
 check "the program starts in French" harness_poll 30 eval 'probe windows "Orvane " >/dev/null 2>&1'
-box_title='À propos de Orvane'
+box_title="À propos d'Orvane"
 sleep 2 # the tray icon is back
-check "\"À propos de Orvane\" opens the French box" open_box 7-french
+check "\"À propos d'Orvane\" opens the French box" open_box 7-french
 check "with the French texts" eval \
   '[[ $(box_texts | grep -c -x -e Orvane -e "Version $version" -e orvane.example.org -e "Licence MIT" -e "&Licences tierces") == 5 ]]'
 focus_window "^$box_title\$" || true

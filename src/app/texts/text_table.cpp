@@ -175,9 +175,9 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "%1: Windows keeps F12 for debuggers. Choose another key."},  // 84
     {"Orvane démarre aussi pour tous les utilisateurs depuis une entrée de démarrage de l'ordinateur, qu'un administrateur doit supprimer.",
      "Orvane also starts for every user from a machine-wide start-up entry, which an administrator must remove."},  // 85
-    {"À pr&opos de Orvane",
+    {"À pr&opos d'Orvane",
      "&About Orvane"},  // 86
-    {"À propos de Orvane...",
+    {"À propos d'Orvane...",
      "About Orvane..."},  // 87
     {"Version %1",
      "Version %1"},  // 88
