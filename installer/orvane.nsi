@@ -1,4 +1,5 @@
-; The Orvane installer, in English and French: orvane.exe and its help, a
+; The Orvane installer, in English and French: orvane.exe, its help, its
+; licence and the notices of the libraries linked into it, a
 ; Start menu shortcut and an entry in Apps & features, either just for the
 ; user running it (no administrator rights: %LOCALAPPDATA%\Programs\Orvane,
 ; the user's Start menu, HKCU) or for everyone (Program Files, all users'
@@ -6,7 +7,7 @@
 ; the installer is too.
 ;
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=0.1.0.0 -DPROGRAM=orvane.exe
-;            [-DHELP=OrvaneBg.chm] [-DICON=orvane.ico] -DOUTFILE=orvane-setup-0.1.0.0.exe orvane.nsi
+;            -DLICENSE=LICENSE.txt -DNOTICES=THIRD-PARTY-NOTICES.txt [-DHELP=OrvaneBg.chm] [-DICON=orvane.ico] -DOUTFILE=orvane-setup-0.1.0.0.exe orvane.nsi
 ;
 ; The build (cmake/packaging.cmake) passes these. Command line:
 ;   /S [/CurrentUser | /AllUsers] [/D=folder]   silent install, just for the
@@ -456,6 +457,8 @@ Section "Orvane"
   Call CloseRunningOrvane
   SetOutPath "$INSTDIR"
   File "/oname=orvane.exe" "${PROGRAM}"
+  File "/oname=LICENSE.txt" "${LICENSE}"
+  File "/oname=THIRD-PARTY-NOTICES.txt" "${NOTICES}"
 !ifdef HELP
   File "/oname=OrvaneBg.chm" "${HELP}"
 !endif
@@ -605,6 +608,8 @@ Section "Uninstall"
   ${EndIf}
   Call un.CloseRunningOrvane
   Delete "$INSTDIR\OrvaneBg.chm"
+  Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\THIRD-PARTY-NOTICES.txt"
   Delete /REBOOTOK "$INSTDIR\orvane.exe.old"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"

@@ -3,6 +3,8 @@
 # Debian's own source package, the same version as the native
 # libjpeg62-turbo-dev, and installs it to
 #   BUILD_ROOT/third-party/libjpeg-turbo-mingw/{include,lib/libjpeg.a}
+# with its Debian version and licence files in share/notices (see
+# scripts/third-party-notices.sh).
 #
 # Usage: scripts/build-libjpeg-mingw.sh [BUILD_ROOT]   (default: build)
 # A relative BUILD_ROOT is taken from the repository root. An existing install
@@ -22,7 +24,7 @@ debian_source_apt=$build_root/apt-deb-src
 # shellcheck source=scripts/debian-source.sh
 source "$repo_root/scripts/debian-source.sh"
 
-if [[ -f $prefix/lib/libjpeg.a && -f $prefix/include/jpeglib.h ]]; then
+if [[ -f $prefix/lib/libjpeg.a && -f $prefix/include/jpeglib.h && -f $prefix/share/notices/VERSION ]]; then
   echo "libjpeg-turbo for Windows already installed in $prefix"
   exit 0
 fi
@@ -51,6 +53,9 @@ build_and_install() {
   cmake --build "$work/build" -j2
   rm -rf "$staging"
   cmake --install "$work/build" --prefix "$staging"
+  # The SIMD code's zlib License is written out in full in its NASM
+  # header only.
+  debian_source_keep_notices "$source_dir" "$staging/share/notices" LICENSE.md README.ijg simd/nasm/jsimdext.inc
   # Only a complete install takes the final name, so a broken build is
   # retried next time instead of being taken for the cache.
   rm -rf "$prefix"

@@ -5,6 +5,8 @@
 #   BUILD_ROOT/third-party/zlib-mingw/{include,lib/libz.a}
 #   BUILD_ROOT/third-party/libpng-mingw/{include,lib/libpng16.a}
 #   BUILD_ROOT/third-party/libwebp-mingw/{include/webp,lib/libwebp.a,lib/libwebpdemux.a}
+# each with its Debian version and licence files in share/notices (see
+# scripts/third-party-notices.sh).
 #
 # Usage: scripts/build-png-webp-mingw.sh [BUILD_ROOT]   (default: build)
 # A relative BUILD_ROOT is taken from the repository root. An existing install
@@ -56,7 +58,7 @@ publish() {
 # Debian's zlib source has no Windows makefile; its configure script
 # builds the static library alone for a mingw-w64 CHOST.
 build_zlib() {
-  installed zlib lib/libz.a include/zlib.h && return 0
+  installed zlib lib/libz.a include/zlib.h share/notices/VERSION && return 0
   unpack zlib zlib zlib1g-dev
   local staging=$third_party/zlib-mingw.staging
   rm -rf "$staging"
@@ -68,11 +70,12 @@ build_zlib() {
     cp zlib.h zconf.h "$staging/include/"
     cp libz.a "$staging/lib/"
   )
+  debian_source_keep_notices "$source_dir" "$staging/share/notices" zlib.h
   publish zlib
 }
 
 build_libpng() {
-  installed libpng lib/libpng16.a include/png.h && return 0
+  installed libpng lib/libpng16.a include/png.h share/notices/VERSION && return 0
   unpack libpng libpng1.6 libpng-dev
   local work=$third_party/libpng-mingw.work staging=$third_party/libpng-mingw.staging
   cmake -S "$source_dir" -B "$work/build" \
@@ -87,11 +90,12 @@ build_libpng() {
   cmake --build "$work/build" -j2
   rm -rf "$staging"
   cmake --install "$work/build" --prefix "$staging"
+  debian_source_keep_notices "$source_dir" "$staging/share/notices" LICENSE
   publish libpng
 }
 
 build_libwebp() {
-  installed libwebp lib/libwebp.a lib/libwebpdemux.a include/webp/demux.h && return 0
+  installed libwebp lib/libwebp.a lib/libwebpdemux.a include/webp/demux.h share/notices/VERSION && return 0
   unpack libwebp libwebp libwebp-dev
   local work=$third_party/libwebp-mingw.work staging=$third_party/libwebp-mingw.staging tool
   local no_tools=()
@@ -107,6 +111,7 @@ build_libwebp() {
   cmake --build "$work/build" -j2
   rm -rf "$staging"
   cmake --install "$work/build" --prefix "$staging"
+  debian_source_keep_notices "$source_dir" "$staging/share/notices" COPYING PATENTS
   publish libwebp
 }
 

@@ -14,7 +14,7 @@ import re
 import sys
 
 PORTABLE = ("base", "image", "ui", "system", "help", "hot_keys", "desktop", "compose", "collection", "thumbnails",
-            "picture_list", "app")
+            "picture_list", "about", "app")
 
 # folder: the folders it may include besides itself.
 ALLOWED = {
@@ -32,6 +32,7 @@ ALLOWED = {
     "collection": ("base", "image", "system"),
     "thumbnails": ("base", "image"),
     "picture_list": ("base", "image", "system", "collection"),
+    "about": ("base", "ui", "system"),
     "app": PORTABLE,
     "tools": ("base", "image", "desktop", "compose", "win32/base"),
     "win32": PORTABLE + ("win32",),

@@ -148,3 +148,18 @@ debian_source_fetch() {
   [[ -n $tree ]] || { echo "error: no unpacked $package source in $folder" >&2; return 1; }
   echo "$tree"
 }
+
+# debian_source_keep_notices TREE DEST FILE...: keeps what the unpacked
+# source tree says of itself for scripts/third-party-notices.sh: the
+# package's Debian version in DEST/VERSION and each FILE (a path in the
+# tree) under its own name in DEST.
+debian_source_keep_notices() {
+  local tree=$1 dest=$2 file
+  shift 2
+  mkdir -p "$dest"
+  dpkg-parsechangelog -l "$tree/debian/changelog" -S Version >"$dest/VERSION"
+  for file in "$@"; do
+    [[ -f $tree/$file ]] || { echo "error: $tree has no $file" >&2; return 1; }
+    cp "$tree/$file" "$dest/"
+  done
+}

@@ -14,6 +14,7 @@ packages=(
   libjpeg62-turbo-dev libpng-dev libwebp-dev libgtest-dev
   libjpeg-turbo-progs  # jpegtran: turned photos and progressive files of other scan scripts
   g++-mingw-w64-x86-64-posix nasm dpkg-dev nsis
+  mingw-w64-x86-64-dev  # its copyright file: the notices of the runtime linked into orvane.exe
   wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick python3
   inotify-tools  # inotifywait, which sees the Wine tests' program read its picture folder
   fuse3 libfuse3-dev  # slowfs, the Wine tests' picture folder that answers late (built with gcc and pkg-config)

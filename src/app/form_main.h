@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "about/about_orvane.h"
 #include "app/change/change_values.h"
 #include "app/change/cycle_and_history.h"
 #include "app/change/desktop_wallpaper.h"
@@ -142,6 +143,8 @@ public:
     void ButtonQuitClick();
     void ButtonHelpClick();
     void PopupMenuTrayHelp();
+    // The About box, from the tray menu and the window's system menu.
+    void ShowAboutBox();
     void CheckBoxAutoClick();
     void CheckBoxShrinkToScreenClick();
     void CheckBoxEnlargeToScreenClick();
@@ -489,6 +492,9 @@ private:
     bool steppingBack_ = false;
     // The hot key dialog is open.
     bool choosingHotKeys_ = false;
+    // The program's version, read at start-up, and its About box.
+    FileVersion programVersion_{};
+    AboutOrvane about_{{platform.aboutBox, platform.files, platform.application, platform.dialogs, platform.threads}};
     // The picture that made the last change fail, when one did.
     std::string unreadablePicture_;
     // Every picture found unreadable since the start, marked in the list.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "about/about_box.h"
 #include "base/program_log.h"
 #include "system/application.h"
 #include "system/clock.h"
@@ -37,6 +38,7 @@ struct PlatformServices {
     FolderPicker& folderPicker;
     HotKeyDialog& hotKeyDialog;
     PictureListWindow& pictureList;
+    AboutBox& aboutBox;
     ProgramLog& log;
     WorkThreads& threads;
     FileShell& shell;

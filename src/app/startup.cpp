@@ -13,17 +13,16 @@
 namespace orvane {
 namespace {
 
-std::string VersionCaption(const FileVersion& version) {
-    return "Orvane " + std::to_string(version.major) + "." + std::to_string(version.minor) + "." +
-           std::to_string(version.release) + "." + std::to_string(version.build);
-}
+std::string VersionCaption(const FileVersion& version) { return "Orvane " + VersionNumber(version); }
 
 }  // namespace
 
 void TFormMain::FormCreate() {
-    form.SetCaption(VersionCaption(platform.folders.GetFileVersion(platform.folders.ExecutablePath())));
+    programVersion_ = platform.folders.GetFileVersion(platform.folders.ExecutablePath());
+    form.SetCaption(VersionCaption(programVersion_));
     texts.SelectLanguage(platform.locale.UserDefaultLanguage());
     ApplyInterfaceTexts();
+    form.AddSystemMenuCommand(texts.Text(TextId::AboutOrvaneSystemMenu), [this] { ShowAboutBox(); });
 
     state.windowsDir = platform.folders.WindowsDirectory();
     state.wallpaperBmpPath = WallpaperFilePath(platform.folders.LocalAppDataFolder(), state.windowsDir);

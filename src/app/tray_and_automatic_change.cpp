@@ -205,6 +205,7 @@ std::vector<MenuItem> TFormMain::TrayCommandItems(bool noWallpaper, bool several
     items.push_back(
         {.caption = texts.Text(TextId::Setup), .isDefault = true, .onClick = [this](MenuItem&) { FormRestore(); }});
     items.push_back({.caption = texts.Text(TextId::Help), .onClick = [this](MenuItem&) { PopupMenuTrayHelp(); }});
+    items.push_back({.caption = texts.Text(TextId::AboutOrvaneMenu), .onClick = [this](MenuItem&) { ShowAboutBox(); }});
     items.push_back({.caption = texts.Text(TextId::TrayQuit), .onClick = [this](MenuItem&) { ButtonQuitClick(); }});
     return items;
 }

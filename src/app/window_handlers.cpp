@@ -4,6 +4,7 @@
 #include "app/form_main.h"
 #include "app/stored/stored_names.h"
 #include "app/texts/text_table.h"
+#include "ui/access_keys.h"
 #include "base/error.h"
 
 namespace orvane {
@@ -82,6 +83,19 @@ void TFormMain::ContextHelp(const Control& control) {
 // product's web site.
 void TFormMain::StaticTextWebsiteClick() {
     if (platform.dialogs.Confirm(texts.Text(TextId::VisitWebsiteQuestion))) platform.application.OpenWithShell(kWebsiteAddress);
+}
+
+// The box's link asks the window's link's question.
+void TFormMain::ShowAboutBox() {
+    const AboutTexts aboutTexts{.title = WithoutAccessKey(texts.Text(TextId::AboutOrvaneMenu)),
+                                .programName = "Orvane",
+                                .version = Substituted(texts.Text(TextId::VersionLine), VersionNumber(programVersion_)),
+                                .websiteCaption = texts.Text(TextId::Website),
+                                .licence = texts.Text(TextId::LicenceLine),
+                                .noticesCaption = texts.Text(TextId::ThirdPartyNotices),
+                                .noticesMissing = texts.Text(TextId::ThirdPartyNoticesMissing)};
+    about_.Show(aboutTexts, ThirdPartyNoticesPath(platform.folders.ExecutablePath()),
+                [this] { StaticTextWebsiteClick(); });
 }
 
 void TFormMain::CheckBoxAutoClick() { StoreOption(stored::kAutomaticDisplayMode); }

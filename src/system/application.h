@@ -26,6 +26,9 @@ public:
     virtual void PlaySoundAlias(const std::string& alias) = 0;
     // Opens a document or address with its program ("open").
     virtual void OpenWithShell(const std::string& target) = 0;
+    // Opens a file of the program's own in the user's program for its
+    // kind; raises Error when the shell cannot.
+    virtual void OpenDocument(const std::string& path) = 0;
     // Shows the contents of the help file.
     virtual void ShowHelpContents(const std::string& helpFile) = 0;
     // Shows one topic of the help file as a pop-up at the top-left corner of

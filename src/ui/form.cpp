@@ -13,4 +13,9 @@ void Form::SetCaption(const std::string& caption) {
     if (peer_) peer_->ShowCaption(caption);
 }
 
+void Form::AddSystemMenuCommand(std::string caption, std::function<void()> onClick) {
+    systemMenuCommands_.push_back({std::move(caption), std::move(onClick)});
+    if (peer_) peer_->ShowSystemMenuCommand(systemMenuCommands_.size() - 1, systemMenuCommands_.back().caption);
+}
+
 }  // namespace orvane

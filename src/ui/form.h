@@ -15,6 +15,15 @@ class FormPeer {
 public:
     virtual ~FormPeer() = default;
     virtual void ShowCaption(const std::string& caption) = 0;
+    // A command of the form's own joins the window's system menu, after
+    // the system's commands; `index` is its place in SystemMenuCommands().
+    virtual void ShowSystemMenuCommand(size_t index, const std::string& caption) = 0;
+};
+
+// A command the form adds to its window's system menu.
+struct FormCommand {
+    std::string caption;
+    std::function<void()> onClick;
 };
 
 // A top-level window with a fixed dialog frame, holding its controls in
@@ -42,6 +51,10 @@ public:
     int ClientHeight() const { return clientHeight_; }
     void AttachPeer(FormPeer* peer) { peer_ = peer; }
 
+    // The form's own commands of the system menu, in the order added.
+    void AddSystemMenuCommand(std::string caption, std::function<void()> onClick);
+    const std::vector<FormCommand>& SystemMenuCommands() const { return systemMenuCommands_; }
+
     // Any request to close the window; returning false refuses it.
     std::function<bool()> OnCloseQuery;
 
@@ -50,6 +63,7 @@ private:
     int clientWidth_;
     int clientHeight_;
     std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<FormCommand> systemMenuCommands_;
     FormPeer* peer_ = nullptr;
 };
 

@@ -137,6 +137,7 @@ int RunProgram(HINSTANCE instance) {
                               .folderPicker = folderPicker,
                               .hotKeyDialog = application,
                               .pictureList = pictureList,
+                              .aboutBox = application,
                               .log = log,
                               .threads = threads,
                               .shell = shell};

@@ -279,7 +279,7 @@ TEST_F(TrayMenu, ListsThePicturesThenTheCommands) {
     EXPECT_EQ(captions, (std::vector<std::string>{"a", "b", "-", "&None", "&Full list...", "Change &on/off (F7)",
                                                   "&Change now (F8)", "&Previous wallpaper", "-", "Open p&icture",
                                                   "Show in fol&der", "Ne&ver show this picture", "-", "Hot &keys...",
-                                                  "&Setup...", "&Help", "&Quit"}));
+                                                  "&Setup...", "&Help", "&About Orvane", "&Quit"}));
     EXPECT_TRUE(Item(form, "&Setup...").isDefault);
     // Nothing to go back to yet.
     EXPECT_FALSE(Item(form, "&Previous wallpaper").enabled);

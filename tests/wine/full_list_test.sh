@@ -62,8 +62,9 @@ last_column_left() {
 # menu's last column (the pictures fill the columns before it); prints the
 # milliseconds from the click to the window.
 # Full list..., Change on/off, Change now, Previous wallpaper, Open picture,
-# Show in folder, Never show this picture, Hot keys..., Setup..., Help, Quit
-full_list_from_end=11
+# Show in folder, Never show this picture, Hot keys..., Setup..., Help,
+# About Orvane, Quit
+full_list_from_end=12
 open_list() {
   open_menu "$2" >/dev/null || return 1
   local x tops=() top bottom before

@@ -27,7 +27,7 @@ choose_from_end() {
   click_menu_item $((${#item_top[@]} - $1))
 }
 
-hot_keys_item=4 # Hot keys..., Setup..., Help, Quit
+hot_keys_item=5 # Hot keys..., Setup..., Help, About Orvane, Quit
 
 # --- The dialog ----------------------------------------------------------------
 

@@ -22,7 +22,7 @@ mkdir -p "$later/many"
 for colour in red green blue; do convert -size 800x600 "xc:$colour" "$pictures/$colour.jpg"; done
 convert -size 800x600 xc:yellow "$later/yellow.jpg"
 for i in $(seq 1 200); do cp "$later/yellow.jpg" "$later/many/many-$i.jpg"; done
-fixed_items=12 # the tray menu's commands after the pictures
+fixed_items=13 # the tray menu's commands after the pictures
 wine reg add "$settings" /v ImagesDir /t REG_SZ /d "$HARNESS_PICTURES_WIN" /f >/dev/null 2>&1
 
 events=$HARNESS_DIR/folder-events.log

@@ -54,8 +54,18 @@ key_exists() { wine reg query "$1" >/dev/null 2>&1; }
 value_is() { [[ $(harness_reg_value "$1" "$2") == "$3" ]]; }
 value_absent() { ! harness_reg_value "$1" "$2" >/dev/null; }
 
+# The licence and the notices go beside the program wherever it goes.
+release_texts=(LICENSE.txt THIRD-PARTY-NOTICES.txt)
+holds_release_texts() {
+  local folder=$1 name
+  for name in "${release_texts[@]}"; do
+    cmp -s "$windows/release/$name" "$folder/$name" || { echo "$folder: no $name as built"; return 1; }
+  done
+}
+
 installed_as_built() {
   cmp -s "$windows/release/orvane.exe" "$install_dir/orvane.exe" || return 1
+  holds_release_texts "$install_dir" || return 1
   if [[ -f $windows/OrvaneBg.chm ]]; then
     cmp -s "$windows/OrvaneBg.chm" "$install_dir/OrvaneBg.chm"
   else
@@ -77,8 +87,37 @@ zip_holds_the_release() {
     cmp -s "$HARNESS_DIR/zip/orvane.exe" "$windows/release/orvane.exe" &&
     [[ ! -e $HARNESS_DIR/zip/orvane.exe.debug ]]
 }
+# Each library linked into the program, named with its copyright lines.
+notices_name_the_libraries() {
+  local notices=$windows/release/THIRD-PARTY-NOTICES.txt line missing=0
+  local -a lines=(
+    '^  libjpeg-turbo [0-9]'
+    'Copyright \(C\)[0-9-]+ D\. R\. Commander'
+    'copyright \(C\) [0-9-]+, Thomas G\. Lane, Guido Vollbeding'
+    '^  libpng [0-9]'
+    'Copyright \(c\) [0-9-]+ The PNG Reference Library Authors'
+    '^  zlib [0-9]'
+    'Copyright \(C\) [0-9-]+ Jean-loup Gailly and Mark Adler'
+    '^  libwebp [0-9]'
+    'Copyright \(c\) [0-9]+, Google Inc\. All rights reserved\.'
+    '^  the mingw-w64 runtime and its winpthreads'
+    '^Copyright: [0-9-]+ the mingw-w64 project'
+    '^Files: mingw-w64-libraries/winpthreads/\*'
+    '^Copyright: [0-9-]+ mingw-w64 project'
+    'The above copyright notice and this permission notice shall be'
+    '^Copyright: [0-9-]+ Lucent Technologies'
+    'GCC Runtime'
+  )
+  for line in "${lines[@]}"; do
+    grep -Eq -- "$line" "$notices" || { echo "THIRD-PARTY-NOTICES.txt has no line matching: $line"; missing=1; }
+  done
+  ((missing == 0))
+}
 check "the released program carries no debug sections; orvane.exe.debug beside it has them" released_without_debug
 check "the zip holds the stripped program and no debug file" zip_holds_the_release
+check "the zip holds LICENSE.txt and THIRD-PARTY-NOTICES.txt as built" holds_release_texts "$HARNESS_DIR/zip"
+check "THIRD-PARTY-NOTICES.txt names libjpeg-turbo, libpng, zlib, libwebp and the mingw-w64 runtime with their copyright lines" \
+  notices_name_the_libraries
 
 # Apps & features shows the size in kilobytes.
 estimated_size_matches() {
@@ -144,6 +183,7 @@ just_for_me_part() {
   local old_installer=$HARNESS_DIR/orvane-setup-0.0.9.0.exe help_option=()
   [[ -f $windows/release/OrvaneBg.chm ]] && help_option=(-DHELP="$windows/release/OrvaneBg.chm")
   makensis -V1 -WX -INPUTCHARSET UTF8 -DVERSION=0.0.9.0 -DPROGRAM="$windows/release/orvane.exe" \
+    -DLICENSE="$windows/release/LICENSE.txt" -DNOTICES="$windows/release/THIRD-PARTY-NOTICES.txt" \
     "${help_option[@]}" -DOUTFILE="$old_installer" "$HARNESS_REPO_ROOT/installer/orvane.nsi" >"$HARNESS_DIR/makensis.log" 2>&1
   chmod 644 "$old_installer"
 

@@ -98,7 +98,7 @@ check "the desktop names our file" eval '[[ $(harness_reg_value "$desktop_key" W
 
 # The menu and a box run loops of their own; the quit request closes them
 # and ends the program as Quit does.
-hot_keys_item=4 # Hot keys..., Setup..., Help, Quit
+hot_keys_item=5 # Hot keys..., Setup..., Help, About Orvane, Quit
 hot_keys_dialog_open() { probe windows "Hot keys" | grep -q '^visible'; }
 open_hot_keys_dialog() {
   open_menu "$1" || return 1

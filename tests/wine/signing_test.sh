@@ -129,6 +129,7 @@ makensis_signed() {
   [[ -f $windows/OrvaneBg.chm ]] && help_option=(-DHELP="$windows/OrvaneBg.chm")
   signing_with "$password" makensis -V4 -WX -INPUTCHARSET UTF8 -DSIGN="$repo/scripts/sign-release.sh" \
     -DVERSION="$version" -DPROGRAM="$work/release/orvane.exe" "${help_option[@]}" \
+    -DLICENSE="$windows/release/LICENSE.txt" -DNOTICES="$windows/release/THIRD-PARTY-NOTICES.txt" \
     -DICON="$windows/resources/orvane.ico" -DOUTFILE="$out" "$repo/installer/orvane.nsi"
 }
 status=0

@@ -22,7 +22,7 @@ harness_begin --standard-user slow_change "$@"
 ping_gap_ms=300
 # The tray menu's order, and its commands after the pictures.
 captions=(blue green red)
-fixed_items=12
+fixed_items=13
 
 share=$HARNESS_DIR/share
 mount=$HARNESS_DIR/slow-share

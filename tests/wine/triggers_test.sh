@@ -30,8 +30,8 @@ wallpaper_file=$HARNESS_WALLPAPER
 captions=(blue green red)
 paths=("$HARNESS_PICTURES_WIN\\blue.jpg" "$HARNESS_PICTURES_WIN\\green.jpg" "$HARNESS_PICTURES_WIN\\red.jpg")
 red_item=2
-fixed_items=12 # None, Full list..., Change on/off, Change now, Previous wallpaper, Open picture, Show in folder,
-               # Never show this picture, Hot keys..., Setup..., Help, Quit
+fixed_items=13 # None, Full list..., Change on/off, Change now, Previous wallpaper, Open picture, Show in folder,
+               # Never show this picture, Hot keys..., Setup..., Help, About Orvane, Quit
 none_item=${#captions[@]}
 onoff_item=$((none_item + 2)) # checked while the automatic change is on
 

@@ -93,10 +93,10 @@ done
 
 # The menu lists blue, red, then None, Full list..., Change on/off, Change
 # now, Previous wallpaper, Open picture, Show in folder, Never show this
-# picture, Hot keys..., Setup..., Help, Quit.
+# picture, Hot keys..., Setup..., Help, About Orvane, Quit.
 red_item=1
 previous_item=6
-menu_items=14
+menu_items=15
 
 # pick_from_menu NAME ITEM: opens the tray menu (kept as NAME.png) and clicks
 # ITEM once the menu reads whole.

@@ -119,6 +119,12 @@ enum class TextId {
     ShowInFolderFailed = 111,
     RecycleFailed = 112,
     RecycleRefused = 113,
+    AboutOrvaneMenu = 114,
+    AboutOrvaneSystemMenu = 115,
+    VersionLine = 116,
+    LicenceLine = 117,
+    ThirdPartyNotices = 118,
+    ThirdPartyNoticesMissing = 119,
 };
 
 }  // namespace orvane

@@ -231,6 +231,18 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "Orvane cannot send \"%1\" to the Recycle Bin: %2"},  // 112
     {"« %1 » n'a pas été envoyée à la Corbeille.",
      "\"%1\" was not sent to the Recycle Bin."},  // 113
+    {"À pr&opos d'Orvane",
+     "&About Orvane"},  // 114
+    {"À propos d'Orvane...",
+     "About Orvane..."},  // 115
+    {"Version %1",
+     "Version %1"},  // 116
+    {"Licence MIT",
+     "MIT licence"},  // 117
+    {"&Licences tierces",
+     "&Third-party notices"},  // 118
+    {"Le fichier des licences tierces « %1 » est introuvable : il accompagne Orvane dans son dossier.",
+     "The third-party notices file \"%1\" cannot be found: it comes with Orvane in its folder."},  // 119
 }};
 
 }  // namespace orvane

@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "hot_keys/hot_key_codes.h"
-#include "win32/ui/dialogs/dialog_fonts.h"
+#include "win32/ui/dialogs/dialog_text_measure.h"
 #include "win32/ui/dialogs/dialog_template.h"
 #include "win32/ui/dpi_scaling.h"
 #include "win32/base/handles.h"
@@ -27,37 +27,9 @@ constexpr int kKeyWidth = 110;
 constexpr int kButtonMinWidth = 50;
 constexpr int kButtonGap = 4;
 constexpr int kButtonTextPadding = 10;
-// What a measure may gain on another display's scale, where the font's
-// glyphs round differently.
-constexpr int kTextSlack = 3;
 
 constexpr WORD kFirstKeyId = 100;
 constexpr WORD kNoId = 0xFFFF;
-
-// The dialog font's text widths in dialog units, measured as the dialog
-// manager will lay them out: one horizontal unit is a quarter of the font's
-// average character width over the letters A to Z and a to z.
-class TextMeasure {
-public:
-    explicit TextMeasure(UINT dpi) : fonts_(DialogFonts::ForDpi(dpi)), dc_(nullptr), font_(dc_.Get(), fonts_.text.get()) {
-        SIZE letters{};
-        static constexpr wchar_t kLetters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-        if (dc_.Get() && GetTextExtentPoint32W(dc_.Get(), kLetters, 52, &letters)) averageWidth_ = (letters.cx / 26 + 1) / 2;
-        averageWidth_ = std::max(averageWidth_, 1);
-    }
-
-    int Width(const std::wstring& text) const {
-        SIZE size{};
-        if (!dc_.Get() || !GetTextExtentPoint32W(dc_.Get(), text.c_str(), int(text.size()), &size)) return 0;
-        return (size.cx * 4 + averageWidth_ - 1) / averageWidth_ + kTextSlack;
-    }
-
-private:
-    DialogFonts fonts_;
-    ReleaseDcScope dc_;
-    SelectObjectScope font_;
-    int averageWidth_ = 0;
-};
 
 struct DialogTexts {
     std::wstring title;
@@ -76,7 +48,7 @@ DialogTexts WideTexts(const HotKeyDialogContent& content) {
 // buttons right-aligned under the rows; the dialog as wide as the wider of
 // the rows and the buttons.
 DialogTemplate BuildTemplate(const DialogTexts& texts, UINT dpi, bool owned) {
-    const TextMeasure measure(dpi);
+    const DialogTextMeasure measure(dpi);
     int labelWidth = 0;
     for (const std::wstring& label : texts.labels) labelWidth = std::max(labelWidth, measure.Width(label));
     int buttonWidth = kButtonMinWidth;

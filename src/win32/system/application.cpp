@@ -10,8 +10,10 @@
 #include "win32/ui/dpi_scaling.h"
 #include "win32/hot_keys/hot_key_dialog.h"
 #include "win32/ui/dialogs/open_boxes.h"
+#include "win32/ui/dialogs/about_dialog.h"
 #include "win32/ui/dialogs/question_box.h"
 #include "win32/ui/tray/popup_menu.h"
+#include "win32/base/system_error.h"
 #include "win32/base/system_library.h"
 #include "win32/base/utf.h"
 
@@ -113,6 +115,21 @@ void Win32Application::OpenWithShell(const std::string& target) {
     ShellExecuteW(VisibleMainWindow(), L"open", WideFromUtf8(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
+// ShellExecuteExW on the file alone, its verb "open": the program Windows
+// opens its kind with. SEE_MASK_FLAG_NO_UI: a failure is said in the
+// program's own error box.
+void Win32Application::OpenDocument(const std::string& path) {
+    const std::wstring file = WideFromUtf8(path);
+    SHELLEXECUTEINFOW execute{};
+    execute.cbSize = sizeof execute;
+    execute.fMask = SEE_MASK_FLAG_NO_UI;
+    execute.hwnd = BoxOwner();
+    execute.lpVerb = L"open";
+    execute.lpFile = file.c_str();
+    execute.nShow = SW_SHOWNORMAL;
+    if (!ShellExecuteExW(&execute)) ThrowLastError("ShellExecuteExW " + path);
+}
+
 void Win32Application::ShowHelpContents(const std::string& helpFile) {
     help_.ShowContents(VisibleMainWindow(), helpFile);
 }
@@ -128,7 +145,7 @@ void Win32Application::ShowError(const std::string& text) { ShowBox(text, MB_OK 
 
 bool Win32Application::Confirm(const std::string& text) {
     const auto closed = CountedOpen(openBoxes_);
-    return AskYesNo(MainWindowHandle(), WideFromUtf8(title_), WideFromUtf8(text));
+    return AskYesNo(aboutBox_ ? aboutBox_ : MainWindowHandle(), WideFromUtf8(title_), WideFromUtf8(text));
 }
 
 // Owned and placed like the message boxes; counted as one of them while it
@@ -138,13 +155,22 @@ std::optional<std::vector<HotKey>> Win32Application::EditHotKeys(const HotKeyDia
     return ShowHotKeyDialog(instance_, VisibleMainWindow(), WideFromUtf8(title_), content, help_);
 }
 
+// Owned and placed like the message boxes; counted as one of them while it
+// is open.
+void Win32Application::ShowAbout(const AboutBoxContent& content) {
+    const auto closed = CountedOpen(openBoxes_);
+    ShowAboutDialog(instance_, VisibleMainWindow(), content, [this](HWND box) { aboutBox_ = box; });
+}
+
+HWND Win32Application::BoxOwner() const { return aboutBox_ ? aboutBox_ : VisibleMainWindow(); }
+
 HWND Win32Application::VisibleMainWindow() const { return window_ && window_->Visible() ? window_->Handle() : nullptr; }
 
 // Modal to the main window while it shows; when it is hidden (in the
 // tray) the box has no owner, blocks the whole program and comes to the
 // front by itself.
 int Win32Application::ShowBox(const std::string& text, UINT flags) {
-    const HWND owner = VisibleMainWindow();
+    const HWND owner = BoxOwner();
     if (!owner) flags |= MB_TASKMODAL | MB_SETFOREGROUND;
     const auto closed = CountedOpen(openBoxes_);
     return MessageBoxW(owner, WideFromUtf8(text).c_str(), WideFromUtf8(title_).c_str(), flags);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "about/about_box.h"
 #include "system/application.h"
 #include "system/dialogs.h"
 #include "hot_keys/hot_key_dialog.h"
@@ -24,7 +25,11 @@ namespace orvane {
 // The application object on Windows: the main window, the main loop with
 // its general error handler, the message boxes titled with the program's
 // title, sounds, help and the shell.
-class Win32Application final : public ApplicationShell, public Dialogs, public HotKeyDialog, public ErrorReporter {
+class Win32Application final : public ApplicationShell,
+                               public Dialogs,
+                               public HotKeyDialog,
+                               public AboutBox,
+                               public ErrorReporter {
 public:
     // Makes the process per-monitor DPI aware and loads the common controls.
     Win32Application(HINSTANCE instance, std::string title);
@@ -56,6 +61,7 @@ public:
     void Terminate() override;
     void PlaySoundAlias(const std::string& alias) override;
     void OpenWithShell(const std::string& target) override;
+    void OpenDocument(const std::string& path) override;
     void ShowHelpContents(const std::string& helpFile) override;
     void ShowHelpPopup(const std::string& helpFile, int context, const Control& at) override;
 
@@ -63,11 +69,15 @@ public:
     void ShowError(const std::string& text) override;
     bool Confirm(const std::string& text) override;
     std::optional<std::vector<HotKey>> EditHotKeys(const HotKeyDialogContent& content) override;
+    void ShowAbout(const AboutBoxContent& content) override;
     bool BoxOpen() const override { return openBoxes_ > 0; }
 
 private:
     int ShowBox(const std::string& text, UINT flags);
     HWND VisibleMainWindow() const;
+    // The owner of a box: the About box while it is open (its buttons ask
+    // and tell from it), else the main window when it shows.
+    HWND BoxOwner() const;
 
     HINSTANCE instance_;
     std::string title_;
@@ -76,6 +86,7 @@ private:
     bool terminated_ = false;
     int openBoxes_ = 0;
     std::function<bool(MSG&)> modelessFilter_;
+    HWND aboutBox_ = nullptr;
 };
 
 }  // namespace orvane

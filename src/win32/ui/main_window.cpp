@@ -25,6 +25,8 @@ constexpr DWORD kFrameStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLIN
 constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_CONTEXTHELP;
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
 constexpr UINT_PTR kFirstTimerId = 1;
+constexpr UINT_PTR kFirstSystemMenuCommand = 0x0100;
+constexpr UINT_PTR kSystemMenuCommandStep = 0x10;
 constexpr int kTooltipWidth = 320;  // at 96 dpi
 constexpr int kProgramIconId = 1;   // the program's main icon in its resources
 // GUID_SESSION_DISPLAY_STATUS {2B84C20E-AD23-4ddf-93DB-05FFBD7EFCA5}, whose
@@ -114,6 +116,17 @@ void MainWindow::Destroy() {
 
 void MainWindow::ShowCaption(const std::string& caption) {
     SetWindowTextW(window_, WideFromUtf8(caption).c_str());
+}
+
+// The form's commands follow the system's, after a separator. Their
+// identifiers stay below 0xF000, the system's own, with the four low bits
+// clear: Windows keeps those bits of WM_SYSCOMMAND for itself.
+void MainWindow::ShowSystemMenuCommand(size_t index, const std::string& caption) {
+    const HMENU menu = GetSystemMenu(window_, FALSE);
+    if (!menu) return;
+    if (index == 0) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, kFirstSystemMenuCommand + index * kSystemMenuCommandStep,
+                WideFromUtf8(caption).c_str());
 }
 
 // ---------------------------------------------------------------- creation
@@ -322,6 +335,16 @@ LRESULT MainWindow::OnSysCommand(WPARAM command, LPARAM lParam) {
     switch (command & 0xFFF0) {
     case SC_MINIMIZE: Dispatch(events_.onMinimize); return 0;
     case SC_RESTORE: Dispatch(events_.onRestore); break;
+    }
+    const auto& commands = form_.SystemMenuCommands();
+    const WPARAM id = command & 0xFFF0;
+    if (id >= kFirstSystemMenuCommand && id < 0xF000) {
+        const size_t index = (id - kFirstSystemMenuCommand) / kSystemMenuCommandStep;
+        if (index < commands.size() && commands[index].onClick) {
+            const std::function<void()> onClick = commands[index].onClick;  // the list may grow meanwhile
+            Dispatch(onClick);
+            return 0;
+        }
     }
     return DefWindowProcW(window_, WM_SYSCOMMAND, command, lParam);
 }

@@ -43,6 +43,7 @@ public:
     // and the timers lose their peers.
     void Destroy();
     void ShowCaption(const std::string& caption) override;
+    void ShowSystemMenuCommand(size_t index, const std::string& caption) override;
     // F1 on the window or one of its controls: the help on the control that
     // has the focus, as the title bar's "?" gives it. True when it was F1.
     bool HelpKey(const MSG& message);

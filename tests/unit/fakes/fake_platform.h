@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/platform_services.h"
+#include "fakes/fake_about_box.h"
 #include "fakes/fake_desktop_services.h"
 #include "fakes/fake_file_shell.h"
 #include "fakes/fake_file_system.h"
@@ -26,6 +27,7 @@ struct FakePlatform {
     FakeFolderPicker folderPicker;
     FakeHotKeyDialog hotKeyDialog;
     FakePictureListWindow pictureList;
+    FakeAboutBox aboutBox;
     RecordingLog log;
     FakeWorkThreads threads;
     FakeFileShell shell;
@@ -43,6 +45,7 @@ struct FakePlatform {
                               .folderPicker = folderPicker,
                               .hotKeyDialog = hotKeyDialog,
                               .pictureList = pictureList,
+                              .aboutBox = aboutBox,
                               .log = log,
                               .threads = threads,
                               .shell = shell};

@@ -68,6 +68,7 @@ public:
     void Terminate() override { terminated = true; }
     void PlaySoundAlias(const std::string& alias) override { calls.push_back("sound:" + alias); }
     void OpenWithShell(const std::string& target) override { opened.push_back(target); }
+    void OpenDocument(const std::string& path) override { documents.push_back(path); }
     void ShowHelpContents(const std::string& helpFile) override { helpShown.push_back(helpFile); }
     void ShowHelpPopup(const std::string& helpFile, int context, const Control& at) override {
         helpShown.push_back(helpFile + "#" + std::to_string(context) + "@" + at.Name());
@@ -79,6 +80,7 @@ public:
     bool terminated = false;
     std::vector<std::string> calls;
     std::vector<std::string> opened;
+    std::vector<std::string> documents;
     std::vector<std::string> helpShown;
 };
 

@@ -37,6 +37,8 @@
 //   orvane-probe DESKTOP desktop-colour [BBGGRR]
 //                                           prints, or first sets, the desktop's system colour (hex
 //                                           0x00BBGGRR) for this session
+//   orvane-probe - viewed FILE DOCUMENT    a stand-in viewer: writes DOCUMENT, the file it is given
+//                                           to open, to FILE
 //   orvane-probe DESKTOP monitors           "primary=<0|1> x=<x> y=<y> width=<w> height=<h> device=<name> id=<id>"
 //                                           of each monitor, as the program lists them
 //   orvane-probe DESKTOP monitor-wallpapers the id of each attached monitor the per-monitor wallpaper
@@ -657,6 +659,16 @@ int LogKeys(const std::wstring& file, const std::wstring& seconds) {
     return 0;
 }
 
+// Stands in for the user's viewer of a kind of file: writes the file it was
+// given (its one argument) to FILE.
+int RecordViewed(const std::wstring& file, const std::wstring& viewed) {
+    FILE* out = _wfopen(file.c_str(), L"wb");
+    if (!out) return 1;
+    const std::string text = orvane::Utf8FromWide(viewed) + "\n";
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    return std::fclose(out) == 0 && written ? 0 : 1;
+}
+
 }  // namespace
 
 int main() {
@@ -698,6 +710,7 @@ int main() {
     if (args.size() == 2 && args[0] == L"hotkeys") return ListHotKeyCodes(args[1]);
     if (args.size() == 2 && args[0] == L"rows") return ListRows(args[1]);
     if (args.size() == 3 && args[0] == L"keylog") return LogKeys(args[1], args[2]);
+    if (args.size() == 3 && args[0] == L"viewed") return RecordViewed(args[1], args[2]);
     if ((args.size() == 3 || args.size() == 4) && args[0] == L"responsive")
         return MeasureResponsiveness(args[1], args[2], args.size() == 4 ? args[3] : L"60");
     std::fprintf(stderr,
