@@ -9,6 +9,7 @@
 #include "system/display_facts.h"
 #include "system/file_system.h"
 #include "system/folder_picker.h"
+#include "system/power_status.h"
 #include "hot_keys/hot_key_dialog.h"
 #include "hot_keys/hot_keys.h"
 #include "system/registry.h"
@@ -36,6 +37,7 @@ struct PlatformServices {
     HotKeyDialog& hotKeyDialog;
     ProgramLog& log;
     WorkThreads& threads;
+    PowerStatus& power;
 };
 
 }  // namespace orvane

@@ -91,6 +91,17 @@ enum class TextId {
     WallpaperRefusedBySystem = 83,
     KeyKeptForDebuggers = 84,
     MachineStartupEntryLeftHint = 85,
+    NotOnBattery = 86,
+    NotOnBatteryHint = 87,
+    SwitchList = 88,
+    UnknownSwitch = 89,
+    OneSwitchOnly = 90,
+    CopyNotAnswering = 91,
+    CopyNotStarted = 92,
+    SwitchRefusedNoPictures = 93,
+    SwitchRefusedNoPrevious = 94,
+    SwitchRefusedBoxOpen = 95,
+    SwitchNotUnderstood = 96,
 };
 
 }  // namespace orvane

@@ -4,7 +4,7 @@
 
 namespace orvane {
 
-inline constexpr int kTextCount = 85;
+inline constexpr int kTextCount = 96;
 inline constexpr int kEnglishBase = 1000;
 
 struct TextPair {

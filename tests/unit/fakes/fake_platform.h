@@ -4,6 +4,7 @@
 #include "fakes/fake_desktop_services.h"
 #include "fakes/fake_file_system.h"
 #include "fakes/fake_hot_keys.h"
+#include "fakes/fake_power_status.h"
 #include "fakes/fake_shell.h"
 #include "fakes/fake_system_info.h"
 #include "fakes/in_memory_registry.h"
@@ -25,6 +26,7 @@ struct FakePlatform {
     FakeHotKeyDialog hotKeyDialog;
     RecordingLog log;
     FakeWorkThreads threads;
+    FakePowerStatus power;
     PlatformServices services{.registry = registry,
                               .files = files,
                               .folders = system,
@@ -39,7 +41,8 @@ struct FakePlatform {
                               .folderPicker = folderPicker,
                               .hotKeyDialog = hotKeyDialog,
                               .log = log,
-                              .threads = threads};
+                              .threads = threads,
+                              .power = power};
 };
 
 }  // namespace orvane
