@@ -20,7 +20,7 @@ TFormMain::TFormMain(PlatformServices& services)
       CheckBoxAuto(form.Add<CheckBox>("CheckBoxAuto", &GroupBoxImageDisplay, Bounds{12, 60, 101, 17}, 2, true)),
       GroupBoxImageChange(form.Add<GroupBox>("GroupBoxImageChange", nullptr, Bounds{8, 216, 297, 65}, 6)),
       LabelMinutes(form.Add<Label>("LabelMinutes", &GroupBoxImageChange, Bounds{240, 20, 36, 13})),
-      CheckBoxChangeAtStartup(form.Add<CheckBox>("CheckBoxChangeAtStartup", &GroupBoxImageChange, Bounds{12, 40, 204, 13}, 3, true)),
+      CheckBoxChangeAtStartup(form.Add<CheckBox>("CheckBoxChangeAtStartup", &GroupBoxImageChange, Bounds{12, 40, 198, 13}, 3, true)),
       CheckBoxChangeOnTimer(form.Add<CheckBox>("CheckBoxChangeOnTimer", &GroupBoxImageChange, Bounds{12, 20, 185, 13}, 0, true)),
       EditMinutes(form.Add<Edit>("EditMinutes", &GroupBoxImageChange, Bounds{196, 16, 25, 21}, 1, "30")),
       UpDownMinutes(form.Add<UpDown>("UpDownMinutes", &GroupBoxImageChange, Bounds{221, 16, 12, 21}, 2, EditMinutes, 1, kLongestMinutes, kDefaultMinutes)),
@@ -43,7 +43,7 @@ TFormMain::TFormMain(PlatformServices& services)
       LabelNoPictures(form.Add<Label>("LabelNoPictures", &GroupBoxImageFolder, Bounds{160, 13, 182, 26}, TextAlignment::Right)),
       // Beside the box above it, on two lines: the group has no room for a
       // third row.
-      CheckBoxNotOnBattery(form.Add<CheckBox>("CheckBoxNotOnBattery", &GroupBoxImageChange, Bounds{218, 35, 72, 26}, 4, false)) {
+      CheckBoxNotOnBattery(form.Add<CheckBox>("CheckBoxNotOnBattery", &GroupBoxImageChange, Bounds{212, 35, 81, 26}, 4, false)) {
     CheckBoxNotOnBattery.SetWordWrap(true);
     for (Control* control : {static_cast<Control*>(&RadioButtonTiled), static_cast<Control*>(&RadioButtonCentered),
                              static_cast<Control*>(&CheckBoxAuto), static_cast<Control*>(&CheckBoxChangeAtStartup),
