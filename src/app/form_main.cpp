@@ -20,7 +20,7 @@ TFormMain::TFormMain(PlatformServices& services)
       CheckBoxAuto(form.Add<CheckBox>("CheckBoxAuto", &GroupBoxImageDisplay, Bounds{12, 60, 101, 17}, 2, true)),
       GroupBoxImageChange(form.Add<GroupBox>("GroupBoxImageChange", nullptr, Bounds{8, 216, 297, 65}, 6)),
       LabelMinutes(form.Add<Label>("LabelMinutes", &GroupBoxImageChange, Bounds{240, 20, 36, 13})),
-      CheckBoxChangeAtStartup(form.Add<CheckBox>("CheckBoxChangeAtStartup", &GroupBoxImageChange, Bounds{12, 40, 225, 13}, 3, true)),
+      CheckBoxChangeAtStartup(form.Add<CheckBox>("CheckBoxChangeAtStartup", &GroupBoxImageChange, Bounds{12, 40, 198, 13}, 3, true)),
       CheckBoxChangeOnTimer(form.Add<CheckBox>("CheckBoxChangeOnTimer", &GroupBoxImageChange, Bounds{12, 20, 185, 13}, 0, true)),
       EditMinutes(form.Add<Edit>("EditMinutes", &GroupBoxImageChange, Bounds{196, 16, 25, 21}, 1, "30")),
       UpDownMinutes(form.Add<UpDown>("UpDownMinutes", &GroupBoxImageChange, Bounds{221, 16, 12, 21}, 2, EditMinutes, 1, kLongestMinutes, kDefaultMinutes)),
@@ -40,14 +40,19 @@ TFormMain::TFormMain(PlatformServices& services)
       StaticTextWebsite(form.Add<LinkText>("StaticTextWebsite", nullptr, Bounds{172, 368, 116, 17}, 9)),
       ButtonHelp(form.Add<Button>("ButtonHelp", nullptr, Bounds{348, 68, 97, 25}, 3)),
       CheckBoxDisableThumbnail(form.Add<CheckBox>("CheckBoxDisableThumbnail", nullptr, Bounds{8, 192, 185, 17}, 5, false)),
-      LabelNoPictures(form.Add<Label>("LabelNoPictures", &GroupBoxImageFolder, Bounds{160, 13, 182, 26}, TextAlignment::Right)) {
+      LabelNoPictures(form.Add<Label>("LabelNoPictures", &GroupBoxImageFolder, Bounds{160, 13, 182, 26}, TextAlignment::Right)),
+      // Beside the box above it, on two lines: the group has no room for a
+      // third row.
+      CheckBoxNotOnBattery(form.Add<CheckBox>("CheckBoxNotOnBattery", &GroupBoxImageChange, Bounds{212, 35, 81, 26}, 4, false)) {
+    CheckBoxNotOnBattery.SetWordWrap(true);
     for (Control* control : {static_cast<Control*>(&RadioButtonTiled), static_cast<Control*>(&RadioButtonCentered),
                              static_cast<Control*>(&CheckBoxAuto), static_cast<Control*>(&CheckBoxChangeAtStartup),
                              static_cast<Control*>(&CheckBoxChangeOnTimer), static_cast<Control*>(&EditMinutes),
                              static_cast<Control*>(&UpDownMinutes), static_cast<Control*>(&ButtonBrowse),
                              static_cast<Control*>(&CheckBoxIncSubFolders),
                              static_cast<Control*>(&CheckBoxEnlargeToScreen),
-                             static_cast<Control*>(&CheckBoxShrinkToScreen)})
+                             static_cast<Control*>(&CheckBoxShrinkToScreen),
+                             static_cast<Control*>(&CheckBoxNotOnBattery)})
         control->SetHelpContext(1);
     for (RadioButton* radio : {&RadioButtonTiled, &RadioButtonCentered}) {
         GroupBoxImageDisplay.RadioGroup().push_back(radio);
@@ -86,6 +91,7 @@ void TFormMain::BindEvents() {
     CheckBoxNoBorders.OnClick = [this] { CheckBoxNoBordersClick(); };
     CheckBoxChangeAtStartup.OnClick = [this] { CheckBoxChangeAtStartupClick(); };
     CheckBoxChangeOnTimer.OnClick = [this] { CheckBoxChangeOnTimerClick(); };
+    CheckBoxNotOnBattery.OnClick = [this] { CheckBoxNotOnBatteryClick(); };
     CheckBoxDisableThumbnail.OnClick = [this] { CheckBoxDisableThumbnailClick(); };
     CheckBoxIncSubFolders.OnClick = [this] { CheckBoxIncSubFoldersClick(); };
     ComboBoxImageFolder.OnSelect = [this] { ComboBoxImageFolderClick(); };

@@ -101,6 +101,8 @@ public:
     CheckBox& CheckBoxDisableThumbnail;
     // Shown while the folder holds no picture: how to choose another.
     Label& LabelNoPictures;
+    // The timer's changes wait while the machine runs on its battery.
+    CheckBox& CheckBoxNotOnBattery;
 
     PopupMenu PopupMenuTray;
     Timer TimerChangeWallPaper{180000};
@@ -241,6 +243,9 @@ public:
     void TimerFullScreenEndedTimer();
     void CheckBoxChangeOnTimerClick();
     void ToggleChangeOnTimer();
+    void CheckBoxNotOnBatteryClick();
+    // The power source may have changed (WM_POWERBROADCAST).
+    void PowerStatusChanged();
     void EditMinutesChange();
     void EditMinutesExit();
     void RegisterHotKeys();

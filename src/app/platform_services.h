@@ -11,6 +11,7 @@
 #include "system/file_shell.h"
 #include "system/file_system.h"
 #include "system/folder_picker.h"
+#include "system/power_status.h"
 #include "hot_keys/hot_key_dialog.h"
 #include "hot_keys/hot_keys.h"
 #include "picture_list/picture_list_window.h"
@@ -42,6 +43,7 @@ struct PlatformServices {
     ProgramLog& log;
     WorkThreads& threads;
     FileShell& shell;
+    PowerStatus& power;
 };
 
 }  // namespace orvane

@@ -24,6 +24,10 @@ void TFormMain::TimerChangeWallPaperTimer() { ChangeOnTimer(false); }
 // one on top of it if this change failed too.
 void TFormMain::ChangeOnTimer(bool evenInFullScreen) {
     if (!CheckBoxChangeOnTimer.Checked() || platform.dialogs.BoxOpen()) return;
+    if (CheckBoxNotOnBattery.Checked() && platform.power.OnBattery()) {
+        state.timerChangeMissedOnBattery = true;
+        return;
+    }
     if (!evenInFullScreen && WaitsForFullScreenWork()) {
         state.timerChangeWaiting = true;
         return;

@@ -36,6 +36,9 @@ struct UnitState {
     // Automatic work held back while the user's full-screen work runs.
     bool timerChangeWaiting = false;
     bool screenCheckWaiting = false;
+    // A tick of the timer passed over while on battery, made up for when
+    // the mains power comes back.
+    bool timerChangeMissedOnBattery = false;
     // When that wait began (Clock::Milliseconds).
     uint64_t fullScreenWaitStart = 0;
     // The error of the last automatic change that failed, until one

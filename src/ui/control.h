@@ -127,9 +127,14 @@ public:
     void SetCheckedQuietly(bool checked);
     // The user clicked the box: its state flips.
     void UserClick() { SetChecked(!checked_); }
+    // The caption breaks into lines within the box's width; set before
+    // the box is shown.
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wrap) { wordWrap_ = wrap; }
 
 private:
     bool checked_;
+    bool wordWrap_ = false;
 };
 
 // A radio button of the group formed by its parent's radio buttons. Its

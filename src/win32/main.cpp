@@ -7,11 +7,14 @@
 #include "base/log_file.h"
 #include "win32/base/handles.h"
 #include "win32/base/system_library.h"
+#include "win32/commands/switch_requests.h"
+#include "win32/commands/switch_start.h"
 #include "win32/desktop/desktop_services.h"
 #include "win32/desktop/monitors.h"
 #include "win32/system/clock.h"
 #include "win32/system/display_facts.h"
 #include "win32/system/file_system.h"
+#include "win32/power/power_status.h"
 #include "win32/ui/folder_watch/folder_monitor.h"
 #include "win32/system/folder_picker.h"
 #include "win32/hot_keys/hot_keys.h"
@@ -35,7 +38,7 @@ std::string LogFilePath(orvane::SystemFolders& folders) {
     return localAppData.empty() ? std::string() : localAppData + "\\Orvane\\Orvane.log";
 }
 
-orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form) {
+orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form, orvane::SwitchRequests& switches) {
     orvane::WindowEvents events;
     events.onMinimize = [&form] { form.FormMinimize(); };
     events.onRestore = [&form] { form.FormRestore(); };
@@ -45,12 +48,14 @@ orvane::WindowEvents MainWindowEvents(orvane::TFormMain& form) {
     };
     events.onDisplayChange = [&form] { form.DisplayChange(); };
     events.onResume = [&form] { form.ShowWallpaperAgain(); };
+    events.onPowerStatusChange = [&form] { form.PowerStatusChanged(); };
     events.onDestroy = [&form] { form.FormDestroy(); };
     events.onContextHelp = [&form](orvane::Control& control) { form.ContextHelp(control); };
     // A later start of the program asks for the options window; an
     // installer asks the program to leave, as Windows does of a program
     // that an installer closes.
-    events.onMessage = [&form](UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+    events.onMessage = [&form, &switches](UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+        if (switches.Handle(message, wParam, result)) return true;
         if (message == orvane::ShowMainWindowMessage()) {
             form.FormRestore();
             result = 0;
@@ -73,13 +78,15 @@ void RunWindow(HINSTANCE instance, orvane::Win32Application& application, orvane
                orvane::FileShellWin32& shell, orvane::PlatformServices& services) {
     using namespace orvane;
     TFormMain form(services);
+    SwitchRequests switches(form);
     // The texts of the string table compiled into the program.
     form.texts.SetSource([instance](int number) { return LoadStringResource(instance, number); });
     const HWND window = application.CreateMainWindow(
         form.form,
         {&form.TimerChangeWallPaper, &form.TimerSetTransparency, &form.TimerScreenSettled, &form.TimerFolderRetry,
          &form.TimerFullScreenEnded, &form.TimerScanAnswer, &form.TimerDownloadLimit},
-        MainWindowEvents(form));
+        MainWindowEvents(form, switches));
+    switches.SetWindow(window);
     hotKeys.SetWindow(window);
     shell.SetWindow(window);
     AcceptShowMainWindowMessage(window);
@@ -101,6 +108,7 @@ void RunWindow(HINSTANCE instance, orvane::Win32Application& application, orvane
 int RunProgram(HINSTANCE instance) {
     using namespace orvane;
     LoadLibrariesOnlyFromTheSystemFolder();
+    if (const std::optional<int> exitCode = RunSwitchStart()) return *exitCode;
     const SingleInstance instanceGuard;
     if (!instanceGuard.IsFirst()) {
         instanceGuard.ShowFirstInstance();
@@ -123,6 +131,7 @@ int RunProgram(HINSTANCE instance) {
     application.SetModelessWindowFilter([&pictureList](MSG& message) { return pictureList.PreTranslate(message); });
     FileShellWin32 shell;
     WorkThreadsWin32 threads([&application](const std::exception& error) { application.ReportError(error); });
+    PowerStatusWin32 power;
     PlatformServices services{.registry = registry,
                               .files = files,
                               .folders = folders,
@@ -140,7 +149,8 @@ int RunProgram(HINSTANCE instance) {
                               .aboutBox = application,
                               .log = log,
                               .threads = threads,
-                              .shell = shell};
+                              .shell = shell,
+                              .power = power};
 
     RunWindow(instance, application, hotKeys, shell, services);
     // The window and the tray icon are gone. A thread still waiting aside

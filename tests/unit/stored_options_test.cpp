@@ -50,6 +50,7 @@ std::vector<StoredName> NamesStoredToday() {
         {"EditMinutes", Number},
     };
     names.push_back({"CheckBoxIncSubFolders", Flag});
+    names.push_back({"CheckBoxNotOnBattery", Flag});
     for (int index = 9; index >= 0; --index) names.push_back({"ComboBoxImageFolder" + std::to_string(index), Text});
     return names;
 }
@@ -100,6 +101,7 @@ TEST_F(StoredOptions, AStartTakesEachStoredValueUnderItsName) {
         {"CheckBoxChangeOnTimer", false},
         {"EditMinutes", int32_t(45)},
         {"CheckBoxIncSubFolders", true},
+        {"CheckBoxNotOnBattery", true},
     };
     for (const auto& [name, value] : stored) {
         if (const std::string* text = std::get_if<std::string>(&value))
@@ -159,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     f.EditMinutes.SetText("12");
                                     f.EditMinutesExit();
                                 }},
-                      ClickCase{"CheckBoxIncSubFolders", [](TFormMain& f) { f.CheckBoxIncSubFolders.UserClick(); }}),
+                      ClickCase{"CheckBoxIncSubFolders", [](TFormMain& f) { f.CheckBoxIncSubFolders.UserClick(); }},
+                      ClickCase{"CheckBoxNotOnBattery", [](TFormMain& f) { f.CheckBoxNotOnBattery.UserClick(); }}),
     [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.storedName); });
 
 // The values of the wrong type go back through one opening of the key,

@@ -89,6 +89,7 @@ TEST_F(TabOrder, FollowsTheLayoutTopToBottomAndLeftToRight) {
         "RadioButtonCentered", "RadioButtonTiled", "CheckBoxAuto", "ButtonMinimize", "ButtonQuit", "ButtonHelp",
         "CheckBoxShrinkToScreen", "CheckBoxEnlargeToScreen", "CheckBoxHQStretch", "CheckBoxNoBorders",
         "CheckBoxDisableThumbnail", "CheckBoxChangeOnTimer", "EditMinutes", "CheckBoxChangeAtStartup",
+        "CheckBoxNotOnBattery",
         "RadioButtonIconTransparency", "RadioButtonAdaptativeColor", "CheckBoxIncSubFolders", "ButtonBrowse",
         "ComboBoxImageFolder"};
     EXPECT_EQ(names, expected);

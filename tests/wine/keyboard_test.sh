@@ -35,7 +35,8 @@ focus_is() { [[ $(focused | tr -d '&') == "$1" ]]; }
 expected=(
   "Centered" "Auto" "Minimize" "Quit" "Help" "Shrink image to screen size" "Enlarge image to screen size"
   "High quality image resampling (slower)" "Avoid borders around the picture" "Disable thumbnail display"
-  "Change the wallpaper every" "30" "Change the wallpaper at startup" "Transparent" "Include subfolders"
+  "Change the wallpaper every" "30" "Change the wallpaper at startup" "Not on battery" "Transparent"
+  "Include subfolders"
   "Browse..." "FOLDER" "Centered"
 )
 seen=()

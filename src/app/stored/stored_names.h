@@ -24,6 +24,7 @@ inline constexpr const char* kIconLabelsTransparent = "RadioButtonIconTransparen
 inline constexpr const char* kChangeAtStartup = "CheckBoxChangeAtStartup";
 inline constexpr const char* kChangeOnTimer = "CheckBoxChangeOnTimer";
 inline constexpr const char* kMinutes = "EditMinutes";
+inline constexpr const char* kNotOnBattery = "CheckBoxNotOnBattery";
 inline constexpr const char* kIncludeSubfolders = "CheckBoxIncSubFolders";
 // The hot keys' names are those of kHotKeyActions.
 

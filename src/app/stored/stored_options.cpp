@@ -76,6 +76,7 @@ std::vector<StoredOption> TFormMain::StoredOptionTable() {
                      [this](const SettingValue& value) { UpDownMinutes.SetPosition(std::get<int32_t>(value)); },
                      [this]() -> std::optional<SettingValue> { return static_cast<int32_t>(UpDownMinutes.Position()); }});
     table.push_back(CheckBoxOption(stored::kIncludeSubfolders, CheckBoxIncSubFolders, false));
+    table.push_back(CheckBoxOption(stored::kNotOnBattery, CheckBoxNotOnBattery, false));
     // The history comes back oldest first, each entry that is not empty,
     // untested.
     for (int index = stored::kFolderHistoryEntries - 1; index >= 0; --index)

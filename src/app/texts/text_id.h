@@ -125,6 +125,17 @@ enum class TextId {
     LicenceLine = 117,
     ThirdPartyNotices = 118,
     ThirdPartyNoticesMissing = 119,
+    NotOnBattery = 120,
+    NotOnBatteryHint = 121,
+    SwitchList = 122,
+    UnknownSwitch = 123,
+    OneSwitchOnly = 124,
+    CopyNotAnswering = 125,
+    CopyNotStarted = 126,
+    SwitchRefusedNoPictures = 127,
+    SwitchRefusedNoPrevious = 128,
+    SwitchRefusedBoxOpen = 129,
+    SwitchNotUnderstood = 130,
 };
 
 }  // namespace orvane

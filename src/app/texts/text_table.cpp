@@ -243,6 +243,28 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "&Third-party notices"},  // 118
     {"Le fichier des licences tierces « %1 » est introuvable : il accompagne Orvane dans son dossier.",
      "The third-party notices file \"%1\" cannot be found: it comes with Orvane in its folder."},  // 119
+    {"&Jamais sur batterie",
+     "N&ot on battery"},  // 120
+    {"Sur batterie, le minuteur ne change pas le papier peint ; quand le secteur revient, un changement manqué est fait",
+     "On battery the timer changes nothing; when mains power comes back, a change it missed is made"},  // 121
+    {"orvane.exe [/next | /previous | /pause | /resume | /show | /quit]\n\n  /next       un nouveau papier peint (Changer maintenant)\n  /previous   le papier peint précédent\n  /pause      arrête le changement automatique\n  /resume     reprend le changement automatique\n  /show       la fenêtre des options\n  /quit       quitte Orvane\n\nL'option va à l'Orvane en cours, démarré d'abord s'il ne tourne pas. Code de sortie : 0 fait, 1 refusé, 2 option inconnue.",
+     "orvane.exe [/next | /previous | /pause | /resume | /show | /quit]\n\n  /next       a new wallpaper (Change now)\n  /previous   the previous wallpaper\n  /pause      turns the automatic change off\n  /resume     turns the automatic change on\n  /show       the options window\n  /quit       quits Orvane\n\nThe switch goes to the Orvane running, started first when none runs. Exit code: 0 done, 1 refused, 2 unknown switch."},  // 122
+    {"Option inconnue : %1 (orvane.exe /? les donne)",
+     "Unknown switch: %1 (orvane.exe /? lists them)"},  // 123
+    {"Une seule option à la fois : %1 est de trop",
+     "One switch at a time: %1 is one too many"},  // 124
+    {"Orvane ne répond pas",
+     "Orvane is not answering"},  // 125
+    {"Orvane n'a pas pu être démarré",
+     "Orvane could not be started"},  // 126
+    {"%1 refusé : le dossier ne contient aucune image",
+     "%1 refused: the folder holds no pictures"},  // 127
+    {"%1 refusé : aucun papier peint précédent",
+     "%1 refused: no previous wallpaper to go back to"},  // 128
+    {"%1 refusé : une fenêtre d'Orvane attend une réponse",
+     "%1 refused: a box of Orvane's is waiting for an answer"},  // 129
+    {"%1 refusé : l'Orvane en cours ne connaît pas cette option",
+     "%1 refused: the Orvane running does not know this switch"},  // 130
 }};
 
 }  // namespace orvane

@@ -59,11 +59,20 @@ SingleInstance::SingleInstance() : account_(AccountOf(GetCurrentProcess())) {
     first_ = !(error == ERROR_ALREADY_EXISTS || (!mutex_ && error == ERROR_ACCESS_DENIED));
 }
 
-void SingleInstance::ShowFirstInstance() const {
+HWND SingleInstance::FirstInstanceWindow(DWORD waitMs) const {
     HWND window = nullptr;
-    for (DWORD waited = 0; !(window = OwnAccountsMainWindow(account_)) && waited < kWaitForFirstWindowMs;
-         waited += kPollMs)
+    for (DWORD waited = 0; !(window = OwnAccountsMainWindow(account_)) && waited < waitMs; waited += kPollMs)
         Sleep(kPollMs);
+    return window;
+}
+
+void SingleInstance::Release() {
+    mutex_.reset();
+    first_ = false;
+}
+
+void SingleInstance::ShowFirstInstance() const {
+    const HWND window = FirstInstanceWindow(kWaitForFirstWindowMs);
     if (!window) return;
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);

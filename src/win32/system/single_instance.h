@@ -23,6 +23,11 @@ public:
     // little for it while the first instance is still starting; lets it
     // come to the foreground, which a background program may not do alone.
     void ShowFirstInstance() const;
+    // The first instance's main window, waiting up to `waitMs` for it while
+    // the first instance is still starting; null when none came.
+    HWND FirstInstanceWindow(DWORD waitMs) const;
+    // Lets go of the mutex, for a copy this process starts to own it.
+    void Release();
 
 private:
     std::wstring account_;

@@ -414,6 +414,7 @@ void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
 // for all of them, since none is refused.
 void MainWindow::OnPowerBroadcast(WPARAM event, LPARAM data) {
     if (event == PBT_APMRESUMEAUTOMATIC) Dispatch(events_.onResume);
+    if (event == PBT_APMPOWERSTATUSCHANGE) Dispatch(events_.onPowerStatusChange);
     if (event != PBT_POWERSETTINGCHANGE || !data) return;
     const auto& setting = *reinterpret_cast<const POWERBROADCAST_SETTING*>(data);
     if (!IsEqualGUID(setting.PowerSetting, kSessionDisplayStatus) || setting.DataLength < sizeof(DWORD)) return;

@@ -33,6 +33,10 @@ struct WindowEvents {
     // on again after being off (what such machines send instead of a
     // resume).
     std::function<void()> onResume;
+    // The power status changed (WM_POWERBROADCAST with
+    // PBT_APMPOWERSTATUSCHANGE): mains power or the battery, or the
+    // battery's level.
+    std::function<void()> onPowerStatusChange;
     // The window is being destroyed at the end of the program (WM_DESTROY).
     std::function<void()> onDestroy;
     // WM_HELP (F1, or the context-help cursor) on a control.

@@ -7,6 +7,7 @@
 #include "fakes/fake_file_system.h"
 #include "fakes/fake_hot_keys.h"
 #include "fakes/fake_picture_list_window.h"
+#include "fakes/fake_power_status.h"
 #include "fakes/fake_shell.h"
 #include "fakes/fake_system_info.h"
 #include "fakes/in_memory_registry.h"
@@ -31,6 +32,7 @@ struct FakePlatform {
     RecordingLog log;
     FakeWorkThreads threads;
     FakeFileShell shell;
+    FakePowerStatus power;
     PlatformServices services{.registry = registry,
                               .files = files,
                               .folders = system,
@@ -48,7 +50,8 @@ struct FakePlatform {
                               .aboutBox = aboutBox,
                               .log = log,
                               .threads = threads,
-                              .shell = shell};
+                              .shell = shell,
+                              .power = power};
 };
 
 }  // namespace orvane

@@ -57,6 +57,8 @@
 //   orvane-probe - keylog FILE SECONDS      a window titled "Orvane probe key log" that takes the focus and
 //                                           appends the virtual key of each key press it receives to FILE
 //                                           ("0x77"), for SECONDS; run it inside the program's desktop
+//   orvane-probe DESKTOP run PROGRAM [ARGS] runs PROGRAM on DESKTOP with the probe's standard handles, waits
+//                                           for it and exits with its exit code (125: it could not start)
 //   orvane-probe DESKTOP responsive PREFIX SECONDS [WAIT]
 //                                           waits up to WAIT seconds (60) for such a window, then sends it WM_NULL every
 //                                           50 ms for SECONDS, waiting at most 100 ms for each answer, and
@@ -669,6 +671,32 @@ int RecordViewed(const std::wstring& file, const std::wstring& viewed) {
     return std::fclose(out) == 0 && written ? 0 : 1;
 }
 
+// Runs PROGRAM with ARGS on the desktop, as a start from a shortcut there
+// would, its standard output and error being the probe's; the probe ends
+// with its exit code.
+int RunOnDesktop(const std::wstring& desktop, const std::vector<std::wstring>& words) {
+    std::wstring commandLine;
+    for (const std::wstring& word : words) commandLine += (commandLine.empty() ? L"\"" : L" \"") + word + L"\"";
+    std::wstring desktopName = desktop;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.lpDesktop = desktopName.data();
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(words[0].c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return 125;
+    CloseHandle(process.hThread);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 125;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    return int(code);
+}
+
 }  // namespace
 
 int main() {
@@ -683,7 +711,9 @@ int main() {
         std::fprintf(stderr, "orvane-probe: cannot use desktop %s\n", orvane::Utf8FromWide(args[0]).c_str());
         return 2;
     }
+    const std::wstring desktopName = args[0];
     args.erase(args.begin());
+    if (args.size() >= 2 && args[0] == L"run") return RunOnDesktop(desktopName, {args.begin() + 1, args.end()});
     if (args.size() == 2 && args[0] == L"windows") return ListWindows(args[1]);
     if (args.size() == 2 && args[0] == L"texts") return ListTexts(args[1]);
     if (args.size() == 2 && args[0] == L"rects") return ListRects(args[1]);
@@ -719,6 +749,7 @@ int main() {
                  "       orvane-probe DESKTOP desktop-colour [BBGGRR] | DESKTOP monitors\n"
                  "       orvane-probe DESKTOP monitor-wallpapers | DESKTOP display-changed\n"
                  "       orvane-probe DESKTOP hotkeys|rows PREFIX | - keylog FILE SECONDS\n"
-                 "       orvane-probe DESKTOP responsive PREFIX SECONDS [WAIT] | DESKTOP quit-request\n");
+                 "       orvane-probe DESKTOP responsive PREFIX SECONDS [WAIT] | DESKTOP quit-request\n"
+                 "       orvane-probe DESKTOP run PROGRAM [ARGS...]\n");
     return 2;
 }

@@ -20,7 +20,7 @@ void ButtonWindow::Command(WORD code) {
 
 CheckBoxWindow::CheckBoxWindow(CheckBox& checkBox, const ControlWindowArgs& args)
     : ControlWindow(checkBox, args), checkBox_(checkBox) {
-    Create(L"BUTTON", BS_CHECKBOX | NavigationStyle(true));
+    Create(L"BUTTON", BS_CHECKBOX | (checkBox.WordWrap() ? BS_MULTILINE : 0) | NavigationStyle(true));
     ShowChecked(checkBox.Checked());
 }
 
