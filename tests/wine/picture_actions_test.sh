@@ -22,11 +22,11 @@ never_shown_file=$user_dir/AppData/Local/Orvane/NeverShown.txt
 opened_file=$user_dir/opened.txt
 
 captions=(blue green red)
-# From the menu's end: Quit 1, Help 2, Setup... 3, Hot keys... 4, then the
-# group: Never show 5, Show in folder 6, Open picture 7.
-never_from_end=5
-show_from_end=6
-open_from_end=7
+# From the menu's end: Quit 1, About Orvane 2, Help 3, Setup... 4, Hot
+# keys... 5, then the group: Never show 6, Show in folder 7, Open picture 8.
+never_from_end=6
+show_from_end=7
+open_from_end=8
 
 convert -size 800x600 xc:'#d02020' "$pictures/red.jpg"
 convert -size 800x600 xc:'#20b020' "$pictures/green.jpg"
@@ -66,7 +66,7 @@ echo "shown: $shown"
 
 check "the menu opens" open_menu 1-menu-en
 echo "items read: ${#item_top[@]}"
-check "the menu lists the pictures, the commands and the group" eval '((${#item_top[@]} == 3 + 12))'
+check "the menu lists the pictures, the commands and the group" eval '((${#item_top[@]} == 3 + 13))'
 
 # --- Open picture --------------------------------------------------------------
 
@@ -99,7 +99,7 @@ check "Never show changes the wallpaper at once" harness_poll 30 eval \
 check "NeverShown.txt holds the picture" harness_poll 10 eval \
   '[[ $(tr -d "\r" <"$never_shown_file") == "$shown" ]]'
 check "the menu opens after it" open_menu 5-menu-after
-check "the menu lists one picture fewer" eval '((${#item_top[@]} == 2 + 12))'
+check "the menu lists one picture fewer" eval '((${#item_top[@]} == 2 + 13))'
 
 for round in 1 2 3 4; do
   xdotool mousemove "$rest_x" "$rest_y" key F8
@@ -113,7 +113,7 @@ check "Quit ends the program" quit_program
 check "the program starts again in French" start_program fr_FR.UTF-8
 check "the tray icon is found again" harness_poll 30 harness_locate_tray_icon
 check "the French menu opens" open_menu 6-menu-fr
-check "the picture stays out of the menu after the restart" eval '((${#item_top[@]} == 2 + 12))'
+check "the picture stays out of the menu after the restart" eval '((${#item_top[@]} == 2 + 13))'
 close_menu_outside || true
 for round in 1 2 3 4; do
   xdotool mousemove "$rest_x" "$rest_y" key F8

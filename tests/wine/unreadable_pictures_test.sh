@@ -23,7 +23,7 @@ pictures=$HARNESS_PICTURES
 captions=(blue cut red text)
 good=("$HARNESS_PICTURES_WIN\\blue.jpg" "$HARNESS_PICTURES_WIN\\red.jpg")
 cut_item=1
-hot_keys_item=4 # from the end: Hot keys..., Setup..., Help, Quit
+hot_keys_item=5 # from the end: Hot keys..., Setup..., Help, About Orvane, Quit
 
 is_good() { [[ $1 == "${good[0]}" || $1 == "${good[1]}" ]]; }
 # The program's boxes: the hot key dialog, counted as one, and visible
