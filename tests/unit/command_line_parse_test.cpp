@@ -50,8 +50,12 @@ TEST(CommandLineParse, TakesOneKnownSwitchInAnyCaseAndRefusesTheRest) {
         for (const std::string& word : c.words) line += "[" + word + "]";
         const ParsedCommandLine parsed = ParseCommandLine(c.words);
         EXPECT_EQ(parsed.kind, c.kind) << line;
-        if (c.kind == Kind::Run) EXPECT_EQ(parsed.command, c.command) << line;
-        if (c.kind == Kind::Unknown || c.kind == Kind::TooMany) EXPECT_EQ(parsed.word, c.word) << line;
+        if (c.kind == Kind::Run) {
+            EXPECT_EQ(parsed.command, c.command) << line;
+        }
+        if (c.kind == Kind::Unknown || c.kind == Kind::TooMany) {
+            EXPECT_EQ(parsed.word, c.word) << line;
+        }
     }
 }
 

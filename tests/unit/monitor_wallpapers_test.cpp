@@ -587,7 +587,7 @@ TEST_F(SeveralMonitors, APerMonitorCallThatRunsOutCountsAsARefusal) {
     const auto gate = std::make_shared<Gate>();
     const auto record = std::make_shared<ObjectRecord>();
     const std::vector<std::string> ids = {IdOf(1), IdOf(2)};
-    desktop.openMonitorWallpapers = [=] {
+    desktop.openMonitorWallpapers = [=, this] {
         return OpenBoundedMonitorWallpapers(
             [=] { return std::make_unique<StallingMonitorWallpapers>(ids, "wallpaper", gate, record); },
             std::chrono::milliseconds(100), log);
