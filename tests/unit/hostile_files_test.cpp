@@ -55,7 +55,9 @@ TEST_P(HostileFilesComposedAlone, AreRefusedOrComposedWithinTheirShareOfMemory) 
     EXPECT_STREQ(test::NameOf(run.end), test::NameOf(expected));
     // The sanitizer's allocator touches memory the program only reserves and
     // keeps what is freed a while: its peaks are not the program's.
-    if (test::kAddressSpaceCanBeLimited) EXPECT_LT(run.addedPeakMegabytes, c.file.mostMegabytes);
+    if (test::kAddressSpaceCanBeLimited) {
+        EXPECT_LT(run.addedPeakMegabytes, c.file.mostMegabytes);
+    }
     EXPECT_EQ(std::filesystem::exists(folder_ / "wallpaper.bmp"), run.end == test::IsolatedEnd::Composed);
 }
 

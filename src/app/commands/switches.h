@@ -25,7 +25,7 @@ struct ParsedCommandLine {
     };
     Kind kind = Kind::None;
     Switch command = Switch::Show;
-    std::string word;
+    std::string word{};
 };
 
 // The words after the program's name: "/next" or "-next", in any letter
