@@ -19,6 +19,7 @@
 #include "app/texts/texts.h"
 #include "app/unit_state.h"
 #include "collection/never_shown.h"
+#include "more_folders/picture_folders.h"
 #include "compose/composition.h"
 #include "desktop/window_places.h"
 #include "picture_list/picture_list.h"
@@ -103,6 +104,8 @@ public:
     Label& LabelNoPictures;
     // The timer's changes wait while the machine runs on its battery.
     CheckBox& CheckBoxNotOnBattery;
+    // The further folders' dialog.
+    Button& ButtonMoreFolders;
 
     PopupMenu PopupMenuTray;
     Timer TimerChangeWallPaper{180000};
@@ -129,6 +132,16 @@ public:
     Timer TimerDownloadLimit{60000};
 
     std::string helpFile = "OrvaneBg.chm";
+
+    // The further picture folders, each watched by a monitor of its own
+    // whose peer this makes (none: not watched, as in tests that need not).
+    std::vector<PictureFolder> moreFolders;
+    std::function<std::unique_ptr<FolderMonitorPeer>(FolderMonitor&)> makeFolderWatch;
+    void ButtonMoreFoldersClick();
+    // The folders in place of those before: stored, watched and scanned.
+    void UseMoreFolders(const std::vector<PictureFolder>& folders);
+    // The main folder, then the further ones.
+    std::vector<PictureFolder> AllPictureFolders(const std::string& mainFolder, bool includeSubfolders) const;
 
     // Start-up, window and shutdown.
     void FormCreate();
@@ -350,6 +363,13 @@ private:
     void TakeScannedCollection(uint64_t scan, ScannedCollection& collection);
     void ShowFolderUnavailable();
     void WatchFolder(const std::string& folder, bool includeSubfolders);
+    // The further folders' monitors: made anew for the folders in force,
+    // held while a scan runs, started again after it, retried.
+    void MakeMoreFolderWatches();
+    void SetMoreFolderWatchesActive(bool active);
+    void RetryFolderWatches();
+    std::vector<std::unique_ptr<FolderMonitor>> moreFolderMonitors_;
+    std::vector<std::unique_ptr<FolderMonitorPeer>> moreFolderPeers_;
     void ShowTrayIcon();
     // What start-up does once the collection is there (or its folder
     // counted as unavailable): the cycle, then the rest.

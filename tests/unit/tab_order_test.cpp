@@ -90,7 +90,8 @@ TEST_F(TabOrder, FollowsTheLayoutTopToBottomAndLeftToRight) {
         "CheckBoxShrinkToScreen", "CheckBoxEnlargeToScreen", "CheckBoxHQStretch", "CheckBoxNoBorders",
         "CheckBoxDisableThumbnail", "CheckBoxChangeOnTimer", "EditMinutes", "CheckBoxChangeAtStartup",
         "CheckBoxNotOnBattery",
-        "RadioButtonIconTransparency", "RadioButtonAdaptativeColor", "CheckBoxIncSubFolders", "ButtonBrowse",
+        "RadioButtonIconTransparency", "RadioButtonAdaptativeColor", "ButtonMoreFolders", "CheckBoxIncSubFolders",
+        "ButtonBrowse",
         "ComboBoxImageFolder"};
     EXPECT_EQ(names, expected);
 }

@@ -36,7 +36,7 @@ expected=(
   "Centered" "Auto" "Minimize" "Quit" "Help" "Shrink image to screen size" "Enlarge image to screen size"
   "High quality image resampling (slower)" "Avoid borders around the picture" "Disable thumbnail display"
   "Change the wallpaper every" "30" "Change the wallpaper at startup" "Not on battery" "Transparent"
-  "Include subfolders"
+  "More folders..." "Include subfolders"
   "Browse..." "FOLDER" "Centered"
 )
 seen=()
