@@ -14,7 +14,7 @@ import re
 import sys
 
 PORTABLE = ("base", "image", "ui", "system", "help", "hot_keys", "desktop", "compose", "collection", "thumbnails",
-            "picture_list", "about", "more_folders", "app")
+            "picture_list", "about", "more_folders", "screen_shape", "app")
 
 # folder: the folders it may include besides itself.
 ALLOWED = {
@@ -34,6 +34,7 @@ ALLOWED = {
     "picture_list": ("base", "image", "system", "collection"),
     "about": ("base", "ui", "system"),
     "more_folders": ("base", "system", "collection"),
+    "screen_shape": ("base", "image", "collection"),
     "app": PORTABLE,
     "tools": ("base", "image", "desktop", "compose", "win32/base"),
     "win32": PORTABLE + ("win32",),

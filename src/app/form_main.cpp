@@ -8,13 +8,15 @@ namespace {
 // longest caption (French, with a five-figure count), clear of the row
 // below.
 Bounds MoreFoldersButtonBounds() { return Bounds{299, -2, 124, 16}; }
+// A row of its own under the window's foot, which grows for it.
+Bounds FitScreenShapeBounds() { return Bounds{10, 388, 300, 17}; }
 
 }  // namespace
 
 TFormMain::TFormMain(PlatformServices& services)
     : platform(services),
       settings(services.registry),
-      form("Orvane", 454, 393),
+      form("Orvane", 454, 411),
       ImageMonitor(form.Add<PictureControl>("ImageMonitor", nullptr, Bounds{8, 12, 184, 172}, kBitmapMonitor, true)),
       PaintBoxMonitor(form.Add<PaintBox>("PaintBoxMonitor", nullptr, Bounds{24, 30, 152, 112})),
       WallPaperLogo(form.Add<PictureControl>("WallPaperLogo", nullptr, Bounds{24, 30, 152, 112}, kBitmapLogo, false)),
@@ -52,7 +54,8 @@ TFormMain::TFormMain(PlatformServices& services)
       // Beside the box above it, on two lines: the group has no room for a
       // third row.
       CheckBoxNotOnBattery(form.Add<CheckBox>("CheckBoxNotOnBattery", &GroupBoxImageChange, Bounds{212, 35, 81, 26}, 4, false)),
-      ButtonMoreFolders(form.Add<Button>("ButtonMoreFolders", &GroupBoxImageFolder, MoreFoldersButtonBounds(), 0)) {
+      ButtonMoreFolders(form.Add<Button>("ButtonMoreFolders", &GroupBoxImageFolder, MoreFoldersButtonBounds(), 0)),
+      CheckBoxFitScreenShape(form.Add<CheckBox>("CheckBoxFitScreenShape", nullptr, FitScreenShapeBounds(), 11, false)) {
     CheckBoxNotOnBattery.SetWordWrap(true);
     for (Control* control : {static_cast<Control*>(&RadioButtonTiled), static_cast<Control*>(&RadioButtonCentered),
                              static_cast<Control*>(&CheckBoxAuto), static_cast<Control*>(&CheckBoxChangeAtStartup),
@@ -126,6 +129,7 @@ void TFormMain::BindEvents() {
     DiscMonitor.OnChange = [this] { DiscMonitorChange(); };
     TimerFolderRetry.OnTimer = [this] { RetryFolderWatches(); };
     ButtonMoreFolders.OnClick = [this] { ButtonMoreFoldersClick(); };
+    CheckBoxFitScreenShape.OnClick = [this] { CheckBoxFitScreenShapeClick(); };
 }
 
 }  // namespace orvane

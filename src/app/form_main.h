@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "about/about_orvane.h"
@@ -20,6 +21,7 @@
 #include "app/unit_state.h"
 #include "collection/never_shown.h"
 #include "more_folders/picture_folders.h"
+#include "screen_shape/picture_shape.h"
 #include "compose/composition.h"
 #include "desktop/window_places.h"
 #include "picture_list/picture_list.h"
@@ -36,6 +38,7 @@
 namespace orvane {
 
 class ThumbnailCache;
+class PictureSizes;
 
 struct ScannedCollection;
 
@@ -106,6 +109,8 @@ public:
     CheckBox& CheckBoxNotOnBattery;
     // The further folders' dialog.
     Button& ButtonMoreFolders;
+    // Each monitor gets a picture of its own shape while there are any.
+    CheckBox& CheckBoxFitScreenShape;
 
     PopupMenu PopupMenuTray;
     Timer TimerChangeWallPaper{180000};
@@ -142,6 +147,13 @@ public:
     void UseMoreFolders(const std::vector<PictureFolder>& folders);
     // The main folder, then the further ones.
     std::vector<PictureFolder> AllPictureFolders(const std::string& mainFolder, bool includeSubfolders) const;
+
+    // Pictures that fit the screen's shape: their sizes, read aside after
+    // each scan and kept in a file across starts.
+    void CheckBoxFitScreenShapeClick();
+    std::string PictureSizesFile() const;
+    // The sizes known, by path (a picture missing here suits any screen).
+    const std::unordered_map<std::string, Dimensions>& PictureDimensions() const { return pictureDimensions_; }
 
     // Start-up, window and shutdown.
     void FormCreate();
@@ -369,6 +381,15 @@ private:
     void SetMoreFolderWatchesActive(bool active);
     void RetryFolderWatches();
     std::vector<std::unique_ptr<FolderMonitor>> moreFolderMonitors_;
+    void ReadPictureSizesAside();
+    void TakePictureSizes(const std::shared_ptr<PictureSizes>& sizes);
+    // The shapes of the screens `count` random pictures go to.
+    std::vector<Shape> ShapesOfScreens(size_t count) const;
+    std::vector<std::string> TakeForScreens(size_t count, const std::vector<std::string>& passedOver);
+    std::shared_ptr<PictureSizes> pictureSizes_;
+    std::unordered_map<std::string, Dimensions> pictureDimensions_;
+    bool pictureSizesAside_ = false;
+    bool pictureSizesAgain_ = false;
     std::vector<std::unique_ptr<FolderMonitorPeer>> moreFolderPeers_;
     void ShowTrayIcon();
     // What start-up does once the collection is there (or its folder

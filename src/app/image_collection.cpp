@@ -108,6 +108,7 @@ void TFormMain::TakeScannedCollection(uint64_t scan, ScannedCollection& collecti
     RebuildTrayMenu();
     FollowCollectionInFullList();
     WatchFolder(scanFolder_, scanSubfolders_);
+    ReadPictureSizesAside();
     LoadCycleAtStartup();
     FinishStartup();
     if (std::exchange(changeAfterScan_, false)) ChangeNow();

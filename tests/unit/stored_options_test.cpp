@@ -51,6 +51,7 @@ std::vector<StoredName> NamesStoredToday() {
     };
     names.push_back({"CheckBoxIncSubFolders", Flag});
     names.push_back({"CheckBoxNotOnBattery", Flag});
+    names.push_back({"CheckBoxFitScreenShape", Flag});
     names.push_back({"MoreImageFolders", Strings});
     for (int index = 9; index >= 0; --index) names.push_back({"ComboBoxImageFolder" + std::to_string(index), Text});
     return names;

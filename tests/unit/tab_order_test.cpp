@@ -92,7 +92,7 @@ TEST_F(TabOrder, FollowsTheLayoutTopToBottomAndLeftToRight) {
         "CheckBoxNotOnBattery",
         "RadioButtonIconTransparency", "RadioButtonAdaptativeColor", "ButtonMoreFolders", "CheckBoxIncSubFolders",
         "ButtonBrowse",
-        "ComboBoxImageFolder"};
+        "ComboBoxImageFolder", "CheckBoxFitScreenShape"};
     EXPECT_EQ(names, expected);
 }
 

@@ -37,7 +37,7 @@ expected=(
   "High quality image resampling (slower)" "Avoid borders around the picture" "Disable thumbnail display"
   "Change the wallpaper every" "30" "Change the wallpaper at startup" "Not on battery" "Transparent"
   "More folders..." "Include subfolders"
-  "Browse..." "FOLDER" "Centered"
+  "Browse..." "FOLDER" "Pictures shaped like the screen" "Centered"
 )
 seen=()
 check "the window opens with the focus on its first control" harness_poll 5 focus_is "Centered"

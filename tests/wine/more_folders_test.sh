@@ -78,16 +78,21 @@ harness_screenshot "$artifacts/1-window-en.png"
 # folders_stored: how many folders "MoreImageFolders" holds.
 folders_stored() { local value; value=$(more_folders) || { echo 0; return; }; awk -F'\\\\0' '{ print NF }' <<<"$value"; }
 
-# add_from_picker NAME TITLE ADD PICKER DOWNS: Add..., then the picker's
-# arrow keys (Wine's tree shows no selection to start from: each try goes
-# one row further, and the main folder or one listed already is refused),
-# the picker's OK and the dialog's.
+# add_from_picker NAME TITLE ADD PICKER DOWNS: Add..., then in the picker
+# a click on the first row its tree shows and DOWNS rows down (each try goes
+# one row further: a row that is no folder, the main folder or one listed
+# already is refused), the picker's OK and the dialog's.
 add_from_picker() {
   local name=$1 title=$2 add=$3 picker=$4 downs=$5
   probe click "$title" "$add" >/dev/null 2>&1 || true
   harness_poll 15 dialog_shown "$picker" || return 1
   sleep 2
-  xdotool key Right
+  # The keyboard goes to the tree by a click on its first row shown.
+  local left top right bottom
+  read -r left top right bottom < <(probe rects "$picker" |
+    awk -F'\t' '$1 == "SysTreeView32" { print $4; exit }') || return 1
+  xdotool mousemove $((left + 60)) $((top + 9)) click 1
+  sleep 1
   for ((i = 0; i < downs; i++)); do xdotool key Down; sleep 0.3; done
   sleep 1
   harness_screenshot "$artifacts/3-picker-$name.png"

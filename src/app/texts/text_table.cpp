@@ -278,7 +278,7 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
     {"&Retirer",
      "&Remove"},  // 136
     {"Images adaptées à la &forme de l'écran",
-     "Pictures that fit the screen's shape"},  // 137
+     "Pictures shaped li&ke the screen"},  // 137
     {"Chaque écran reçoit une image de sa forme (portrait ou paysage) tant qu'il en reste",
      "Each screen gets a picture of its own shape (portrait or landscape) while there are any left"},  // 138
 }};
