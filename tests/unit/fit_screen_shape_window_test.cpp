@@ -66,6 +66,7 @@ TEST_F(FitScreenShape, OffByDefaultTheCycleGoesAsBefore) {
 
 TEST_F(FitScreenShape, TheClickStoresItAndTheSizesAreKeptForTheNextStart) {
     TFormMain& form = Start();
+    EXPECT_TRUE(form.PictureDimensions().empty());  // off: nothing read
     form.CheckBoxFitScreenShape.UserClick();
     EXPECT_EQ(registry.GetDword(kUser, kKey, "CheckBoxFitScreenShape"), 1u);
     EXPECT_TRUE(std::filesystem::exists(form.PictureSizesFile()));

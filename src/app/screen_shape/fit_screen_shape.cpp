@@ -17,12 +17,12 @@ std::string TFormMain::PictureSizesFile() const {
     return folder.empty() ? std::string() : folder + "\\Orvane\\PictureSizes.txt";
 }
 
-// One reading at a time, on copies: the file's sizes are loaded once, then
-// followed as each scan finds the pictures; a result overtaken by a newer
-// scan is dropped, and that scan reads again.
+// Only while the option is on, one reading at a time, on copies: the
+// file's sizes are loaded once, then followed as each scan finds the
+// pictures; a scan during a reading is followed once the reading is done.
 void TFormMain::ReadPictureSizesAside() {
     const std::string file = PictureSizesFile();
-    if (file.empty()) return;
+    if (file.empty() || !CheckBoxFitScreenShape.Checked()) return;
     if (pictureSizesAside_) {
         pictureSizesAgain_ = true;
         return;
@@ -96,6 +96,9 @@ std::vector<std::string> TFormMain::TakeForScreens(size_t count, const std::vect
     return taken;
 }
 
-void TFormMain::CheckBoxFitScreenShapeClick() { StoreOption(stored::kFitScreenShape); }
+void TFormMain::CheckBoxFitScreenShapeClick() {
+    StoreOption(stored::kFitScreenShape);
+    ReadPictureSizesAside();
+}
 
 }  // namespace orvane
