@@ -14,7 +14,7 @@ import re
 import sys
 
 PORTABLE = ("base", "image", "ui", "system", "help", "hot_keys", "desktop", "compose", "collection", "thumbnails",
-            "picture_list", "about", "app")
+            "picture_list", "about", "more_folders", "screen_shape", "app")
 
 # folder: the folders it may include besides itself.
 ALLOWED = {
@@ -33,6 +33,8 @@ ALLOWED = {
     "thumbnails": ("base", "image"),
     "picture_list": ("base", "image", "system", "collection"),
     "about": ("base", "ui", "system"),
+    "more_folders": ("base", "system", "collection"),
+    "screen_shape": ("base", "image", "collection"),
     "app": PORTABLE,
     "tools": ("base", "image", "desktop", "compose", "win32/base"),
     "win32": PORTABLE + ("win32",),

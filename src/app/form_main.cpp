@@ -2,11 +2,21 @@
 #include "app/minutes.h"
 
 namespace orvane {
+namespace {
+
+// On the folder group's title line, ending where Browse ends: right of the
+// longest caption (French, with a five-figure count), clear of the row
+// below.
+Bounds MoreFoldersButtonBounds() { return Bounds{299, -2, 124, 16}; }
+// A row of its own under the window's foot, which grows for it.
+Bounds FitScreenShapeBounds() { return Bounds{10, 388, 300, 17}; }
+
+}  // namespace
 
 TFormMain::TFormMain(PlatformServices& services)
     : platform(services),
       settings(services.registry),
-      form("Orvane", 454, 393),
+      form("Orvane", 454, 411),
       ImageMonitor(form.Add<PictureControl>("ImageMonitor", nullptr, Bounds{8, 12, 184, 172}, kBitmapMonitor, true)),
       PaintBoxMonitor(form.Add<PaintBox>("PaintBoxMonitor", nullptr, Bounds{24, 30, 152, 112})),
       WallPaperLogo(form.Add<PictureControl>("WallPaperLogo", nullptr, Bounds{24, 30, 152, 112}, kBitmapLogo, false)),
@@ -25,9 +35,9 @@ TFormMain::TFormMain(PlatformServices& services)
       EditMinutes(form.Add<Edit>("EditMinutes", &GroupBoxImageChange, Bounds{196, 16, 25, 21}, 1, "30")),
       UpDownMinutes(form.Add<UpDown>("UpDownMinutes", &GroupBoxImageChange, Bounds{221, 16, 12, 21}, 2, EditMinutes, 1, kLongestMinutes, kDefaultMinutes)),
       GroupBoxImageFolder(form.Add<GroupBox>("GroupBoxImageFolder", nullptr, Bounds{8, 288, 437, 73}, 8)),
-      ButtonBrowse(form.Add<Button>("ButtonBrowse", &GroupBoxImageFolder, Bounds{348, 14, 75, 21}, 1)),
-      CheckBoxIncSubFolders(form.Add<CheckBox>("CheckBoxIncSubFolders", &GroupBoxImageFolder, Bounds{12, 20, 145, 17}, 0, false)),
-      ComboBoxImageFolder(form.Add<ComboBox>("ComboBoxImageFolder", &GroupBoxImageFolder, Bounds{12, 40, 413, 21}, 2)),
+      ButtonBrowse(form.Add<Button>("ButtonBrowse", &GroupBoxImageFolder, Bounds{348, 14, 75, 21}, 2)),
+      CheckBoxIncSubFolders(form.Add<CheckBox>("CheckBoxIncSubFolders", &GroupBoxImageFolder, Bounds{12, 20, 145, 17}, 1, false)),
+      ComboBoxImageFolder(form.Add<ComboBox>("ComboBoxImageFolder", &GroupBoxImageFolder, Bounds{12, 40, 413, 21}, 3)),
       StaticTextAuthor(form.Add<LinkText>("StaticTextAuthor", nullptr, Bounds{368, 367, 75, 17}, 10)),
       GroupBoxIconText(form.Add<GroupBox>("GroupBoxIconText", nullptr, Bounds{312, 216, 133, 65}, 7)),
       RadioButtonIconTransparency(form.Add<RadioButton>("RadioButtonIconTransparency", &GroupBoxIconText, Bounds{12, 20, 113, 17}, 0, true)),
@@ -43,7 +53,9 @@ TFormMain::TFormMain(PlatformServices& services)
       LabelNoPictures(form.Add<Label>("LabelNoPictures", &GroupBoxImageFolder, Bounds{160, 13, 182, 26}, TextAlignment::Right)),
       // Beside the box above it, on two lines: the group has no room for a
       // third row.
-      CheckBoxNotOnBattery(form.Add<CheckBox>("CheckBoxNotOnBattery", &GroupBoxImageChange, Bounds{212, 35, 81, 26}, 4, false)) {
+      CheckBoxNotOnBattery(form.Add<CheckBox>("CheckBoxNotOnBattery", &GroupBoxImageChange, Bounds{212, 35, 81, 26}, 4, false)),
+      ButtonMoreFolders(form.Add<Button>("ButtonMoreFolders", &GroupBoxImageFolder, MoreFoldersButtonBounds(), 0)),
+      CheckBoxFitScreenShape(form.Add<CheckBox>("CheckBoxFitScreenShape", nullptr, FitScreenShapeBounds(), 11, false)) {
     CheckBoxNotOnBattery.SetWordWrap(true);
     for (Control* control : {static_cast<Control*>(&RadioButtonTiled), static_cast<Control*>(&RadioButtonCentered),
                              static_cast<Control*>(&CheckBoxAuto), static_cast<Control*>(&CheckBoxChangeAtStartup),
@@ -115,7 +127,9 @@ void TFormMain::BindEvents() {
     TimerScanAnswer.OnTimer = [this] { TimerScanAnswerTimer(); };
     TimerDownloadLimit.OnTimer = [this] { TimerDownloadLimitTimer(); };
     DiscMonitor.OnChange = [this] { DiscMonitorChange(); };
-    TimerFolderRetry.OnTimer = [this] { DiscMonitor.Retry(); };
+    TimerFolderRetry.OnTimer = [this] { RetryFolderWatches(); };
+    ButtonMoreFolders.OnClick = [this] { ButtonMoreFoldersClick(); };
+    CheckBoxFitScreenShape.OnClick = [this] { CheckBoxFitScreenShapeClick(); };
 }
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "about/about_orvane.h"
@@ -19,6 +20,8 @@
 #include "app/texts/texts.h"
 #include "app/unit_state.h"
 #include "collection/never_shown.h"
+#include "more_folders/picture_folders.h"
+#include "screen_shape/picture_shape.h"
 #include "compose/composition.h"
 #include "desktop/window_places.h"
 #include "picture_list/picture_list.h"
@@ -35,6 +38,7 @@
 namespace orvane {
 
 class ThumbnailCache;
+class PictureSizes;
 
 struct ScannedCollection;
 
@@ -103,6 +107,10 @@ public:
     Label& LabelNoPictures;
     // The timer's changes wait while the machine runs on its battery.
     CheckBox& CheckBoxNotOnBattery;
+    // The further folders' dialog.
+    Button& ButtonMoreFolders;
+    // Each monitor gets a picture of its own shape while there are any.
+    CheckBox& CheckBoxFitScreenShape;
 
     PopupMenu PopupMenuTray;
     Timer TimerChangeWallPaper{180000};
@@ -129,6 +137,23 @@ public:
     Timer TimerDownloadLimit{60000};
 
     std::string helpFile = "OrvaneBg.chm";
+
+    // The further picture folders, each watched by a monitor of its own
+    // whose peer this makes (none: not watched, as in tests that need not).
+    std::vector<PictureFolder> moreFolders;
+    std::function<std::unique_ptr<FolderMonitorPeer>(FolderMonitor&)> makeFolderWatch;
+    void ButtonMoreFoldersClick();
+    // The folders in place of those before: stored, watched and scanned.
+    void UseMoreFolders(const std::vector<PictureFolder>& folders);
+    // The main folder, then the further ones.
+    std::vector<PictureFolder> AllPictureFolders(const std::string& mainFolder, bool includeSubfolders) const;
+
+    // Pictures that fit the screen's shape: their sizes, read aside after
+    // each scan and kept in a file across starts.
+    void CheckBoxFitScreenShapeClick();
+    std::string PictureSizesFile() const;
+    // The sizes known, by path (a picture missing here suits any screen).
+    const std::unordered_map<std::string, Dimensions>& PictureDimensions() const { return pictureDimensions_; }
 
     // Start-up, window and shutdown.
     void FormCreate();
@@ -350,6 +375,22 @@ private:
     void TakeScannedCollection(uint64_t scan, ScannedCollection& collection);
     void ShowFolderUnavailable();
     void WatchFolder(const std::string& folder, bool includeSubfolders);
+    // The further folders' monitors: made anew for the folders in force,
+    // held while a scan runs, started again after it, retried.
+    void MakeMoreFolderWatches();
+    void SetMoreFolderWatchesActive(bool active);
+    void RetryFolderWatches();
+    std::vector<std::unique_ptr<FolderMonitor>> moreFolderMonitors_;
+    void ReadPictureSizesAside();
+    void TakePictureSizes(const std::shared_ptr<PictureSizes>& sizes);
+    // The shapes of the screens `count` random pictures go to.
+    std::vector<Shape> ShapesOfScreens(size_t count) const;
+    std::vector<std::string> TakeForScreens(size_t count, const std::vector<std::string>& passedOver);
+    std::shared_ptr<PictureSizes> pictureSizes_;
+    std::unordered_map<std::string, Dimensions> pictureDimensions_;
+    bool pictureSizesAside_ = false;
+    bool pictureSizesAgain_ = false;
+    std::vector<std::unique_ptr<FolderMonitorPeer>> moreFolderPeers_;
     void ShowTrayIcon();
     // What start-up does once the collection is there (or its folder
     // counted as unavailable): the cycle, then the rest.

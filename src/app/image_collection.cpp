@@ -12,6 +12,7 @@
 #include "app/stored/stored_names.h"
 #include "collection/folder_scan.h"
 #include "collection/picture_names.h"
+#include "more_folders/folders_scan.h"
 #include "base/error.h"
 
 namespace orvane {
@@ -57,6 +58,7 @@ ScannedCollection SortedCollection(std::vector<ScanEntry> entries, UserLocale& l
 // the tasks posted back, which run on the window's thread while it lives.
 void TFormMain::LoadImageFolder(const std::string& folder, bool includeSubfolders) {
     DiscMonitor.SetActive(false);
+    SetMoreFolderWatchesActive(false);
     const uint64_t scan = ++scanNumber_;
     scanUnderWay_ = true;
     scanOverdue_ = false;
@@ -66,12 +68,12 @@ void TFormMain::LoadImageFolder(const std::string& folder, bool includeSubfolder
     TimerScanAnswer.SetEnabled(true);
     FileSystem& files = platform.files;
     UserLocale& locale = platform.locale;
-    platform.threads.RunAside([this, &files, &locale, folder, includeSubfolders, scan](
+    platform.threads.RunAside([this, &files, &locale, folders = AllPictureFolders(folder, includeSubfolders), scan](
                                   const WorkThreads::PostToWindowFn& post) {
         // The caption counts the pictures as each folder is done.
         std::vector<std::string> listedFolders;
-        std::vector<ScanEntry> entries = ScanPictureFolder(
-            files, folder, includeSubfolders,
+        std::vector<ScanEntry> entries = ScanPictureFolders(
+            files, folders,
             [&](size_t found) { post([this, scan, found] { ShowScanProgress(scan, found); }); }, &listedFolders);
         auto collection = std::make_shared<ScannedCollection>(SortedCollection(std::move(entries), locale));
         collection->listedFolders = std::move(listedFolders);
@@ -106,6 +108,7 @@ void TFormMain::TakeScannedCollection(uint64_t scan, ScannedCollection& collecti
     RebuildTrayMenu();
     FollowCollectionInFullList();
     WatchFolder(scanFolder_, scanSubfolders_);
+    ReadPictureSizesAside();
     LoadCycleAtStartup();
     FinishStartup();
     if (std::exchange(changeAfterScan_, false)) ChangeNow();
@@ -115,6 +118,7 @@ void TFormMain::WatchFolder(const std::string& folder, bool includeSubfolders) {
     DiscMonitor.SetDirectory(folder);
     DiscMonitor.SetSubTree(includeSubfolders);
     DiscMonitor.SetActive(true);
+    SetMoreFolderWatchesActive(true);
     // Cheap while the watch works; runs all along so that a watch lost
     // later is found again.
     if (!TimerFolderRetry.Enabled()) TimerFolderRetry.SetEnabled(true);

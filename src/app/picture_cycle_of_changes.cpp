@@ -73,7 +73,7 @@ void TFormMain::ShowRandomPictures(size_t count, const ShowPictures& show) {
     auto search = std::make_shared<RandomSearch>();
     search->start = platform.clock.Milliseconds();
     search->shownNow = CurrentWallpaperPictures();
-    search->pictures = TakeFromCycle(count, {}, search->shownNow);
+    search->pictures = TakeForScreens(count, search->shownNow);
     search->tried = search->pictures;
     TryRandomPictures(search, show);
 }

@@ -14,6 +14,7 @@
 #include "system/power_status.h"
 #include "hot_keys/hot_key_dialog.h"
 #include "hot_keys/hot_keys.h"
+#include "more_folders/more_folders_dialog.h"
 #include "picture_list/picture_list_window.h"
 #include "system/registry.h"
 #include "system/work_threads.h"
@@ -44,6 +45,7 @@ struct PlatformServices {
     WorkThreads& threads;
     FileShell& shell;
     PowerStatus& power;
+    MoreFoldersDialog& moreFoldersDialog;
 };
 
 }  // namespace orvane

@@ -8,6 +8,8 @@ void WriteValue(RegistryKey& key, const std::string& name, const SettingValue& v
         key.WriteBool(name, *flag);
     else if (const int32_t* number = std::get_if<int32_t>(&value))
         key.WriteInteger(name, *number);
+    else if (const auto* strings = std::get_if<std::vector<std::string>>(&value))
+        key.WriteStrings(name, *strings);
     else
         key.WriteString(name, std::get<std::string>(value));
 }
@@ -17,6 +19,7 @@ void WriteValue(RegistryKey& key, const std::string& name, const SettingValue& v
 StoredType TypeOf(const SettingValue& value) {
     if (std::holds_alternative<bool>(value)) return StoredType::Flag;
     if (std::holds_alternative<int32_t>(value)) return StoredType::Number;
+    if (std::holds_alternative<std::vector<std::string>>(value)) return StoredType::Strings;
     return StoredType::Text;
 }
 
@@ -44,6 +47,7 @@ SettingValue SettingsReader::ReadPresent(const std::string& name, StoredType typ
     switch (type) {
         case StoredType::Flag: return key_.ReadBool(name);
         case StoredType::Number: return key_.ReadInteger(name);
+        case StoredType::Strings: return key_.ReadStrings(name);
         case StoredType::Text: break;
     }
     return key_.ReadString(name);

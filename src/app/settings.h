@@ -19,8 +19,9 @@ inline constexpr const char* kSettingsKeyPath = "Software\\Brenhault\\Orvane";
 
 // A value as the settings key holds it: a flag and a number are both
 // DWORDs, a flag stored as 0 or 1.
-using SettingValue = std::variant<bool, int32_t, std::string>;
-enum class StoredType { Flag, Number, Text };
+// A list of strings is a REG_MULTI_SZ.
+using SettingValue = std::variant<bool, int32_t, std::string, std::vector<std::string>>;
+enum class StoredType { Flag, Number, Text, Strings };
 
 StoredType TypeOf(const SettingValue& value);
 
@@ -83,6 +84,7 @@ private:
     static constexpr StoredType TypeFor() {
         if constexpr (std::is_same_v<T, bool>) return StoredType::Flag;
         else if constexpr (std::is_same_v<T, int32_t>) return StoredType::Number;
+        else if constexpr (std::is_same_v<T, std::vector<std::string>>) return StoredType::Strings;
         else return StoredType::Text;
     }
     std::optional<SettingValue> ReadQuietly(const std::string& name, StoredType type);

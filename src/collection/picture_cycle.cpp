@@ -86,6 +86,10 @@ std::string PictureCycle::TakeAt(size_t place) {
 
 // The places of the pictures to come that `pickable` takes; at the start of
 // a cycle not the one that ended the last, while there are others.
+bool PictureCycle::HoldsToCome(const Pickable& pickable) const {
+    return std::any_of(order_.begin() + std::ptrdiff_t(next_), order_.end(), pickable);
+}
+
 std::vector<size_t> PictureCycle::ToCome(const Pickable& pickable) const {
     std::vector<size_t> places;
     std::optional<size_t> avoided;

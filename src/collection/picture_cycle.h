@@ -33,6 +33,9 @@ public:
     // nothing when `onlyPickable`. Nothing for an empty collection.
     std::optional<std::string> Next(RandomPick& pick, const Pickable& pickable = {}, bool onlyPickable = false);
 
+    // Whether a picture `pickable` takes is still to come in this cycle.
+    bool HoldsToCome(const Pickable& pickable) const;
+
     size_t Size() const { return order_.size(); }
     size_t ShownCount() const { return next_; }
 

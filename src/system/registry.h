@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/error.h"
 
@@ -30,6 +31,10 @@ public:
     bool ReadBool(const std::string& name) { return ReadInteger(name) != 0; }
     virtual void WriteString(const std::string& name, const std::string& value) = 0;
     virtual void WriteInteger(const std::string& name, int32_t value) = 0;
+    // A list of strings (REG_MULTI_SZ), in its order; empty strings are
+    // not kept, as the registry cannot hold them inside a list.
+    virtual std::vector<std::string> ReadStrings(const std::string& name) = 0;
+    virtual void WriteStrings(const std::string& name, const std::vector<std::string>& values) = 0;
     void WriteBool(const std::string& name, bool value) { WriteInteger(name, value ? 1 : 0); }
     // Removes the value; a missing one is no error. A denied removal raises
     // Error naming the value.

@@ -93,6 +93,9 @@ void RunWindow(HINSTANCE instance, orvane::Win32Application& application, orvane
     const auto report = [&application](const std::exception& error) { application.ReportError(error); };
     NotifyIconWin32 trayIcon(form.NotifyIcon, report);
     FolderMonitorWin32 folderMonitor(form.DiscMonitor, report);
+    form.makeFolderWatch = [report](FolderMonitor& monitor) -> std::unique_ptr<FolderMonitorPeer> {
+        return std::make_unique<FolderMonitorWin32>(monitor, report);
+    };
 
     // An error during start-up ends it there; the window is then shown so
     // that the program is not left running unseen.
@@ -150,7 +153,8 @@ int RunProgram(HINSTANCE instance) {
                               .log = log,
                               .threads = threads,
                               .shell = shell,
-                              .power = power};
+                              .power = power,
+                              .moreFoldersDialog = application};
 
     RunWindow(instance, application, hotKeys, shell, services);
     // The window and the tray icon are gone. A thread still waiting aside

@@ -20,7 +20,7 @@ struct StoredName {
 };
 
 void PrintTo(const StoredName& stored, std::ostream* out) {
-    const char* const types[] = {"flag", "number", "text"};
+    const char* const types[] = {"flag", "number", "text", "strings"};
     *out << stored.name << " (" << types[int(stored.type)] << ")";
 }
 
@@ -51,6 +51,8 @@ std::vector<StoredName> NamesStoredToday() {
     };
     names.push_back({"CheckBoxIncSubFolders", Flag});
     names.push_back({"CheckBoxNotOnBattery", Flag});
+    names.push_back({"CheckBoxFitScreenShape", Flag});
+    names.push_back({"MoreImageFolders", Strings});
     for (int index = 9; index >= 0; --index) names.push_back({"ComboBoxImageFolder" + std::to_string(index), Text});
     return names;
 }

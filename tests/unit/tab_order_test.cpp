@@ -90,8 +90,9 @@ TEST_F(TabOrder, FollowsTheLayoutTopToBottomAndLeftToRight) {
         "CheckBoxShrinkToScreen", "CheckBoxEnlargeToScreen", "CheckBoxHQStretch", "CheckBoxNoBorders",
         "CheckBoxDisableThumbnail", "CheckBoxChangeOnTimer", "EditMinutes", "CheckBoxChangeAtStartup",
         "CheckBoxNotOnBattery",
-        "RadioButtonIconTransparency", "RadioButtonAdaptativeColor", "CheckBoxIncSubFolders", "ButtonBrowse",
-        "ComboBoxImageFolder"};
+        "RadioButtonIconTransparency", "RadioButtonAdaptativeColor", "ButtonMoreFolders", "CheckBoxIncSubFolders",
+        "ButtonBrowse",
+        "ComboBoxImageFolder", "CheckBoxFitScreenShape"};
     EXPECT_EQ(names, expected);
 }
 

@@ -36,8 +36,8 @@ expected=(
   "Centered" "Auto" "Minimize" "Quit" "Help" "Shrink image to screen size" "Enlarge image to screen size"
   "High quality image resampling (slower)" "Avoid borders around the picture" "Disable thumbnail display"
   "Change the wallpaper every" "30" "Change the wallpaper at startup" "Not on battery" "Transparent"
-  "Include subfolders"
-  "Browse..." "FOLDER" "Centered"
+  "More folders..." "Include subfolders"
+  "Browse..." "FOLDER" "Pictures shaped like the screen" "Centered"
 )
 seen=()
 check "the window opens with the focus on its first control" harness_poll 5 focus_is "Centered"

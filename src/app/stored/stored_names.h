@@ -26,6 +26,10 @@ inline constexpr const char* kChangeOnTimer = "CheckBoxChangeOnTimer";
 inline constexpr const char* kMinutes = "EditMinutes";
 inline constexpr const char* kNotOnBattery = "CheckBoxNotOnBattery";
 inline constexpr const char* kIncludeSubfolders = "CheckBoxIncSubFolders";
+// The further picture folders (REG_MULTI_SZ), "\**" after one taken with
+// its subfolders.
+inline constexpr const char* kMoreFolders = "MoreImageFolders";
+inline constexpr const char* kFitScreenShape = "CheckBoxFitScreenShape";
 // The hot keys' names are those of kHotKeyActions.
 
 // The folder history, the newest entry under index 0.

@@ -77,6 +77,16 @@ std::vector<StoredOption> TFormMain::StoredOptionTable() {
                      [this]() -> std::optional<SettingValue> { return static_cast<int32_t>(UpDownMinutes.Position()); }});
     table.push_back(CheckBoxOption(stored::kIncludeSubfolders, CheckBoxIncSubFolders, false));
     table.push_back(CheckBoxOption(stored::kNotOnBattery, CheckBoxNotOnBattery, false));
+    table.push_back(CheckBoxOption(stored::kFitScreenShape, CheckBoxFitScreenShape, false));
+    table.push_back({stored::kMoreFolders, StoredType::Strings, std::nullopt,
+                     [this](const SettingValue& value) {
+                         moreFolders = FoldersFromStored(std::get<std::vector<std::string>>(value));
+                         MakeMoreFolderWatches();
+                     },
+                     [this]() -> std::optional<SettingValue> {
+                         if (moreFolders.empty()) return std::nullopt;
+                         return StoredFolderStrings(moreFolders);
+                     }});
     // The history comes back oldest first, each entry that is not empty,
     // untested.
     for (int index = stored::kFolderHistoryEntries - 1; index >= 0; --index)

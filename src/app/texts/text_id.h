@@ -136,6 +136,14 @@ enum class TextId {
     SwitchRefusedNoPrevious = 128,
     SwitchRefusedBoxOpen = 129,
     SwitchNotUnderstood = 130,
+    MoreFolders = 131,
+    MoreFoldersHint = 132,
+    MoreFoldersTitle = 133,
+    MoreFoldersList = 134,
+    AddFolder = 135,
+    RemoveFolder = 136,
+    FitScreenShape = 137,
+    FitScreenShapeHint = 138,
 };
 
 }  // namespace orvane

@@ -265,6 +265,22 @@ const std::array<TextPair, kTextCount + 1> kTextTable = {{
      "%1 refused: a box of Orvane's is waiting for an answer"},  // 129
     {"%1 refusé : l'Orvane en cours ne connaît pas cette option",
      "%1 refused: the Orvane running does not know this switch"},  // 130
+    {"Autres dossiers à &voir...",
+     "More &folders..."},  // 131
+    {"D'autres dossiers d'images, chacun avec ou sans ses sous-dossiers",
+     "Further picture folders, each with or without its subfolders"},  // 132
+    {"Autres dossiers d'images",
+     "More picture folders"},  // 133
+    {"Dossiers en plus du dossier principal (cochés : avec leurs sous-dossiers) :",
+     "Folders besides the main one (ticked: with their subfolders):"},  // 134
+    {"&Ajouter...",
+     "&Add..."},  // 135
+    {"&Retirer",
+     "&Remove"},  // 136
+    {"Images adaptées à la &forme de l'écran",
+     "Pictures shaped li&ke the screen"},  // 137
+    {"Chaque écran reçoit une image de sa forme (portrait ou paysage) tant qu'il en reste",
+     "Each screen gets a picture of its own shape (portrait or landscape) while there are any left"},  // 138
 }};
 
 }  // namespace orvane

@@ -4,7 +4,7 @@
 
 namespace orvane {
 
-inline constexpr int kTextCount = 130;
+inline constexpr int kTextCount = 138;
 inline constexpr int kEnglishBase = 1000;
 
 struct TextPair {

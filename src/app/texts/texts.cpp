@@ -6,7 +6,7 @@
 
 namespace orvane {
 
-static_assert(int(TextId::SwitchNotUnderstood) == kTextCount, "every text has a name, the last one the table's last");
+static_assert(int(TextId::FitScreenShapeHint) == kTextCount, "every text has a name, the last one the table's last");
 
 void Texts::SelectLanguage(uint16_t languageId) {
     languageBase_ = (languageId & 0x3FF) == 0x0C ? 0 : kEnglishBase;

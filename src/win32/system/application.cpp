@@ -12,6 +12,7 @@
 #include "win32/ui/dialogs/open_boxes.h"
 #include "win32/ui/dialogs/about_dialog.h"
 #include "win32/ui/dialogs/question_box.h"
+#include "win32/ui/more_folders/more_folders_dialog.h"
 #include "win32/ui/tray/popup_menu.h"
 #include "win32/base/system_error.h"
 #include "win32/base/system_library.h"
@@ -160,6 +161,13 @@ std::optional<std::vector<HotKey>> Win32Application::EditHotKeys(const HotKeyDia
 void Win32Application::ShowAbout(const AboutBoxContent& content) {
     const auto closed = CountedOpen(openBoxes_);
     ShowAboutDialog(instance_, VisibleMainWindow(), content, [this](HWND box) { aboutBox_ = box; });
+}
+
+// Owned and placed like the message boxes; counted as one of them while it
+// is open.
+std::optional<std::vector<PictureFolder>> Win32Application::EditMoreFolders(const MoreFoldersDialogContent& content) {
+    const auto closed = CountedOpen(openBoxes_);
+    return ShowMoreFoldersDialog(instance_, VisibleMainWindow(), content);
 }
 
 HWND Win32Application::BoxOwner() const { return aboutBox_ ? aboutBox_ : VisibleMainWindow(); }

@@ -13,6 +13,7 @@
 #include "system/application.h"
 #include "system/dialogs.h"
 #include "hot_keys/hot_key_dialog.h"
+#include "more_folders/more_folders_dialog.h"
 #include "ui/form.h"
 #include "ui/timer.h"
 #include "win32/base/error_reporter.h"
@@ -29,6 +30,7 @@ class Win32Application final : public ApplicationShell,
                                public Dialogs,
                                public HotKeyDialog,
                                public AboutBox,
+                               public MoreFoldersDialog,
                                public ErrorReporter {
 public:
     // Makes the process per-monitor DPI aware and loads the common controls.
@@ -70,6 +72,7 @@ public:
     bool Confirm(const std::string& text) override;
     std::optional<std::vector<HotKey>> EditHotKeys(const HotKeyDialogContent& content) override;
     void ShowAbout(const AboutBoxContent& content) override;
+    std::optional<std::vector<PictureFolder>> EditMoreFolders(const MoreFoldersDialogContent& content) override;
     bool BoxOpen() const override { return openBoxes_ > 0; }
 
 private:

@@ -39,6 +39,22 @@ std::string TextOf(const std::vector<wchar_t>& buffer, DWORD bytes) {
     return Utf8FromWide(std::wstring(buffer.data(), length));
 }
 
+// The strings of a REG_MULTI_SZ value: each ends with a zero, the list with
+// another; a value written without its last zeros still gives its strings,
+// and an empty string (which ends the list) ends it here too.
+std::vector<std::string> StringsOf(const std::vector<wchar_t>& buffer, DWORD bytes) {
+    const size_t available = std::min<size_t>(buffer.size(), bytes / sizeof(wchar_t));
+    std::vector<std::string> strings;
+    size_t start = 0;
+    while (start < available && buffer[start] != L'\0') {
+        size_t end = start;
+        while (end < available && buffer[end] != L'\0') ++end;
+        strings.push_back(Utf8FromWide(std::wstring(buffer.data() + start, end - start)));
+        start = end + 1;
+    }
+    return strings;
+}
+
 }  // namespace
 
 bool RegistryKeyWin32::ValueExists(const std::string& name) {
@@ -93,6 +109,47 @@ void RegistryKeyWin32::WriteString(const std::string& name, const std::string& v
     const DWORD bytes = DWORD((wideValue.size() + 1) * sizeof(wchar_t));
     const LSTATUS status = RegSetValueExW(key_.get(), wideName.c_str(), 0, REG_SZ,
                                           reinterpret_cast<const BYTE*>(wideValue.c_str()), bytes);
+    if (status != ERROR_SUCCESS) RaiseWriteFailure(name, status);
+}
+
+std::vector<std::string> RegistryKeyWin32::ReadStrings(const std::string& name) {
+    const std::wstring wideName = WideFromUtf8(name);
+    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+        DWORD type = 0;
+        DWORD bytes = 0;
+        LSTATUS status = RegQueryValueExW(key_.get(), wideName.c_str(), nullptr, &type, nullptr, &bytes);
+        if (status != ERROR_SUCCESS) RaiseReadFailure(name, status);
+        if (type != REG_MULTI_SZ) RaiseInvalidType(name);
+        if (bytes > kLargestString) throw Error("The value '" + name + "' is too large to be read");
+        // Two more characters than announced: the list ends with two zeros
+        // even when the value was stored without them.
+        std::vector<wchar_t> buffer(bytes / sizeof(wchar_t) + 3, L'\0');
+        DWORD capacity = DWORD((buffer.size() - 2) * sizeof(wchar_t));
+        status = RegQueryValueExW(key_.get(), wideName.c_str(), nullptr, &type,
+                                  reinterpret_cast<BYTE*>(buffer.data()), &capacity);
+        if (status == ERROR_MORE_DATA) continue;
+        if (status != ERROR_SUCCESS) RaiseReadFailure(name, status);
+        if (type != REG_MULTI_SZ) RaiseInvalidType(name);
+        return StringsOf(buffer, capacity);
+    }
+    RaiseReadFailure(name, ERROR_MORE_DATA);
+}
+
+// The size given counts both final zeros, as RegSetValueExW asks of a
+// REG_MULTI_SZ value.
+void RegistryKeyWin32::WriteStrings(const std::string& name, const std::vector<std::string>& values) {
+    std::wstring list;
+    for (const std::string& value : values) {
+        if (value.empty()) continue;
+        list += WideFromUtf8(value);
+        list.push_back(L'\0');
+    }
+    list.push_back(L'\0');
+    if (list.size() == 1) list.push_back(L'\0');
+    const std::wstring wideName = WideFromUtf8(name);
+    const LSTATUS status = RegSetValueExW(key_.get(), wideName.c_str(), 0, REG_MULTI_SZ,
+                                          reinterpret_cast<const BYTE*>(list.data()),
+                                          DWORD(list.size() * sizeof(wchar_t)));
     if (status != ERROR_SUCCESS) RaiseWriteFailure(name, status);
 }
 

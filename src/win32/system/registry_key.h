@@ -16,6 +16,8 @@ public:
     int32_t ReadInteger(const std::string& name) override;
     void WriteString(const std::string& name, const std::string& value) override;
     void WriteInteger(const std::string& name, int32_t value) override;
+    std::vector<std::string> ReadStrings(const std::string& name) override;
+    void WriteStrings(const std::string& name, const std::vector<std::string>& values) override;
     void DeleteValue(const std::string& name) override;
 
 private:

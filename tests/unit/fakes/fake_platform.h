@@ -6,6 +6,7 @@
 #include "fakes/fake_file_shell.h"
 #include "fakes/fake_file_system.h"
 #include "fakes/fake_hot_keys.h"
+#include "fakes/fake_more_folders_dialog.h"
 #include "fakes/fake_picture_list_window.h"
 #include "fakes/fake_power_status.h"
 #include "fakes/fake_shell.h"
@@ -33,6 +34,7 @@ struct FakePlatform {
     FakeWorkThreads threads;
     FakeFileShell shell;
     FakePowerStatus power;
+    FakeMoreFoldersDialog moreFoldersDialog;
     PlatformServices services{.registry = registry,
                               .files = files,
                               .folders = system,
@@ -51,7 +53,8 @@ struct FakePlatform {
                               .log = log,
                               .threads = threads,
                               .shell = shell,
-                              .power = power};
+                              .power = power,
+                              .moreFoldersDialog = moreFoldersDialog};
 };
 
 }  // namespace orvane

@@ -117,6 +117,20 @@ public:
         Write(name, std::move(stored));
     }
 
+    std::vector<std::string> ReadStrings(const std::string& name) override {
+        const RegistryValue& value = Existing(name);
+        if (value.type != RegistryValueType::Strings) RaiseInvalidType(name);
+        return value.strings;
+    }
+
+    void WriteStrings(const std::string& name, const std::vector<std::string>& values) override {
+        RegistryValue stored;
+        stored.type = RegistryValueType::Strings;
+        for (const std::string& value : values)
+            if (!value.empty()) stored.strings.push_back(value);
+        Write(name, std::move(stored));
+    }
+
     void DeleteValue(const std::string& name) override {
         if (key_->readOnly)
             throw Error("Failed to delete '" + name + "': RegDeleteValueW failed: Access is denied.");
@@ -190,6 +204,14 @@ void InMemoryRegistry::PutDword(RegistryRoot root, const std::string& path, cons
     RegistryValue stored;
     stored.type = RegistryValueType::Dword;
     stored.number = value;
+    SetRaw(root, path, name, std::move(stored));
+}
+
+void InMemoryRegistry::PutStrings(RegistryRoot root, const std::string& path, const std::string& name,
+                                  std::vector<std::string> values) {
+    RegistryValue stored;
+    stored.type = RegistryValueType::Strings;
+    stored.strings = std::move(values);
     SetRaw(root, path, name, std::move(stored));
 }
 

@@ -12,13 +12,14 @@
 
 namespace orvane {
 
-enum class RegistryValueType { String, Dword, Other };
+enum class RegistryValueType { String, Dword, Strings, Other };
 
 struct RegistryValue {
     RegistryValueType type = RegistryValueType::String;
     std::string text;            // String
     uint32_t number = 0;         // Dword
     std::vector<uint8_t> bytes;  // Other, e.g. REG_BINARY
+    std::vector<std::string> strings;  // Strings (REG_MULTI_SZ)
 };
 
 // A registry in memory. Keys are told apart by root and path, values by
@@ -38,6 +39,8 @@ public:
     void PutString(RegistryRoot root, const std::string& path, const std::string& name, const std::string& value);
     void PutDword(RegistryRoot root, const std::string& path, const std::string& name, uint32_t value);
     void PutBinary(RegistryRoot root, const std::string& path, const std::string& name, std::vector<uint8_t> bytes);
+    void PutStrings(RegistryRoot root, const std::string& path, const std::string& name,
+                    std::vector<std::string> values);
     void Remove(RegistryRoot root, const std::string& path, const std::string& name);
 
     // The key opens (with or without `create`) for reading only: each write
