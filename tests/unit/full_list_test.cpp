@@ -6,6 +6,7 @@
 #include "base/paths.h"
 #include "desktop/monitor_pictures.h"
 #include "support/main_window_fixture.h"
+#include "support/test_monitors.h"
 
 namespace orvane {
 namespace {
@@ -166,15 +167,7 @@ TEST_F(FullList, ItsPictureActionsAreTheTraysAndItsRowsFollowTheNeverShownMark) 
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"open:" + pictures[2], "show:" + pictures[2]}));
 }
 
-Monitor Display(int n, int width, int height, int x, int y) {
-    return {.id = "\\\\?\\DISPLAY#MON" + std::to_string(n),
-            .deviceName = "\\\\.\\DISPLAY" + std::to_string(n),
-            .x = x,
-            .y = y,
-            .width = width,
-            .height = height,
-            .primary = x == 0 && y == 0};
-}
+using test::Display;
 
 TEST_F(FullList, TheChoiceGoesToTheMonitorWhereTheListWasOpenedOrToEveryOneWithTheSamePicture) {
     system.monitors = {Display(1, 800, 600, 0, 0), Display(2, 480, 800, -480, -100)};

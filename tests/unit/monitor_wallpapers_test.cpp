@@ -11,6 +11,7 @@
 #include "desktop/monitor_pictures.h"
 #include "desktop/wallpaper_values.h"
 #include "fakes/stalling_monitor_wallpapers.h"
+#include "support/test_monitors.h"
 #include "support/main_window_fixture.h"
 #include "desktop/bounded_monitor_wallpapers.h"
 #include "image/bmp_codec.h"
@@ -20,17 +21,8 @@
 namespace orvane {
 namespace {
 
-std::string IdOf(int n) { return "\\\\?\\DISPLAY#MON" + std::to_string(n) + "#{e6f07b5f-ee97-4a90-b076-33f57bf4eaa7}"; }
-
-Monitor Display(int n, int width, int height, int x, int y) {
-    return {.id = IdOf(n),
-            .deviceName = "\\\\.\\DISPLAY" + std::to_string(n),
-            .x = x,
-            .y = y,
-            .width = width,
-            .height = height,
-            .primary = x == 0 && y == 0};
-}
+using test::Display;
+std::string IdOf(int n) { return test::MonitorIdOf(n); }
 
 class SeveralMonitors : public MainWindowTest {
 protected:

@@ -35,20 +35,6 @@ box_open() { probe windows "$box_title" | grep -q '^visible'; }
 box_closed() { ! probe windows "$box_title" >/dev/null; }
 box_texts() { probe texts "$box_title" | cut -f2; }
 
-window_frame() {
-  local id
-  id=$(harness_window_id "$1") || return 1
-  xwininfo -id "$id" | awk -F: '/Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-    /Width/ { w = $2 } /Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }'
-}
-# A click in the bottom left corner of the client area, where these windows
-# have no control, gives the window the keys (not the title bar: see
-# hot_keys_test.sh).
-focus_window() {
-  local left top width height
-  read -r left top width height < <(window_frame "$1") || return 1
-  xdotool mousemove $((left + 3)) $((top + height - 3)) click 1 && sleep 0.3
-}
 shoot_box() {
   local id
   id=$(harness_window_id "^$box_title\$") || return 1
@@ -113,7 +99,7 @@ echo "the viewer was given: $(tr -d '\r' <"$viewed" 2>/dev/null)"
 probe windows "" | grep visible || true
 check "the file beside the program" eval 'grep -qi "release.THIRD-PARTY-NOTICES.txt" "$viewed"'
 check "the box stays open" box_open
-focus_window "^$box_title\$" || true
+focus_window "^$box_title\$" 3 || true
 xdotool key Escape
 check "Esc closes it" harness_poll 20 box_closed
 
@@ -128,7 +114,7 @@ check "no About box is left open before the system menu" eval '((closed_before))
 choose_from_end "$setup_item" 2-setup-menu || true
 check "Setup... shows the options window" harness_poll 20 eval '[[ $(window_state) == visible ]]'
 sleep 0.5
-focus_window "^Orvane [0-9]" || true
+focus_window "^Orvane [0-9]" 3 || true
 harness_screenshot "$artifacts/3-options.png"
 xdotool key alt+space
 sleep 1
@@ -160,7 +146,7 @@ sleep 2 # the tray icon is back
 check "\"À propos d'Orvane\" opens the French box" open_box 7-french
 check "with the French texts" eval \
   '[[ $(box_texts | grep -c -x -e Orvane -e "Version $version" -e orvane.example.org -e "Licence MIT" -e "&Licences tierces") == 5 ]]'
-focus_window "^$box_title\$" || true
+focus_window "^$box_title\$" 3 || true
 xdotool key Escape
 check "Esc closes it" harness_poll 20 box_closed
 

@@ -37,39 +37,12 @@ dialog_closed() { ! probe windows "$dialog_title" >/dev/null; }
 # The codes of its hot key controls, on one line: "0x0076 0x0077 0x0000".
 dialog_codes() { probe hotkeys "$dialog_title" | tr '\n' ' ' | sed 's/ $//'; }
 
-# window_frame TITLE: "left top width height" of the window of that title
-# (a regular expression).
-window_frame() {
-  local id
-  id=$(harness_window_id "$1") || return 1
-  xwininfo -id "$id" | awk -F: '/Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-    /Width/ { w = $2 } /Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }'
-}
-
 # point_at TITLE: the pointer on the window's title bar. Without a window
 # manager X sends the keys to the window under the pointer.
 point_at() {
   local left top width height
   read -r left top width height < <(window_frame "$1") || return 1
   xdotool mousemove $((left + width / 2)) $((top + 8))
-}
-
-# focus_window TITLE: a click in the bottom left corner of its client area,
-# where these windows have no control, makes it the active window, the one
-# Wine passes the keys to. Not on the title bar: a click there starts the
-# window's move loop, and when a loaded machine runs that loop after the
-# button is already up, the loop takes the next keys (Enter ends it).
-# The X focus is given as well and waited for: when the window that had it
-# is gone (the key log's), X may leave the keys with the desktop's window,
-# which passes them to no one.
-focus_window() {
-  local id left top width height
-  id=$(harness_window_id "$1") || return 1
-  read -r left top width height < <(window_frame "$1") || return 1
-  xdotool windowfocus --sync "$id" >/dev/null 2>&1 || true
-  xdotool mousemove $((left + 12)) $((top + height - 12)) click 1 && sleep 0.3
-  harness_poll 5 eval '[[ $(xdotool getwindowfocus 2>/dev/null) == "$((id))" ]]' ||
-    echo "the X focus is on $(xdotool getwindowfocus 2>/dev/null), not on $1 ($id)"
 }
 
 # open_dialog NAME: the dialog from the tray menu, with the X focus and a
