@@ -179,7 +179,7 @@ TEST_F(PictureFiles, SizesAreKeptAcrossStartsAndAChangedFileIsReadAgain) {
 TEST_F(PictureFiles, ADamagedFileIsDroppedWithALineInTheLog) {
     const std::string file = Path("PictureSizes.txt");
     const std::string bmp = WriteBmp("a.bmp", 40, 30);
-    for (const std::string text : {std::string("rubbish\n"), std::string("Orvane picture sizes 1\n40 30 x 7 ") + bmp + "\n",
+    for (const std::string& text : {std::string("rubbish\n"), std::string("Orvane picture sizes 1\n40 30 x 7 ") + bmp + "\n",
                                    std::string("Orvane picture sizes 1\n40 30 100\n")}) {
         ReplaceFileContent(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
         RecordingLog log;
